@@ -1,0 +1,45 @@
+#pragma once
+// The thread task: a procedure, its argument and the thread that runs it.
+// The procedure receives the task itself. The thread is joined, never
+// detached: by Close() and by the destructor.
+#include <platform/wintypes.h>
+
+#include <cstdint>
+#include <thread>
+
+class CWorkerThread {
+public:
+    using Procedure = DWORD (*)(CWorkerThread* task);
+
+    CWorkerThread(Procedure procedure, void* argument);
+    ~CWorkerThread();
+    CWorkerThread(const CWorkerThread&) = delete;
+    CWorkerThread& operator=(const CWorkerThread&) = delete;
+
+    // Stores procedure and argument; the task holds no thread afterwards.
+    // Joins a thread still held.
+    void Init(Procedure procedure, void* argument);
+    // Replaces the argument when one is given; starts the thread when the task
+    // holds none yet, else does nothing. A thread that cannot be created
+    // leaves the task without one.
+    void Start(void* argument = nullptr);
+    // Waits for the thread (when one is held) and forgets it. Returns the task.
+    CWorkerThread* Close();
+    // Sets the processor mask of the running thread; false when there is none
+    // or the mask is refused.
+    bool SetAffinity(const DWORD* mask);
+
+    bool HasThread() const { return thread_.joinable(); }
+    void* Argument() const { return argument_; }
+    Procedure GetProcedure() const { return procedure_; }
+    DWORD ThreadId() const { return threadId_; }
+    // The value the procedure returned, once the thread was closed.
+    DWORD ExitCode() const { return exitCode_; }
+
+private:
+    std::thread thread_;
+    Procedure procedure_ = nullptr;
+    void* argument_ = nullptr;
+    DWORD threadId_ = 0;
+    DWORD exitCode_ = 0;
+};
