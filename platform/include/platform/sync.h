@@ -1,5 +1,6 @@
 #pragma once
 // Synchronisation objects with the semantics the simulator's threads rely on.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -26,12 +27,14 @@ public:
     bool ownedByCurrentThread() const;
 
 private:
-    mutable std::mutex m_;
+    // Tickets are drawn without taking m_, so that a thread hammering the
+    // mutex cannot keep a newcomer from even joining the queue.
+    std::mutex m_;                   // only for sleeping until one's turn
     std::condition_variable cv_;
-    std::thread::id owner_{};
-    int depth_ = 0;
-    std::uint64_t nextTicket_ = 0;   // ticket of the next thread to queue
-    std::uint64_t serving_ = 0;      // ticket allowed to take ownership
+    std::atomic<std::thread::id> owner_{};
+    int depth_ = 0;                  // touched by the owner only
+    std::atomic<std::uint64_t> nextTicket_{0};  // ticket of the next thread to queue
+    std::atomic<std::uint64_t> serving_{0};     // ticket allowed to take ownership
 };
 
 // Manual- or auto-reset event (a signalled event lets waiters pass; an

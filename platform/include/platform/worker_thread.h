@@ -2,9 +2,14 @@
 // The thread task: a procedure, its argument and the thread that runs it.
 // The procedure receives the task itself. The thread is joined, never
 // detached: by Close() and by the destructor.
+// A procedure may Close() its own task when its job ends: the task then holds
+// no thread and can be started again; the ending thread is joined by the next
+// Start, Close or Init from another thread, or by the destructor. A task must
+// not be destroyed by its own thread.
 #include <platform/wintypes.h>
 
 #include <cstdint>
+#include <mutex>
 #include <thread>
 
 class CWorkerThread {
@@ -29,15 +34,19 @@ public:
     // or the mask is refused.
     bool SetAffinity(const DWORD* mask);
 
-    bool HasThread() const { return thread_.joinable(); }
-    void* Argument() const { return argument_; }
-    Procedure GetProcedure() const { return procedure_; }
-    DWORD ThreadId() const { return threadId_; }
+    bool HasThread() const;
+    void* Argument() const;
+    Procedure GetProcedure() const;
+    // The kernel id of the thread last started (0 before any).
+    DWORD ThreadId() const;
     // The value the procedure returned, once the thread was closed.
-    DWORD ExitCode() const { return exitCode_; }
+    DWORD ExitCode() const;
 
 private:
+    // The task is shared between its owner and its own thread.
+    mutable std::mutex m_;
     std::thread thread_;
+    std::thread ended_;  // closed by its own procedure, still to be joined
     Procedure procedure_ = nullptr;
     void* argument_ = nullptr;
     DWORD threadId_ = 0;

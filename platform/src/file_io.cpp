@@ -1,0 +1,290 @@
+#include <platform/paths.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now, so that a failing close (a late write error) is seen.
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A file beside target that is written first and then renamed into place. Its
+// name is hidden and unique; the file is removed unless it was moved away.
+class TempFile {
+public:
+    TempFile(const fs::path& target, std::error_code& ec)
+    {
+        static std::atomic<unsigned> counter{0};
+        // Leave room for the suffix within the 255-byte name limit.
+        const std::string base = "." + target.filename().native().substr(0, 200) + ".tmp-";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const auto ticks = static_cast<unsigned long long>(
+                std::chrono::steady_clock::now().time_since_epoch().count());
+            char suffix[64];
+            std::snprintf(suffix, sizeof suffix, "%d-%u-%llx", static_cast<int>(::getpid()), counter++,
+                          ticks & 0xFFFFFFull);
+            path_ = target.parent_path() / (base + suffix);
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                fd_ = std::make_unique<FileDescriptor>(fd);
+                return;
+            }
+            if (errno != EEXIST) {
+                ec = lastError();
+                return;
+            }
+        }
+        ec = std::make_error_code(std::errc::file_exists);
+    }
+    ~TempFile()
+    {
+        if (fd_ && !moved_)
+            ::unlink(path_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    int fd() const { return fd_->get(); }
+    const fs::path& path() const { return path_; }
+
+    // Flushes the contents to disk and closes the file.
+    bool finish(std::error_code& ec)
+    {
+        if (::fsync(fd_->get()) != 0 || !fd_->close()) {
+            ec = lastError();
+            return false;
+        }
+        return true;
+    }
+    // The file now lives under another name.
+    void moved() { moved_ = true; }
+
+private:
+    fs::path path_;
+    std::unique_ptr<FileDescriptor> fd_;
+    bool moved_ = false;
+};
+
+void syncFolder(const fs::path& folder)
+{
+    // Makes the rename itself durable. Some file systems refuse fsync on a
+    // folder; the file is in place by then either way.
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid())
+        ::fsync(dir.get());
+}
+
+enum class Publish { Renamed, Linked, Existed, Failed };
+
+// Gives the finished file temp the name to, unless to exists by then.
+Publish publishNoReplace(const fs::path& temp, const fs::path& to)
+{
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return Publish::Renamed;
+    if (errno == EEXIST)
+        return Publish::Existed;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return Publish::Failed;
+    // File systems without the no-replace rename still refuse to link over
+    // an existing name.
+    if (::link(temp.c_str(), to.c_str()) == 0)
+        return Publish::Linked;
+    return errno == EEXIST ? Publish::Existed : Publish::Failed;
+}
+
+bool copyFileNoOverwrite(const fs::path& from, const fs::path& to)
+{
+    std::error_code statusError;
+    if (fs::exists(fs::symlink_status(to, statusError)))
+        return true;
+    FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (!source.valid() || ::fstat(source.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    // Copy into a temporary file first, so that a failed copy never leaves a
+    // partial file that later runs would take for a finished one.
+    std::error_code ec;
+    TempFile temp(to, ec);
+    if (ec)
+        return false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(source.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || !writeAll(temp.fd(), std::string_view(buffer, static_cast<std::size_t>(got))))
+            return false;
+        if (got == 0)
+            break;
+    }
+    if (::fchmod(temp.fd(), info.st_mode & 0777) != 0 || !temp.finish(ec))
+        return false;
+    const Publish published = publishNoReplace(temp.path(), to);
+    if (published == Publish::Renamed)
+        temp.moved();
+    return published != Publish::Failed;
+}
+
+bool isWithin(const fs::path& inner, const fs::path& outer)
+{
+    auto [outerEnd, innerIt] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+    return outerEnd == outer.end();
+}
+
+}  // namespace
+
+std::optional<std::string> readFileBytes(const fs::path& path)
+{
+    // O_NONBLOCK keeps a FIFO from blocking the open; only regular files are read.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat info {};
+    if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    std::string bytes;
+    if (info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+bool replaceFileAtomically(const fs::path& target, std::string_view bytes, std::error_code& ec)
+{
+    ec.clear();
+    if (target.filename().empty() || target.filename() == "." || target.filename() == "..") {
+        ec = std::make_error_code(std::errc::invalid_argument);
+        return false;
+    }
+    const fs::path folder = target.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) {
+        fs::create_directories(folder, ec);
+        if (ec)
+            return false;
+    }
+    TempFile temp(target, ec);
+    if (ec)
+        return false;
+    if (!writeAll(temp.fd(), bytes)) {
+        ec = lastError();
+        return false;
+    }
+    // A replaced file keeps its permissions; a new one gets 0666 less umask.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(temp.fd(), old.st_mode & 07777) != 0) {
+        ec = lastError();
+        return false;
+    }
+    if (!temp.finish(ec))
+        return false;
+    if (::rename(temp.path().c_str(), target.c_str()) != 0) {
+        ec = lastError();
+        return false;
+    }
+    temp.moved();
+    syncFolder(folder);
+    return true;
+}
+
+bool replaceFileAtomically(const fs::path& target, std::string_view bytes)
+{
+    std::error_code ec;
+    return replaceFileAtomically(target, bytes, ec);
+}
+
+bool copyNoOverwrite(const fs::path& from, const fs::path& to)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(from, ec);
+    if (fs::is_regular_file(status))
+        return copyFileNoOverwrite(from, to);
+    if (!fs::is_directory(status))
+        return false;
+    // Copying a folder into itself would never end.
+    const fs::path canonicalFrom = fs::weakly_canonical(from, ec);
+    const fs::path canonicalTo = ec ? fs::path() : fs::weakly_canonical(to, ec);
+    if (ec || isWithin(canonicalTo, canonicalFrom))
+        return false;
+    if (!createFolders(to))
+        return false;
+    bool ok = true;
+    fs::recursive_directory_iterator it(from, ec);
+    if (ec)
+        return false;
+    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            return false;
+        const fs::path dest = to / it->path().lexically_relative(from);
+        std::error_code typeError;
+        fs::file_status entry = it->symlink_status(typeError);
+        if (fs::is_symlink(entry)) {
+            entry = it->status(typeError);
+            if (fs::is_directory(entry))
+                continue;  // linked folders are not followed: they may loop
+        }
+        if (fs::is_directory(entry))
+            ok = createFolders(dest) && ok;
+        else if (fs::is_regular_file(entry))
+            ok = copyFileNoOverwrite(it->path(), dest) && ok;
+    }
+    return ok && !ec;
+}
+
+}  // namespace platform
