@@ -1,0 +1,106 @@
+#pragma once
+// The tool-path records that the interpreter hands to the machine controller.
+// They cross the library boundary, so they stay plain records: no virtual
+// operations, fields in a fixed order.
+//
+// All points stored in a ToolPathElement are machine coordinates X, Y, Z in
+// millimetres, in path order.
+#include <vector>
+
+// Exported from the interpreter library: the arithmetic members of VECTOR3D
+// are defined inside it, so that the controller can use them too.
+#define LOMDRAK_PATH_API __attribute__((visibility("default")))
+
+// A colour of four floats, each 0 to 1. The 3D engine uses the same record
+// for its colour constants; both sides must agree on this one definition.
+#ifndef NCSIM_D3DCOLORVALUEEX_DEFINED
+#define NCSIM_D3DCOLORVALUEEX_DEFINED
+struct D3DCOLORVALUEEX {
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    float a = 0.0f;
+
+    constexpr D3DCOLORVALUEEX() = default;
+    constexpr D3DCOLORVALUEEX(float red, float green, float blue, float alpha)
+        : r(red), g(green), b(blue), a(alpha) {}
+};
+#endif
+
+// A point or vector of three doubles. Inside the interpreter it usually holds
+// plane coordinates (x and y in the selected plane, z perpendicular to it).
+struct LOMDRAK_PATH_API VECTOR3D {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+
+    constexpr VECTOR3D() = default;
+    constexpr VECTOR3D(double vx, double vy, double vz) : x(vx), y(vy), z(vz) {}
+
+    void SetDoubles(double vx, double vy, double vz) { x = vx; y = vy; z = vz; }
+    void SetFromInt(int vx, int vy, int vz) { x = vx; y = vy; z = vz; }
+
+    double GetX() const { return x; }
+    double GetY() const { return y; }
+    double GetZ() const { return z; }
+    void SetX(double v) { x = v; }
+    void SetY(double v) { y = v; }
+    void SetZ(double v) { z = v; }
+
+    // Component 0 is x, 1 is y, 2 is z; any other index is a caller's fault.
+    double& operator[](int index);
+    double operator[](int index) const;
+
+    VECTOR3D& operator+=(const VECTOR3D& other);
+    // Component-by-component product (per-axis factors such as scaling).
+    VECTOR3D& operator*=(const VECTOR3D& factors);
+    VECTOR3D& Scale(double s);
+    // Unit length; (0,0,0) and vectors already of unit length stay unchanged.
+    VECTOR3D& Normalize();
+    double Length() const;
+
+    static double Dot(const VECTOR3D& a, const VECTOR3D& b);
+    static double Distance(const VECTOR3D& a, const VECTOR3D& b);
+    // a.x*b.y - a.y*b.x: the z of the cross product of the in-plane parts.
+    static double Cross2D(const VECTOR3D& a, const VECTOR3D& b);
+    // Sum of the three components of a x b.
+    static double CrossSum(const VECTOR3D& a, const VECTOR3D& b);
+    // Relative equality (1e-5 against the smaller magnitude) on each axis.
+    static bool NearlyEqual(const VECTOR3D& a, const VECTOR3D& b);
+};
+
+LOMDRAK_PATH_API VECTOR3D operator+(const VECTOR3D& a, const VECTOR3D& b);
+LOMDRAK_PATH_API VECTOR3D operator-(const VECTOR3D& a, const VECTOR3D& b);
+LOMDRAK_PATH_API VECTOR3D operator*(const VECTOR3D& v, double s);
+
+// How one element of the tool path is drawn.
+struct PathStyle {
+    D3DCOLORVALUEEX colour;  // red, green, blue, alpha
+    float width = 0.0f;      // line width
+    int primitive = 3;       // always 3 (a line strip)
+    int count = 0;           // 0 in a style; the number of points once filled
+    int kind = -1;           // -1 unless the style sets another value
+
+    constexpr PathStyle() = default;
+    constexpr PathStyle(const D3DCOLORVALUEEX& c, float w, int prim, int k)
+        : colour(c), width(w), primitive(prim), count(0), kind(k) {}
+};
+
+// One polyline of the tool path.
+struct ToolPathElement {
+    PathStyle style;              // copied whole from a template when made
+    std::vector<VECTOR3D> points; // machine coordinates, in path order
+    VECTOR3D reserved;            // always (0, 0, 0)
+
+    ToolPathElement() = default;
+    explicit ToolPathElement(const PathStyle& s) : style(s) {}
+};
+
+// The elements of one block, in the order the block made them. The pointers
+// are owned by the parse result that owns the list.
+using ToolPathElementArray = std::vector<ToolPathElement*>;
+
+// The whole tool path: one entry per parsed block, in program order. The list,
+// every entry and every element stay the interpreter's; they are valid until
+// the next parse starts.
+using ToolPathList = std::vector<ToolPathElementArray*>;

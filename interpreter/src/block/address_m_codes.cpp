@@ -1,0 +1,154 @@
+// The address codes T, S, F, D, H (and the arguments of a macro call) and the
+// M codes. Tool change (M06) and subprogram calls (M98) belong to their own
+// instruction families and are reported as not supported until those exist.
+#include "block/block.h"
+#include "block/dispatch_hooks.h"
+#include "block/macro_hooks.h"
+#include "block/word_value_text.h"
+#include "dimension/decimal_point.h"
+#include "instructions/instruction.h"
+#include "instructions/instruction_global.h"
+#include "program/program.h"
+#include "rules/rule_entry.h"
+
+#include <lomdrak/Lomdrak.h>
+
+#include <cmath>
+
+namespace lomdrak {
+
+namespace {
+
+// Address code selectors (globalname of group 98).
+constexpr short kAddressT = 9;
+constexpr short kAddressS = 10;
+constexpr short kAddressF = 11;
+constexpr short kAddressD = 12;
+constexpr short kAddressH = 13;
+
+// The variable that holds the current feed.
+constexpr int kFeedVariable = 4109;
+
+short WholeNumber(std::wstring_view text) {
+    return TruncateToShort(ToNumber(text));
+}
+
+// A spindle, coolant or stop setting: kind k, word 0 carrying v.
+void AddMSetting(DispatchContext& context, short kind, double value) {
+    auto setting = std::make_unique<CGCInstructionGlobal>(TransformList{}, nullptr, &context.block,
+                                                          InstructionDefault, context.entry.globalname);
+    setting->AttachWord(0, std::make_unique<CGCDimWordMM>(), false);
+    setting->SetKind(kind);
+    setting->SetActualAt(0, value);
+    context.block.AddInstruction(std::move(setting));
+}
+
+// The value of the entry's address letter in the line, read as a number (an
+// expression evaluated when evaluate is set); nullopt when the line has none.
+std::optional<double> SearchedValue(DispatchContext& context, bool evaluate) {
+    if (context.entry.address.empty()) return std::nullopt;
+    bool expression = false;
+    const std::wstring text = SearchLetterValue(context.line, context.entry.address[0], &expression);
+    if (text.empty()) return std::nullopt;
+    if (expression && evaluate) return MacroEvaluate(text, context.program, context.block.Errors());
+    return ToNumber(text);
+}
+
+}  // namespace
+
+int DispatchAddressCode(DispatchContext& context) {
+    CGCProgram& program = context.program;
+    const std::wstring value = context.word.size() > 1 ? context.word.substr(1) : std::wstring{};
+    if (context.block.MacroArgumentMode()) {
+        if (*context.blockInstruction != nullptr) {
+            (*context.blockInstruction)->SetWordFromText(context.entry.globalname, value, false);
+        }
+        return 0;
+    }
+    switch (context.entry.globalname) {
+        case kAddressT: {
+            const short tool = WholeNumber(value);
+            program.SetToolNumber(tool);
+            auto ready = std::make_unique<CGCInstruction>(TransformList{}, nullptr, &context.block,
+                                                          InstructionToolReady, 3);
+            ready->AttachWord(0, std::make_unique<CGCDimWordMM>(), false);
+            ready->SetActualAt(0, tool);
+            context.block.AddInstruction(std::move(ready));
+            break;
+        }
+        case kAddressS:
+            program.SetSpindleSpeed(ToNumber(value));
+            break;
+        case kAddressF: {
+            double feed = ToNumber(value);
+            // Inch feeds become millimetres per minute, like every inch word.
+            if (program.ModalValue(InstructionInputUnit) != 1) feed *= 25.4;
+            if (program.ModalValue(InstructionFeedUnit) == 0) feed *= program.SpindleSpeed();
+            context.block.SetFeed(feed);
+            program.SetFeedRate(feed);
+            program.SetVariable(kFeedVariable, feed);
+            break;
+        }
+        case kAddressD:
+            program.SetDNumber(WholeNumber(value));
+            break;
+        case kAddressH:
+            program.SetHNumber(WholeNumber(value));
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+int DispatchMCode(DispatchContext& context) {
+    CGCProgram& program = context.program;
+    switch (context.entry.globalname) {
+        case 0:
+            AddMSetting(context, InstructionStopAuto, 0.0);
+            return 0;
+        case 1:
+            AddMSetting(context, InstructionStopAuto, 1.0);
+            return 0;
+        case 2:
+        case 30:
+            AddMSetting(context, InstructionStopAuto, 30.0);
+            return -1000;
+        case 3: {
+            const std::optional<double> speed = SearchedValue(context, true);
+            if (speed) program.SetSpindleSpeed(*speed);
+            AddMSetting(context, InstructionSpindleCW, speed.value_or(program.SpindleSpeed()));
+            return 0;
+        }
+        case 4: {
+            const std::optional<double> speed = SearchedValue(context, true);
+            AddMSetting(context, InstructionSpindleCCW, speed.value_or(program.SpindleSpeed()));
+            return 0;
+        }
+        case 5:
+            AddMSetting(context, InstructionSpindleStop, 0.0);
+            return 0;
+        case 8:
+            AddMSetting(context, InstructionEnableCoolant, 1.0);
+            return 0;
+        case 9:
+            AddMSetting(context, InstructionEnableCoolant, 0.0);
+            return 0;
+        case 6:
+        case 98:
+            AddNotSupportedError(context);
+            return 0;
+        case 99: {
+            auto end = std::make_unique<CGCInstruction>(TransformList{}, nullptr, &context.block,
+                                                        InstructionCloseSub, 3);
+            end->AttachWord(0, std::make_unique<CGCDimWordMM>(), false);
+            context.block.AddInstruction(std::move(end));
+            context.block.SetSubprogramEnd(true);
+            return 0;
+        }
+        default:
+            return 0;
+    }
+}
+
+}  // namespace lomdrak

@@ -1,0 +1,411 @@
+#include "block/block.h"
+
+#include "block/dispatch_hooks.h"
+#include "block/macro_hooks.h"
+#include "block/word_extractor.h"
+#include "block/word_value_text.h"
+#include "buffers/text_patterns.h"
+#include "instructions/instruction.h"
+#include "instructions/instruction_line.h"
+#include "instructions/transform_ref_point.h"
+#include "lan_text.h"
+#include "library.h"
+#include "program/program.h"
+#include "rules/rule_table.h"
+
+#include <lomdrak/Lomdrak.h>
+
+#include <cwctype>
+#include <regex>
+
+namespace {
+
+bool IsAddressLetter(wchar_t c) {
+    switch (c) {
+        case L'A': case L'B': case L'C': case L'E': case L'I': case L'J': case L'K': case L'L': case L'P':
+        case L'Q': case L'R': case L'U': case L'V': case L'W': case L'X': case L'Y': case L'Z':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsCodeLetter(wchar_t c) {
+    switch (c) {
+        case L'D': case L'F': case L'G': case L'H': case L'M': case L'S': case L'T':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// "#" followed by digits only.
+bool IsVariableText(const std::wstring& text) {
+    if (text.size() < 2 || text[0] != L'#') return false;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (!std::iswdigit(text[i])) return false;
+    }
+    return true;
+}
+
+// The leading decimal digits of text as a variable number (capped, so that
+// an absurd number reads no variable rather than overflowing).
+int LeadingNumber(std::wstring_view text) {
+    long n = 0;
+    for (wchar_t c : text) {
+        if (c < L'0' || c > L'9') break;
+        if (n < 1000000) n = n * 10 + (c - L'0');
+    }
+    return static_cast<int>(n);
+}
+
+const std::wregex& GotoPattern() {
+    static const std::wregex pattern(L"([A-Za-z]+)(\\s*)([\\[*#A-Za-z0-9\\+\\-\\*\\/\\.\\=\\]*]+)?",
+                                     std::regex::ECMAScript);
+    return pattern;
+}
+
+}  // namespace
+
+CGCBlock::CGCBlock(CGCBlock* previous, CGCProgram* program) : previous_(previous), program_(program) {
+    if (program_ != nullptr) {
+        const short plane = program_->ModalValue(InstructionPlaneSelection);
+        plane_ = plane < 0 ? 0 : plane;
+        absolute_ = program_->ModalValue(InstructionAbsoluteIncremental) == 1;
+    }
+}
+
+CGCBlock::~CGCBlock() = default;
+
+int CGCBlock::Parse(std::wstring& line, CGCInstruction** current) {
+    if (program_ == nullptr) return kBlockNothing;
+    CGCInstruction* blockInstruction = nullptr;
+    CGCInstruction* currentAtStart = current != nullptr ? *current : nullptr;
+    int result = kBlockNothing;
+    for (int i = 0; i < static_cast<int>(line.size()); ++i) {
+        const wchar_t c = line[static_cast<std::size_t>(i)];
+        if (c == L'(' || c == L';') break;
+        if (c == L'N' || c == L'n') {
+            int position = i;
+            sequenceNumber_ = lomdrak::FindNWord(line, position);
+            i = position;
+            textStart_ = position + 1;
+            continue;
+        }
+        if (c == L'=') {
+            const std::wstring_view statement =
+                std::wstring_view(line).substr(std::min<std::size_t>(static_cast<std::size_t>(textStart_), line.size()));
+            if (lomdrak::MacroExecuteAssignments(statement, *program_, errors_) == kBlockStatementError) {
+                return kBlockStatementError;
+            }
+            break;
+        }
+        const wchar_t upper = static_cast<wchar_t>(std::towupper(c));
+        int r;
+        if (IsAddressLetter(upper)) {
+            line[static_cast<std::size_t>(i)] = upper;
+            r = ParseAddressWord(line, i, &blockInstruction);
+        } else if (IsCodeLetter(upper)) {
+            line[static_cast<std::size_t>(i)] = upper;
+            r = ParseCodeWord(line, i, &blockInstruction, current, currentAtStart);
+        } else {
+            continue;
+        }
+        if (r > 0) return r;
+        // The end of the program stays the block's result whatever follows
+        // it in the line.
+        if (result != kBlockProgramEnd) result = r;
+    }
+    FinishScan(line, &blockInstruction, current, currentAtStart);
+    return result;
+}
+
+void CGCBlock::FinishScan(std::wstring& line, CGCInstruction** blockInstruction, CGCInstruction** current,
+                          CGCInstruction* currentAtStart) {
+    if (!pending_.empty()) {
+        const lomdrak::RuleEntry* motion = program_->MotionCode();
+        if (motion != nullptr && (motion->group == 1 || motion->group == 9)) {
+            int position = static_cast<int>(line.size());
+            DispatchEntry(line, motion->codename, *motion, position, blockInstruction, current, currentAtStart, true);
+        }
+        pending_.clear();
+        return;
+    }
+    CGCInstruction* move = *blockInstruction;
+    if (move == nullptr || !IsStraightMoveKind(move->Kind())) return;
+    const CGCCoord& words = move->Words();
+    if (words.Word(0) == nullptr || words.Word(1) == nullptr || words.Word(2) == nullptr || !words.NoAxisGiven()) {
+        return;
+    }
+    if (auto* straight = dynamic_cast<CGCInstructionLine*>(move)) {
+        // A straight move without axis words keeps the tool where it is.
+        for (int i = 0; i < 3; ++i) straight->SetWordValue(i, 0.0, false);
+        straight->SetHoldPosition(true);
+        return;
+    }
+    for (int i = 0; i < 3; ++i) move->SetWordValue(i, 0.0, absolute_);
+}
+
+int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction** blockInstruction) {
+    const lomdrak::ExtractedWord word =
+        lomdrak::ExtractWord(line, static_cast<std::size_t>(position), program_->MacroRules());
+    position = static_cast<int>(word.end) - 1;
+    const std::wstring letter = word.text.substr(0, 1);
+
+    if (word.kind == lomdrak::WordKind::Keyword) {
+        statementKind_ = word.statementKind;
+        switch (word.statementKind) {
+            case kStatementIf:
+                return lomdrak::MacroExecuteIf(line, *program_, errors_);
+            case kStatementWhile: {
+                int loopNumber = 0;
+                if (lomdrak::MacroParseWhile(line, loopNumber, *program_, errors_) < 1) {
+                    statementKind_ = kStatementWhileSkipped;
+                }
+                return loopNumber;
+            }
+            case kStatementEnd: {
+                int number = 0;
+                return lomdrak::MacroParseEnd(line, number, *program_, errors_);
+            }
+            case kStatementNone:
+                errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR") + word.text +
+                                  lomdrak::LoadLanString(L"DLL_ALARM_ERROR_INVALIDINS"));
+                return kBlockStatementError;
+            default:
+                return kBlockNothing;
+        }
+    }
+
+    std::wstring value;
+    const lomdrak::RuleEntry* entry;
+    if (word.kind == lomdrak::WordKind::Expression) {
+        const double number = lomdrak::MacroEvaluate(word.value, *program_, errors_);
+        bool keepPoint = false;
+        if (IsVariableText(word.value)) {
+            keepPoint = program_->VariableText(LeadingNumber(word.value.substr(1))).find(L'.') != std::wstring::npos;
+        }
+        value = lomdrak::ExactNumberText(number, keepPoint);
+        entry = &program_->CodeRules().Find(letter);
+    } else {
+        value = word.value;
+        entry = macroArguments_ ? &program_->MacroRules().Find(letter) : &program_->CodeRules().Find(letter);
+    }
+    // A letter the dialect does not know, or one it marks as unused, sets
+    // nothing.
+    if (entry->IsEmpty() || entry->globalname < 0) return kBlockNothing;
+    const int slot = entry->globalname;
+    if (*blockInstruction != nullptr) {
+        if (slot == 0) MovePolarCentre(**blockInstruction);
+        (*blockInstruction)->SetWordFromText(slot, value, absolute_);
+        return kBlockNothing;
+    }
+    int mapped = slot;
+    if (plane_ == 1) {
+        if (slot == 1 || slot == 2) mapped = 3 - slot;
+        if (slot == 4 || slot == 5) mapped = 9 - slot;
+    } else if (plane_ == 2) {
+        if (slot == 0 || slot == 2) mapped = 2 - slot;
+        if (slot == 3 || slot == 5) mapped = 8 - slot;
+    }
+    pending_.push_back({mapped, value});
+    return kBlockNothing;
+}
+
+int CGCBlock::ParseCodeWord(std::wstring& line, int& position, CGCInstruction** blockInstruction,
+                            CGCInstruction** current, CGCInstruction* currentAtStart) {
+    const lomdrak::ExtractedWord word =
+        lomdrak::ExtractWord(line, static_cast<std::size_t>(position), program_->MacroRules());
+    position = static_cast<int>(word.end) - 1;
+    switch (word.kind) {
+        case lomdrak::WordKind::Plain:
+            return Dispatch(line, word.text, position, blockInstruction, current, currentAtStart);
+        case lomdrak::WordKind::Expression: {
+            // A code number taken from a variable: G#1 with #1 = 1 is G1.
+            const int n = LeadingNumber(std::wstring_view(word.value).substr(1));
+            std::wstring code = word.text.substr(0, 1);
+            if (const std::optional<double> v = program_->Variable(n); v && !program_->VariableText(n).empty()) {
+                code += lomdrak::ExactNumberText(*v);
+            }
+            return Dispatch(line, code, position, blockInstruction, current, currentAtStart);
+        }
+        case lomdrak::WordKind::Keyword:
+            statementKind_ = word.statementKind;
+            if (word.statementKind == kStatementGoto) return RunGotoStatement(line);
+            if (word.statementKind == kStatementNone) {
+                errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SYNTXERR") + word.text +
+                                  lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_IDRNOTFOUND"));
+                return kBlockStatementError;
+            }
+            return kBlockNothing;
+    }
+    return kBlockNothing;
+}
+
+int CGCBlock::RunGotoStatement(const std::wstring& line) {
+    std::wstring_view statement = line;
+    statement = statement.substr(std::min<std::size_t>(static_cast<std::size_t>(textStart_), statement.size()));
+    // A comment after the target is no part of the statement.
+    statement = statement.substr(0, statement.find_first_of(L"(;"));
+    std::vector<std::wstring> groups;
+    lomdrak::LastMatchGroups(statement, GotoPattern(), groups);
+    if (groups.size() < 3) return kBlockNothing;
+    const std::wstring& keyword = groups[0];
+    if (keyword != L"GOTO" && keyword != L"GO") {
+        errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SYNTXERR") + keyword +
+                          lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_IDRNOTFOUND"));
+        return kBlockStatementError;
+    }
+    if (groups[2].empty()) {
+        errors_.push_back(keyword + L" " + lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SQNNOTFOUND"));
+        return kBlockStatementError;
+    }
+    const std::size_t errorsBefore = errors_.size();
+    const int target = lomdrak::TruncateToInt(lomdrak::MacroEvaluate(groups[2], *program_, errors_));
+    if (errors_.size() != errorsBefore) return kBlockStatementError;
+    // A target below 1 names no line, and would read as another block result
+    // (-1000 ends the program).
+    if (target < 1) {
+        errors_.push_back(keyword + L" " + lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SQNNOTFOUND"));
+        return kBlockStatementError;
+    }
+    return target;
+}
+
+void CGCBlock::FinishInstructions() {
+    for (auto& instruction : instructions_) {
+        const short kind = instruction->Kind();
+        if ((kind >= InstructionRapidTraverse && kind <= InstructionCannedCycle) || kind == InstructionChangeTool ||
+            kind == InstructionOpenSub || kind == InstructionParameterSetting) {
+            instruction->Compute();
+        }
+    }
+}
+
+void CGCBlock::BeginPathBuild() {
+    for (auto& instruction : instructions_) {
+        if (IsStraightMoveKind(instruction->Kind())) {
+            if (auto* move = dynamic_cast<CGCInstructionLine*>(instruction.get())) move->BeginPathBuild();
+        }
+    }
+}
+
+void CGCBlock::BuildPath(ToolPathElementArray& entry) {
+    for (auto& instruction : instructions_) {
+        const short kind = instruction->Kind();
+        const bool motion = (kind >= InstructionRapidTraverse && kind <= InstructionCannedCycle) ||
+                            kind == InstructionChangeTool;
+        if (motion) instruction->SetNextBlock(next_);
+        if (motion || kind == InstructionOpenSub) instruction->AddToToolPath(entry);
+    }
+    ErrorCallback error = lomdrak::Library().error.load();
+    if (error == nullptr) return;
+    const std::wstring name = program_ != nullptr ? program_->Name() : std::wstring{};
+    for (const std::wstring& text : errors_) {
+        int lineIndex = lineIndex_;
+        int sequence = sequenceNumber_;
+        error(name.c_str(), &lineIndex, &sequence, text.c_str());
+    }
+}
+
+void CGCBlock::BuildPathUntilSubEnd(ToolPathElement& element) {
+    for (auto& instruction : instructions_) {
+        const short kind = instruction->Kind();
+        if ((kind >= InstructionRapidTraverse && kind <= InstructionCannedCycle) || kind == InstructionChangeTool) {
+            instruction->SetNextBlock(next_);
+            instruction->AppendToElement(element);
+        }
+        if (kind == InstructionCloseSub) break;
+    }
+}
+
+bool CGCBlock::Replay() {
+    bool result = true;
+    for (auto& instruction : instructions_) {
+        const short kind = instruction->Kind();
+        if (IsMotionKind(kind) || kind == InstructionCannedCycle) {
+            instruction->SetNextBlock(next_);
+            result = instruction->Replay();
+        } else if (kind == InstructionOpenSub) {
+            result = instruction->Replay();
+        } else {
+            result = instruction->Execute(kind, lineIndex_, feed_);
+        }
+    }
+    return result;
+}
+
+short CGCBlock::ModalValue(short kind) const {
+    return program_ != nullptr ? program_->ModalValue(kind) : 0;
+}
+
+void CGCBlock::SetModalValue(short kind, short value) {
+    if (program_ != nullptr) program_->SetModalValue(kind, value);
+}
+
+CGCInstruction* CGCBlock::AddInstruction(std::unique_ptr<CGCInstruction> instruction) {
+    instructions_.push_back(std::move(instruction));
+    return instructions_.back().get();
+}
+
+void CGCBlock::ApplyPendingWords(CGCInstruction& instruction) {
+    // The instruction takes the words in its own plane order, which the
+    // pending slots already have: hand them over unmapped.
+    const short plane = instruction.Plane();
+    instruction.SetPlane(0);
+    for (const PendingWord& word : pending_) {
+        instruction.SetWordFromText(word.slot, word.value, absolute_);
+        if (word.slot == 0) MovePolarCentre(instruction);
+    }
+    instruction.SetPlane(plane);
+    pending_.clear();
+}
+
+TransformList CGCBlock::BuildTransforms() const {
+    TransformList transforms;
+    if (program_ == nullptr) return transforms;
+    const CGCInstruction* workZero = program_->GetModal(InstructionPartZero);
+    const std::pair<short, const CGCInstruction*> modal[] = {
+        {InstructionPolar, workZero},
+        {InstructionMirror, program_->GetModal(InstructionMirror)},
+        {InstructionScale, program_->GetModal(InstructionScale)},
+        {InstructionRotation, program_->GetModal(InstructionRotation)},
+    };
+    for (const auto& [kind, defining] : modal) {
+        if (!program_->IsModalActive(kind)) continue;
+        if (auto transform = lomdrak::MakeModalTransform(kind, defining)) transforms.push_back(std::move(transform));
+    }
+    if (workZero != nullptr) transforms.push_back(std::make_unique<CGCTransformRefPoint>(workZero));
+    return transforms;
+}
+
+void CGCBlock::MovePolarCentre(CGCInstruction& instruction) {
+    if (program_ == nullptr || absolute_ || program_->ModalValue(InstructionPolar) != 1) return;
+    const CGCInstruction* previous = instruction.Previous();
+    if (previous == nullptr) return;
+    if (CGCInstruction* workZero = program_->GetModal(InstructionPartZero)) {
+        for (int i = 0; i < 2; ++i) {
+            workZero->SetProgrammedAt(i, previous->ActualAt(i));
+            workZero->SetActualAt(i, previous->ActualAt(i));
+        }
+    }
+    if (CGCTransform* transform = instruction.FindTransform(CGCTransform::kReferencePoint)) {
+        if (CGCInstruction* defining = transform->Defining()) {
+            for (int i = 0; i < 3; ++i) defining->SetWordValue(i, previous->ActualAt(i), true);
+        }
+    }
+}
+
+CGCInstruction* NextMotionInstruction(CGCBlock* block) {
+    for (; block != nullptr; block = block->Next()) {
+        const auto& instructions = block->Instructions();
+        for (auto it = instructions.rbegin(); it != instructions.rend(); ++it) {
+            const short kind = (*it)->Kind();
+            if (kind >= InstructionRapidTraverse && kind <= InstructionCannedCycle) return it->get();
+            if (kind == InstructionOpenSub) {
+                if (CGCInstruction* motion = lomdrak::FirstMotionOfCall(**it)) return motion;
+            }
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,144 @@
+#pragma once
+// One NC block: one line of the program. The block cuts its line into words,
+// turns code words into instructions (the dispatch), keeps the words that
+// belong to a motion until the motion exists, runs macro statements and
+// collects its error texts. Later passes let its instructions compute, add
+// their tool path and replay.
+#include "instructions/transform.h"
+#include "lomdrak/path_types.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CGCInstruction;
+class CGCProgram;
+
+namespace lomdrak {
+struct RuleEntry;
+}
+
+// Block results of CGCBlock::Parse besides jump targets and loop numbers.
+inline constexpr int kBlockNothing = 0;
+inline constexpr int kBlockStatementError = -2;
+inline constexpr int kBlockIfFalse = -3;
+inline constexpr int kBlockIfThenDone = -4;
+inline constexpr int kBlockProgramEnd = -1000;
+
+// Statement kinds of a block.
+inline constexpr short kStatementNone = -1;
+inline constexpr short kStatementIf = 0;
+inline constexpr short kStatementWhile = 1;
+inline constexpr short kStatementEnd = 2;
+inline constexpr short kStatementGoto = 3;
+inline constexpr short kStatementWhileSkipped = 4;
+inline constexpr short kStatementOtherKeyword = 100;
+
+// A word met before the block's instruction exists.
+struct PendingWord {
+    int slot = 0;
+    std::wstring value;
+};
+
+class CGCBlock {
+public:
+    CGCBlock(CGCBlock* previous, CGCProgram* program);
+    CGCBlock(const CGCBlock&) = delete;
+    CGCBlock& operator=(const CGCBlock&) = delete;
+    virtual ~CGCBlock();
+
+    void SetLineIndex(int index) { lineIndex_ = index; }
+    int LineIndex() const { return lineIndex_; }
+    void SetSequenceNumber(int n) { sequenceNumber_ = n; }
+    int SequenceNumber() const { return sequenceNumber_; }
+    void SetNext(CGCBlock* block) { next_ = block; }
+    CGCBlock* Next() const { return next_; }
+    CGCBlock* Previous() const { return previous_; }
+    CGCProgram* Program() const { return program_; }
+
+    // Parses the line (lower-case letters of words are raised in place);
+    // current is the program's current instruction, which the block replaces
+    // when it makes a motion. The block result.
+    int Parse(std::wstring& line, CGCInstruction** current);
+    // Lets the instructions that need it compute themselves.
+    void FinishInstructions();
+    // Before every path build: moves put back the corners the compute pass
+    // gave them.
+    void BeginPathBuild();
+    // The path pass into the block's entry; then the error texts go to the
+    // ErrorCallback.
+    void BuildPath(ToolPathElementArray& entry);
+    // The end points of the motions up to a subprogram end, into one element.
+    void BuildPathUntilSubEnd(ToolPathElement& element);
+    // The replay pass: every instruction reports; the last one's answer.
+    bool Replay();
+
+    short StatementKind() const { return statementKind_; }
+    void SetStatementKind(short kind) { statementKind_ = kind; }
+    bool SubprogramEnd() const { return subprogramEnd_; }
+    void SetSubprogramEnd(bool mark) { subprogramEnd_ = mark; }
+    const double* Feed() const { return feed_; }
+    void SetFeed(double feed) { feed_[0] = feed; }
+    int TextStart() const { return textStart_; }
+
+    bool HasErrors() const { return !errors_.empty(); }
+    const std::vector<std::wstring>& Errors() const { return errors_; }
+    std::vector<std::wstring>& Errors() { return errors_; }
+    void AddError(std::wstring text) { errors_.push_back(std::move(text)); }
+
+    // --- for the dispatch ---
+    short ModalValue(short kind) const;  // 0 without a program
+    void SetModalValue(short kind, short value);
+    CGCInstruction* AddInstruction(std::unique_ptr<CGCInstruction> instruction);
+    const std::vector<std::unique_ptr<CGCInstruction>>& Instructions() const { return instructions_; }
+    bool HasPendingWords() const { return !pending_.empty(); }
+    void ApplyPendingWords(CGCInstruction& instruction);
+    void DropPendingWords() { pending_.clear(); }
+    // The transforms in force: polar, mirror, scaling, rotation, then the
+    // reference point of the current work zero.
+    TransformList BuildTransforms() const;
+    void MovePolarCentre(CGCInstruction& instruction);
+    short Plane() const { return plane_; }
+    void SetPlane(short plane) { plane_ = plane; }
+    bool Absolute() const { return absolute_; }
+    void SetAbsolute(bool absolute) { absolute_ = absolute; }
+    bool MacroArgumentMode() const { return macroArguments_; }
+    void SetMacroArgumentMode(bool on) { macroArguments_ = on; }
+
+    // One code word: its effect (an instruction, a modal change or a current
+    // value). -1000 for the end of the program, 0 otherwise.
+    int Dispatch(std::wstring& line, const std::wstring& word, int& position, CGCInstruction** blockInstruction,
+                 CGCInstruction** current, CGCInstruction* currentAtStart);
+    // A word of a motion made from the remembered motion code after the scan.
+    int DispatchEntry(std::wstring& line, const std::wstring& word, const lomdrak::RuleEntry& entry, int& position,
+                      CGCInstruction** blockInstruction, CGCInstruction** current, CGCInstruction* currentAtStart,
+                      bool repeat);
+
+private:
+    int ParseAddressWord(std::wstring& line, int& position, CGCInstruction** blockInstruction);
+    int ParseCodeWord(std::wstring& line, int& position, CGCInstruction** blockInstruction,
+                      CGCInstruction** current, CGCInstruction* currentAtStart);
+    int RunGotoStatement(const std::wstring& line);
+    void FinishScan(std::wstring& line, CGCInstruction** blockInstruction, CGCInstruction** current,
+                    CGCInstruction* currentAtStart);
+
+    int lineIndex_ = 0;
+    int sequenceNumber_ = 0;
+    int textStart_ = 0;
+    CGCBlock* previous_;
+    CGCBlock* next_ = nullptr;
+    CGCProgram* program_;
+    short plane_ = 0;
+    short statementKind_ = kStatementNone;
+    bool absolute_ = false;
+    bool subprogramEnd_ = false;
+    bool macroArguments_ = false;
+    double feed_[3] = {0.0, 0.0, 0.0};
+    std::vector<PendingWord> pending_;
+    std::vector<std::unique_ptr<CGCInstruction>> instructions_;
+    std::vector<std::wstring> errors_;
+};
+
+// The next motion from block on along the next-block links (a call's motion
+// seen through its called program); null at the end of the chain.
+CGCInstruction* NextMotionInstruction(CGCBlock* block);

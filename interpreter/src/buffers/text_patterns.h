@@ -1,0 +1,31 @@
+#pragma once
+// Small pattern helpers over program text, shared by the block, program and
+// macro code.
+// GCC 12 reports a false "may be used uninitialized" inside <regex> when
+// optimising with the sanitizers on.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#pragma GCC diagnostic pop
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lomdrak {
+
+// The first N word ("N" or "n" and 1 to 5 digits at a word start, with the
+// blanks after it) anywhere in text: its number, with position advanced by
+// the match's length less one; 0 and position unchanged when there is none.
+int FindNWord(std::wstring_view text, int& position);
+
+// Number of "[" less number of "]".
+int BracketBalance(std::wstring_view text);
+
+// Appends capture groups 1..n of the last of the successive matches of
+// pattern in text (nothing when it never matches).
+void LastMatchGroups(std::wstring_view text, const std::wregex& pattern, std::vector<std::wstring>& groups);
+
+// Appends every maximal run of ASCII letters, in order.
+void SplitLetterRuns(std::wstring_view text, std::vector<std::wstring>& runs);
+
+}  // namespace lomdrak

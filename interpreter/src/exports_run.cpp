@@ -1,0 +1,68 @@
+// Parse, tool path and replay exports: the frame (progress messages, the
+// abort flag, the disposal of the old parse result, the final StopAuto
+// instruction) around the program run.
+#include "library.h"
+#include "program/parse_run.h"
+
+using lomdrak::Library;
+
+namespace {
+
+VECTOR3D StartPosition(const double* x, const double* y, const double* z) {
+    return VECTOR3D(x != nullptr ? *x : 0.0, y != nullptr ? *y : 0.0, z != nullptr ? *z : 0.0);
+}
+
+}  // namespace
+
+extern "C" {
+
+LOMDRAK_API void Code_Parsing(const wchar_t* programFile, double* x, double* y, double* z) {
+    Library().deleteParseResult();
+    lomdrak::RunParsingFile(programFile, StartPosition(x, y, z));
+}
+
+LOMDRAK_API void Code_ParsingFromBuffer(int* startLine, const wchar_t* programText, const wchar_t* folder,
+                                        const wchar_t* programName, double* x, double* y, double* z) {
+    auto& library = Library();
+    lomdrak::SendProgressMessage(WM_CODE_PARSE_REQUEST);
+    library.disposeParseResult();
+    library.abort = false;
+    lomdrak::RunParsingFromBuffer(startLine != nullptr ? *startLine : 0, programText, folder, programName,
+                                  StartPosition(x, y, z));
+}
+
+LOMDRAK_API ToolPathList* Code_CutterPath() {
+    lomdrak::SendProgressMessage(WM_CODE_PATH_BEGIN);
+    return lomdrak::RunCutterPath();
+}
+
+LOMDRAK_API ToolPathList* Code_CutterPath_Commonded() {
+    return lomdrak::RunCutterPathCommanded();
+}
+
+LOMDRAK_API void Code_AutoRun() {
+    // The replay posts WM_CODE_AUTORUN_BEGIN before its first block.
+    lomdrak::RunReplay();
+    lomdrak::SendStopAutoInstruction();
+}
+
+LOMDRAK_API short Code_GetCurH() {
+    return lomdrak::CurrentHNumber();
+}
+
+LOMDRAK_API short Code_GetCurD() {
+    return lomdrak::CurrentDNumber();
+}
+
+LOMDRAK_API ToolPathList* Code_SelBlock(int* block) {
+    return lomdrak::RunSelectBlock(block != nullptr ? *block : -1);
+}
+
+LOMDRAK_API void Code_FreeIt(void* array) {
+    // The only arrays handed out are the double triples of Code_GetCurPZ.
+    delete[] static_cast<double*>(array);
+}
+
+LOMDRAK_API void Code_ResetProg() {}
+
+}  // extern "C"

@@ -1,0 +1,177 @@
+#pragma once
+// The common record of every instruction a block makes: its dimension words
+// by slot, the transforms in force when it was made, the links to its block,
+// the next block and the previous instruction, its plane and kind, and the
+// standard motion report of the replay.
+#include "dimension/coord.h"
+#include "dimension/panel.h"
+#include "instructions/transform.h"
+#include "lomdrak/path_types.h"
+
+#include <memory>
+#include <string_view>
+
+class CGCBlock;
+class CGCProgram;
+
+// Word slots the instructions give a meaning to.
+inline constexpr int kSlotAxis0 = 0;
+inline constexpr int kSlotAxis1 = 1;
+inline constexpr int kSlotAxis2 = 2;
+inline constexpr int kSlotCentre0 = 3;
+inline constexpr int kSlotCentre2 = 5;
+inline constexpr int kSlotRadius = 6;
+inline constexpr int kSlotP = 7;
+inline constexpr int kSlotQ = 8;
+inline constexpr int kSlotL = 14;
+inline constexpr int kSlotChamfer = 17;
+
+// Side of cutter radius compensation: 0 left, 1 right, anything else off.
+inline constexpr short kCompensationLeft = 0;
+inline constexpr short kCompensationRight = 1;
+inline constexpr short kCompensationOff = 2;
+
+class CGCInstruction {
+public:
+    // No words, kind 0.
+    CGCInstruction();
+    // The words of a coordinate set; no owner, no previous instruction
+    // (sub-moves).
+    CGCInstruction(const CGCCoord& words, short kind);
+    // Words, compensation, owner, previous instruction, kind and side; a new
+    // plane of the same code; copies of the transforms; no zero-change mark.
+    CGCInstruction(const CGCInstruction& other);
+    CGCInstruction& operator=(const CGCInstruction&) = delete;
+    // The constructor of every subclass: slotCount empty slots; the
+    // instruction takes over the transforms.
+    CGCInstruction(TransformList transforms, CGCInstruction* previous, CGCBlock* owner, short kind,
+                   int slotCount);
+    virtual ~CGCInstruction();
+
+    // --- virtual operations ---
+    // Stores the word at the slot (releasing the one there) with its given
+    // flag.
+    virtual void AttachWord(int slot, std::unique_ptr<CGCDimWordMM> word, bool given);
+    virtual int GetSubMoveCount() const { return 0; }
+    virtual CGCInstruction* GetSubMove(int) const { return nullptr; }
+    virtual void SetZeroChangeMark(bool mark) { zeroChange_ = mark; }
+    virtual bool GetZeroChangeMark() const { return zeroChange_; }
+    virtual void PrepareReplay() {}
+    virtual void AddSimplePath(ToolPathElementArray&) {}
+    virtual VECTOR3D GetCompensatedEnd() const { return {}; }
+    // The path pass: appends this instruction's elements to its block's
+    // entry. The base adds nothing.
+    virtual void AddToToolPath(ToolPathElementArray&) {}
+    // Appends the end point (machine order) and sets the element's count.
+    virtual void AppendToElement(ToolPathElement& element);
+    // The replay pass: the standard report with the own kind.
+    virtual bool Replay();
+    // Absolute: value as given; incremental: added to the slot's programmed
+    // value. A slot without a word is left alone.
+    virtual void SetWordValue(int slot, double value, bool absolute);
+    // The compute pass: the transforms turn the programmed end point into
+    // the actual one.
+    virtual void Compute();
+    virtual short GetModalValue() const { return 0; }
+    virtual bool IsModalActive() const { return true; }
+    virtual void SetModalValue(short) {}
+    virtual void SetNextBlock(CGCBlock* block) { next_ = block; }
+    virtual CGCBlock* GetNextBlock() const { return next_; }
+    // A word of the block: the slot is mapped through the plane, the text
+    // read by the rules of the slot.
+    virtual void SetWordFromText(int slot, std::wstring_view text, bool absolute);
+    virtual void SetWordFromNumber(int slot, double value, bool absolute);
+    // The standard motion report.
+    virtual bool Execute(short kind, int lineIndex, const double* feed);
+
+    // --- points (plane order unless said otherwise) ---
+    VECTOR3D StartPoint() const;            // previous end point, or (-100, 0, 0)
+    VECTOR3D ProgrammedStartPoint() const;  // previous programmed end point, or (-100, 0, 0)
+    VECTOR3D EndPoint() const;              // actual values of slots 0, 1, 2
+    VECTOR3D ProgrammedEndPoint() const;    // programmed values of slots 0, 1, 2
+    VECTOR3D StartPointXYZ() const;         // machine order
+    VECTOR3D EndPointXYZ() const;           // machine order
+
+    // --- words ---
+    CGCCoord& Words() { return words_; }
+    const CGCCoord& Words() const { return words_; }
+    CGCDimWordMM* Word(int slot) const { return words_.Word(slot); }
+    double ProgrammedAt(int slot) const { return words_.ProgrammedAt(slot); }
+    double ActualAt(int slot) const { return words_.ActualAt(slot); }
+    void SetProgrammedAt(int slot, double value) { words_.SetProgrammedAt(slot, value); }
+    void SetActualAt(int slot, double value) { words_.SetActualAt(slot, value); }
+    bool Given(int slot) const { return words_.Given(slot); }
+    void AssignWord(int slot, double value, double base, bool absolute);
+    // The programmed values of slots 0, 1, 2 become 0.
+    void ClearProgrammedAxes();
+
+    // --- transforms ---
+    int TransformCount() const { return static_cast<int>(transforms_.size()); }
+    CGCTransform* Transform(int index) const;
+    CGCTransform* FindTransform(short kind) const;
+    bool HasPolarTransform() const { return FindTransform(CGCTransform::kPolar) != nullptr; }
+    const TransformList& Transforms() const { return transforms_; }
+
+    // --- plane ---
+    void SetPlane(short code);
+    short Plane() const;
+    CGCPanelG17& PlaneObject();
+    const CGCPanel* PlaneIfAny() const { return plane_.get(); }
+
+    // --- reports ---
+    // A report whose values 1 to 6 are the six given values and 7 to 12 zero.
+    bool ExecuteWith(short kind, double v1, double v2, double v3, double v4, double v5, double v6, int lineIndex,
+                     const double* feed);
+    // The owner's N number, line index and feed (0 without owner).
+    int OwnerSequenceNumber() const;
+    int OwnerLineIndex() const;
+    const double* OwnerFeed() const;
+
+    // --- compensation ---
+    bool IsCompensated() const { return side_ == kCompensationLeft || side_ == kCompensationRight; }
+    // The amount for the left side, its negation for any other side.
+    double SignedRadius() const { return side_ == kCompensationLeft ? compensationAmount_ : -compensationAmount_; }
+    void SetCompensation(short side, double amount) {
+        side_ = side;
+        compensationAmount_ = amount;
+    }
+    short CompensationSide() const { return side_; }
+    double CompensationAmount() const { return compensationAmount_; }
+
+    // --- links ---
+    short Kind() const { return kind_; }
+    CGCBlock* Owner() const { return owner_; }
+    CGCInstruction* Previous() const { return previous_; }
+    // The owner block's program; null without owner.
+    CGCProgram* Program() const;
+
+protected:
+    void SetKindValue(short kind) { kind_ = kind; }
+    // The decimal-point reading of the owner's program (pocket-calculator
+    // reading without one).
+    double ReadDimension(std::wstring_view text) const;
+
+    CGCCoord words_;
+    double compensationAmount_ = 0.0;
+    TransformList transforms_;
+    CGCBlock* owner_ = nullptr;
+    CGCBlock* next_ = nullptr;
+    CGCInstruction* previous_ = nullptr;
+    std::unique_ptr<CGCPanelG17> plane_;
+    short kind_ = 0;
+    short side_ = kCompensationOff;
+    bool zeroChange_ = false;
+};
+
+// Rapid and linear moves (kinds 1 and 2).
+inline bool IsStraightMoveKind(short kind) {
+    return kind == 1 || kind == 2;
+}
+// Moves and arcs (kinds 1 to 4).
+inline bool IsMotionKind(short kind) {
+    return kind >= 1 && kind <= 4;
+}
+
+// The slot a block word goes to in a plane: ZX exchanges slots 1 and 2 and 4
+// and 5, YZ slots 0 and 2 and 3 and 5.
+int MapSlotToPlane(int slot, short plane);

@@ -1,0 +1,140 @@
+#include "instructions/instruction_line.h"
+
+#include "block/block.h"
+#include "geometry/plane_axes.h"
+#include "instructions/corner_geometry.h"
+#include "instructions/line_hooks.h"
+#include "program/program.h"
+
+#include <lomdrak/Lomdrak.h>
+
+namespace {
+
+bool IsStraightMove(const CGCInstruction* instruction) {
+    return instruction != nullptr && IsStraightMoveKind(instruction->Kind());
+}
+
+// The length of a corner word (R or chamfer): as programmed, or as a
+// scaling transform made it.
+double CornerLength(const CGCInstruction& move, int slot) {
+    return move.FindTransform(CGCTransform::kScale) != nullptr ? move.ActualAt(slot) : move.ProgrammedAt(slot);
+}
+
+VECTOR3D InMachineOrder(VECTOR3D point, short plane) {
+    SwapPlaneAxes(point, plane);
+    return point;
+}
+
+}  // namespace
+
+CGCInstructionLine::CGCInstructionLine(TransformList transforms, CGCInstruction* previous, CGCBlock* owner,
+                                       short kind, const PathStyle& style)
+    : CGCInstruction(std::move(transforms), previous, owner, kind, kSlotCount), style_(style) {}
+
+CGCInstructionLine::CGCInstructionLine(const CGCCoord& start, const CGCCoord& end, bool useColour, short kind,
+                                       const D3DCOLORVALUEEX& colour, const PathStyle& style)
+    : CGCInstruction(end, kind), style_(style), startSet_(start) {
+    if (useColour) style_ = PathStyle(colour, 1.5f, 3, -1);
+}
+
+CGCInstructionLine::~CGCInstructionLine() = default;
+
+void CGCInstructionLine::Compute() {
+    CGCInstruction::Compute();
+    if (holdPosition_ && Previous() != nullptr) words_.SetActual3(StartPoint());
+    computedCorner_ = EndPoint();
+    cornerSet_ = CGCCoord(computedCorner_);
+
+    const CGCProgram* program = Program();
+    const CGCInstruction* modalCall = program != nullptr ? program->GetModal(InstructionCallMacro) : nullptr;
+    if (modalCall != nullptr) {
+        macroPredecessor_ = std::make_unique<CGCInstruction>(*this);
+        VECTOR3D endActual;
+        VECTOR3D endProgrammed;
+        macroCall_ = lomdrak::RepeatModalMacroCall(*modalCall, *macroPredecessor_, Owner(), endActual, endProgrammed);
+        if (macroCall_) {
+            // The next instruction starts where the macro ended.
+            words_.SetActual3(endActual);
+            words_.SetProgrammed3(endProgrammed);
+        }
+    }
+    computedEnd_ = EndPoint();
+    computed_ = true;
+}
+
+void CGCInstructionLine::BeginPathBuild() {
+    if (computed_) {
+        words_.SetActual3(computedEnd_);
+        cornerSet_ = CGCCoord(computedCorner_);
+    } else {
+        // A move whose block ended on an error before it could compute.
+        cornerSet_ = CGCCoord(EndPoint());
+    }
+    compensated_ = nullptr;
+    own_ = nullptr;
+}
+
+void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
+    CGCInstruction* next = NextMotionInstruction(GetNextBlock());
+    compensated_ = lomdrak::BuildLineCompensation(*this, next, entry);
+    if (compensated_ == nullptr) {
+        const short plane = Plane();
+        const VECTOR3D b = StartPoint();
+        const VECTOR3D c = cornerSet_.Actual3();
+        auto element = std::make_unique<ToolPathElement>(style_);
+        element->points.push_back(InMachineOrder(b, plane));
+        std::vector<VECTOR3D> cornerPoints;
+        const bool chamfer = Given(kSlotChamfer) || Given(kSlotCentre0) || Given(kSlotCentre2);
+        if (chamfer && IsStraightMove(next)) {
+            const lomdrak::CornerChamfer cut = lomdrak::ChamferCorner(b, c, next->EndPoint(), CornerLength(*this, kSlotChamfer));
+            words_.SetActual3(cut.second);
+            cornerSet_.SetActual3(cut.first);
+            cornerPoints = {cut.first, cut.second};
+        } else if (Given(kSlotRadius) && IsStraightMove(next)) {
+            lomdrak::CornerRounding fillet;
+            if (lomdrak::RoundCorner(b, c, next->EndPoint(), CornerLength(*this, kSlotRadius), fillet)) {
+                cornerSet_.SetActual3(fillet.firstTangent);
+                words_.SetActual3(fillet.secondTangent);
+                cornerPoints = std::move(fillet.arc);
+            }
+        }
+        element->points.push_back(InMachineOrder(cornerSet_.Actual3(), plane));
+        for (const VECTOR3D& p : cornerPoints) element->points.push_back(InMachineOrder(p, plane));
+        element->style.count = static_cast<int>(element->points.size());
+        own_ = element.get();
+        entry.push_back(element.release());
+    }
+    if (macroCall_) macroCall_->AddToToolPath(entry);
+}
+
+void CGCInstructionLine::AddSimplePath(ToolPathElementArray& entry) {
+    auto element = std::make_unique<ToolPathElement>(style_);
+    element->points.push_back(InMachineOrder(startSet_.Actual3(), Plane()));
+    element->points.push_back(EndPointXYZ());
+    element->style.count = static_cast<int>(element->points.size());
+    own_ = element.get();
+    entry.push_back(element.release());
+}
+
+void CGCInstructionLine::AppendToElement(ToolPathElement& element) {
+    element.points.push_back(InMachineOrder(cornerSet_.Actual3(), Plane()));
+    element.style.count = static_cast<int>(element.points.size());
+}
+
+bool CGCInstructionLine::Replay() {
+    const ToolPathElement* element = compensated_ != nullptr ? compensated_ : own_;
+    if (element != nullptr) {
+        const VECTOR3D programmed = ProgrammedEndPoint();
+        const int lineIndex = OwnerLineIndex();
+        const double* feed = OwnerFeed();
+        const auto report = [&](const VECTOR3D& p) {
+            ExecuteWith(Kind(), programmed.x, programmed.y, programmed.z, p.x, p.y, p.z, lineIndex, feed);
+        };
+        const std::size_t count = element->points.size();
+        for (std::size_t i = 1; i < count; i += 2) report(element->points[i]);
+        // An odd number of points would leave the last one unreached.
+        if (count > 1 && count % 2 == 1) report(element->points[count - 1]);
+    }
+    if (macroCall_) macroCall_->Replay();
+    return true;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Straight moves: the linear move (kind 2) and the rapid move (kind 1). A
+// move rounds or chamfers its corner to a following straight move, carries
+// the repeat of a modal macro call, and replays itself one path segment at a
+// time.
+#include "instructions/instruction.h"
+
+#include <memory>
+
+inline constexpr PathStyle kLinearMoveStyle{D3DCOLORVALUEEX(0.0f, 1.0f, 0.0f, 1.0f), 1.5f, 3, -1};
+inline constexpr PathStyle kRapidMoveStyle{D3DCOLORVALUEEX(0.0f, 1.0f, 1.0f, 1.0f), 1.0f, 3, 0};
+
+class CGCInstructionLine : public CGCInstruction {
+public:
+    static constexpr int kSlotCount = 18;
+
+    CGCInstructionLine(TransformList transforms, CGCInstruction* previous, CGCBlock* owner,
+                       short kind = 2, const PathStyle& style = kLinearMoveStyle);
+    // A move of a canned cycle from start to end; with useColour its style
+    // takes the colour (width 1.5, kind -1).
+    CGCInstructionLine(const CGCCoord& start, const CGCCoord& end, bool useColour, short kind,
+                       const D3DCOLORVALUEEX& colour, const PathStyle& style);
+    ~CGCInstructionLine() override;
+
+    VECTOR3D GetCompensatedEnd() const override { return compensatedEnd_; }
+    void Compute() override;
+    void AddToToolPath(ToolPathElementArray& entry) override;
+    void AddSimplePath(ToolPathElementArray& entry) override;
+    void AppendToElement(ToolPathElement& element) override;
+    bool Replay() override;
+
+    // Puts the end point back where the compute pass left it, so that every
+    // path build starts from the same corner.
+    void BeginPathBuild();
+    // A move whose block gave no axis word stays where it is.
+    void SetHoldPosition(bool hold) { holdPosition_ = hold; }
+
+    const PathStyle& Style() const { return style_; }
+    void SetCompensatedEnd(const VECTOR3D& end) { compensatedEnd_ = end; }
+    CGCCoord& CornerSet() { return cornerSet_; }
+    const CGCCoord& CornerSet() const { return cornerSet_; }
+    const CGCCoord& StartSet() const { return startSet_; }
+    ToolPathElement* CompensatedElement() const { return compensated_; }
+    ToolPathElement* OwnElement() const { return own_; }
+    const CGCInstruction* MacroCall() const { return macroCall_.get(); }
+
+private:
+    PathStyle style_;
+    VECTOR3D compensatedEnd_;
+    CGCCoord startSet_;
+    CGCCoord cornerSet_;
+    ToolPathElement* compensated_ = nullptr;
+    ToolPathElement* own_ = nullptr;
+    std::unique_ptr<CGCInstruction> macroCall_;
+    std::unique_ptr<CGCInstruction> macroPredecessor_;
+    // Where the compute pass left the corner and the end point.
+    VECTOR3D computedCorner_;
+    VECTOR3D computedEnd_;
+    bool computed_ = false;
+    bool holdPosition_ = false;
+};
+
+class CGCInstructionLineRapidTraverse : public CGCInstructionLine {
+public:
+    CGCInstructionLineRapidTraverse(TransformList transforms, CGCInstruction* previous, CGCBlock* owner,
+                                    short kind = 1)
+        : CGCInstructionLine(std::move(transforms), previous, owner, kind, kRapidMoveStyle) {}
+};

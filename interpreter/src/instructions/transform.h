@@ -1,0 +1,55 @@
+#pragma once
+// A coordinate transform of a motion: it turns the programmed end point into
+// the actual one. Each transform keeps a copy of the modal instruction that
+// defines it (its words are the transform's parameters); copies of a
+// transform share that copy.
+#include "lomdrak/path_types.h"
+
+#include <memory>
+#include <vector>
+
+class CGCInstruction;
+class CGCPanel;
+
+class CGCTransform {
+public:
+    enum Kind : short { kScale = 1, kMirror = 2, kRotation = 3, kPolar = 4, kReferencePoint = 5 };
+
+    // Keeps its own copy of the defining instruction (null allowed).
+    CGCTransform(const CGCInstruction* defining, short kind);
+    // Shares the defining instruction of other.
+    CGCTransform(const CGCTransform& other) = default;
+    CGCTransform& operator=(const CGCTransform&) = delete;
+    virtual ~CGCTransform();
+
+    // A copy of the same class sharing the defining instruction; every
+    // subclass overrides it, so that copied instructions keep their kinds of
+    // transform.
+    virtual std::unique_ptr<CGCTransform> Clone() const;
+
+    // Applies the transform to point (plane order of target). The base does
+    // nothing.
+    virtual void Apply(CGCInstruction& target, VECTOR3D& point, const CGCPanel* plane,
+                       const CGCInstruction* previous);
+
+    virtual short Kind() const { return kind_; }
+    virtual void SetKind(short kind) { kind_ = kind; }
+    virtual bool IsKind(short kind) const { return kind_ == kind; }
+    virtual bool ReversesArcs() const { return reversesArcs_; }
+    bool* ReversesArcsFlag() { return &reversesArcs_; }
+    void SetReversesArcs(bool flag) { reversesArcs_ = flag; }
+
+    const CGCInstruction* Defining() const { return defining_.get(); }
+    CGCInstruction* Defining() { return defining_.get(); }
+
+private:
+    std::shared_ptr<CGCInstruction> defining_;
+    short kind_;
+    bool reversesArcs_ = false;
+};
+
+using TransformList = std::vector<std::unique_ptr<CGCTransform>>;
+
+// Copies every transform of a list (the copies share their defining
+// instructions).
+TransformList CopyTransforms(const TransformList& list);

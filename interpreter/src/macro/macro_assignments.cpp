@@ -1,0 +1,54 @@
+// Assignment lists: "#1=5,#2=#1*2", "P3=1.50", "#1 = #2 + 1".
+#include "macro/macro_evaluator.h"
+#include "macro/macro_text.h"
+
+namespace lomdrak {
+
+namespace {
+
+// The variable name ("#12", "P3") that ends right before end (blanks
+// skipped); empty when there is none.
+std::wstring_view NameBefore(std::wstring_view text, std::size_t end) {
+    while (end > 0 && macro_text::IsBlank(text[end - 1])) --end;
+    std::size_t start = end;
+    while (start > 0 && macro_text::IsDigit(text[start - 1])) --start;
+    if (start == end || start == 0) return {};
+    const wchar_t sign = text[start - 1];
+    if (sign != L'#' && sign != L'P') return {};
+    return text.substr(start - 1, end - start + 1);
+}
+
+}  // namespace
+
+int MacroEvaluator::ExecuteAssignments(std::wstring_view text) {
+    using namespace macro_result;
+    const std::size_t mark = errors_.size();
+    const std::wstring_view statement = macro_text::WithoutComment(text);
+    std::size_t start = 0;
+    while (start <= statement.size()) {
+        std::size_t comma = statement.find(L',', start);
+        if (comma == macro_text::npos) comma = statement.size();
+        const std::wstring_view part = statement.substr(start, comma - start);
+        start = comma + 1;
+
+        // A part that is no assignment is passed over.
+        const std::size_t equals = part.find(L'=');
+        if (equals == macro_text::npos) continue;
+        const std::wstring_view name = NameBefore(part, equals);
+        const std::wstring_view value = macro_text::Trim(part.substr(equals + 1));
+        if (name.empty() || value.empty()) continue;
+
+        // A plain number keeps the text as written (1.50); anything else is
+        // evaluated.
+        if (macro_text::IsPlainNumber(value)) {
+            WriteVariableText(name, value);
+        } else {
+            const std::optional<double> number = EvaluateNested(value);
+            if (number) WriteVariable(name, *number != 0.0 ? *number : 0.0);
+        }
+        if (errors_.size() > mark) return kError;
+    }
+    return kAssignmentsDone;
+}
+
+}  // namespace lomdrak

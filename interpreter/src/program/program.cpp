@@ -1,0 +1,232 @@
+#include "program/program.h"
+
+#include "block/block.h"
+#include "instructions/instruction.h"
+
+#include <cmath>
+
+CGCProgram::CGCProgram(lomdrak::RuleTables rules, std::wstring folder, std::wstring name)
+    : pool_(32, 0),
+      locals_(std::make_unique<lomdrak::CVariables>(lomdrak::kLocalVariableCount)),
+      rules_(std::move(rules)),
+      folder_(std::move(folder)),
+      name_(std::move(name)),
+      budget_(std::make_shared<BlockBudget>()) {
+    if (!rules_.code) rules_.code = std::make_shared<lomdrak::RuleTable>();
+    if (!rules_.macro) rules_.macro = std::make_shared<lomdrak::RuleTable>();
+    motionCode_ = &rules_.code->Find(L"G00");
+}
+
+CGCProgram::CGCProgram(const CGCProgram& parent, bool inherit)
+    : pool_(32, 0),
+      locals_(std::make_unique<lomdrak::CVariables>(lomdrak::kLocalVariableCount)),
+      spindleSpeed_(parent.spindleSpeed_),
+      feed_(parent.feed_),
+      cycleInitialLevel_(parent.cycleInitialLevel_),
+      rules_(parent.rules_),
+      motionCode_(parent.motionCode_),
+      folder_(parent.folder_),
+      name_(parent.name_),
+      highlighted_(parent.highlighted_),
+      hNumber_(parent.hNumber_),
+      dNumber_(parent.dNumber_),
+      toolNumber_(parent.toolNumber_),
+      coordinateChange_(parent.coordinateChange_),
+      budget_(parent.budget_) {
+    if (inherit) {
+        // The same setting objects as the parent's; the modal macro call is
+        // not inherited.
+        for (short kind = kFirstModalKind; kind < kLastModalKind; ++kind) SetModal(kind, parent.GetModal(kind));
+    }
+}
+
+CGCProgram::~CGCProgram() {
+    FreePathList();
+    // The blocks go back to the pool (which destroys them) before the
+    // settings the modal table owns.
+    blocks_.clear();
+}
+
+void CGCProgram::AddBlock(CGCBlock* block) {
+    blocks_.push_back(block);
+}
+
+CGCBlock* CGCProgram::NewBlock(CGCBlock* previous) {
+    return pool_.construct(previous, this);
+}
+
+void CGCProgram::ReleaseBlock(CGCBlock* block) {
+    if (block != nullptr) pool_.destroy(block);
+}
+
+bool CGCProgram::TakeBlockFromBudget() {
+    if (budget_->used >= budget_->limit) {
+        budget_->exhausted = true;
+        return false;
+    }
+    ++budget_->used;
+    return true;
+}
+
+void CGCProgram::SetBlockLimit(long limit) {
+    budget_->limit = limit;
+}
+
+// --- modal table ---
+
+void CGCProgram::SetModal(short kind, CGCInstruction* setting) {
+    if (kind < kFirstModalKind || kind > kLastModalKind) return;
+    modal_[static_cast<size_t>(kind - kFirstModalKind)] = setting;
+}
+
+CGCInstruction* CGCProgram::GetModal(short kind) const {
+    if (kind < kFirstModalKind || kind > kLastModalKind) return nullptr;
+    return modal_[static_cast<size_t>(kind - kFirstModalKind)];
+}
+
+short CGCProgram::ModalValue(short kind) const {
+    const CGCInstruction* setting = GetModal(kind);
+    return setting != nullptr ? setting->GetModalValue() : static_cast<short>(-1);
+}
+
+bool CGCProgram::IsModalActive(short kind) const {
+    const CGCInstruction* setting = GetModal(kind);
+    return setting != nullptr && setting->IsModalActive();
+}
+
+void CGCProgram::SetModalValue(short kind, short value) {
+    if (CGCInstruction* setting = GetModal(kind)) setting->SetModalValue(value);
+}
+
+void CGCProgram::SetOwnedModal(short kind, std::unique_ptr<CGCInstruction> setting) {
+    if (kind < kFirstModalKind || kind > kLastModalKind) return;
+    const auto index = static_cast<size_t>(kind - kFirstModalKind);
+    modal_[index] = setting.get();
+    ownedModal_[index] = std::move(setting);
+}
+
+double CGCProgram::CompensationAmount(short kind) const {
+    const short mode = ModalValue(kind);
+    if (mode == 2 || mode < 0) return 0.0;
+    int number = 0;
+    if (kind == InstructionLengthCompensation) number = hNumber_;
+    if (kind == InstructionRadiusCompensation) number = dNumber_;
+    if (number == 0 || tables_.offsets == nullptr) return 0.0;
+    return tables_.offsets->GetOffsetSum(number, kind - kFirstModalKind);
+}
+
+// --- variables ---
+
+std::optional<int> CGCProgram::VariableNumber(std::wstring_view name) {
+    if (name.empty()) return std::nullopt;
+    long n = 0;
+    for (wchar_t c : name.substr(1)) {
+        if (c < L'0' || c > L'9') break;
+        if (n < 1000000) n = n * 10 + (c - L'0');
+    }
+    return static_cast<int>(n);
+}
+
+std::optional<double> CGCProgram::Variable(int n) const {
+    if (n < 0) return std::nullopt;
+    if (n <= kLastLocalVariable) return locals_->GetValue(n, 0);
+    if (tables_.variables == nullptr || !tables_.variables->Has(n)) return std::nullopt;
+    return tables_.variables->GetValue(n, 0);
+}
+
+std::optional<double> CGCProgram::VariableByName(std::wstring_view name) const {
+    const std::optional<int> n = VariableNumber(name);
+    return n ? Variable(*n) : std::nullopt;
+}
+
+std::wstring CGCProgram::VariableText(int n) const {
+    if (n < 0) return {};
+    if (n <= kLastLocalVariable) return locals_->GetValueText(n, 0);
+    if (tables_.variables == nullptr) return {};
+    return tables_.variables->GetValueText(n, 0);
+}
+
+bool CGCProgram::SetVariable(int n, double value) {
+    if (n < 0) return false;
+    if (n <= kLastLocalVariable) return locals_->SetValue(n, 0, value);
+    return tables_.variables != nullptr && tables_.variables->SetValue(n, 0, value);
+}
+
+bool CGCProgram::SetVariableByName(std::wstring_view name, double value) {
+    const std::optional<int> n = VariableNumber(name);
+    return n && SetVariable(*n, value);
+}
+
+bool CGCProgram::SetVariableText(int n, const std::wstring& text) {
+    if (n < 0) return false;
+    if (n <= kLastLocalVariable) return locals_->SetText(n, text);
+    return tables_.variables != nullptr && tables_.variables->SetText(n, text);
+}
+
+bool CGCProgram::SetVariableTextByName(std::wstring_view name, const std::wstring& text) {
+    const std::optional<int> n = VariableNumber(name);
+    return n && SetVariableText(*n, text);
+}
+
+std::wstring CGCProgram::LocalVariableText(int n) const {
+    if (n < 0 || n > kLastLocalVariable) return {};
+    return locals_->GetValueText(n, 0);
+}
+
+// --- work coordinates ---
+
+VECTOR3D CGCProgram::ActivePartZero() const {
+    VECTOR3D origin;
+    if (tables_.coordinates != nullptr) tables_.coordinates->GetPartZero(origin);
+    return origin;
+}
+
+VECTOR3D CGCProgram::PartZeroOf(int n) {
+    VECTOR3D origin;
+    if (tables_.coordinates != nullptr) tables_.coordinates->SelectPartZero(origin, n);
+    return origin;
+}
+
+VECTOR3D CGCProgram::SelectWorkCoordinates(int n) {
+    const VECTOR3D origin = PartZeroOf(n);
+    if (CGCInstruction* workZero = GetModal(InstructionPartZero)) {
+        workZero->AttachWord(3, std::make_unique<CGCDimWordMM>(static_cast<double>(n), 1), false);
+    }
+    ApplyWorkZero(origin);
+    return origin;
+}
+
+void CGCProgram::ReapplyWorkZero() {
+    const CGCInstruction* workZero = GetModal(InstructionPartZero);
+    if (workZero == nullptr) return;
+    const double n = workZero->ProgrammedAt(3);
+    if (n < 0.0) return;
+    ApplyWorkZero(PartZeroOf(static_cast<int>(std::trunc(std::min(n, 1e6)))));
+}
+
+void CGCProgram::ApplyWorkZero(const VECTOR3D& origin) {
+    CGCInstruction* workZero = GetModal(InstructionPartZero);
+    if (workZero == nullptr) return;
+    for (int slot = 0; slot < 3; ++slot) workZero->AttachWord(slot, std::make_unique<CGCDimWordMM>(), false);
+    for (int slot = 0; slot < 3; ++slot) workZero->SetWordValue(slot, origin[slot], true);
+}
+
+// --- tables ---
+
+void CGCProgram::SetDataTables(const lomdrak::DataTableSet& tables) {
+    tables_ = tables;
+    const lomdrak::CParameter* parameter = tables.parameter.get();
+    const double factor = parameter != nullptr ? parameter->GetValue(0, 0) : lomdrak::CParameter::kDefaultValue;
+    if (parameter == nullptr || parameter->GetMode() == 1) {
+        decimalPoint_ = std::make_unique<CGCDecimalPointPocket>(factor);
+    } else {
+        decimalPoint_ = std::make_unique<CGCDecimalPoint>(factor);
+    }
+}
+
+// --- the parse result ---
+
+CGCProgramPath::CGCProgramPath(lomdrak::RuleTables rules, std::wstring folder, std::wstring name)
+    : CGCProgram(std::move(rules), std::move(folder), std::move(name)) {}
+
+CGCProgramPath::CGCProgramPath(const CGCProgramPath& parent, bool inherit) : CGCProgram(parent, inherit) {}

@@ -1,0 +1,226 @@
+#pragma once
+// One NC program (or subprogram) being interpreted: its blocks, the modal
+// state they share (modal table, current S, F, T, D, H, remembered motion
+// code), its local variables and work coordinates, and the two passes after
+// parsing - tool-path building and replay.
+#include "data/data_tables.h"
+#include "dimension/decimal_point.h"
+#include "lomdrak/Lomdrak.h"
+#include "rules/rule_tables.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <boost/pool/object_pool.hpp>
+
+class CGCBlock;
+class CGCInstruction;
+class ProgramLineSource;
+
+// The modal kinds a program keeps a setting for (19 to 33).
+inline constexpr short kFirstModalKind = 19;
+inline constexpr short kLastModalKind = 33;
+inline constexpr int kModalKindCount = kLastModalKind - kFirstModalKind + 1;
+
+// Local variables #0 to #32 belong to the program.
+inline constexpr int kLastLocalVariable = 32;
+
+// How many blocks one top-level parse may make (loops and jumps included)
+// before it is stopped with a program error: a program that loops forever
+// must not take all memory.
+inline constexpr long kDefaultBlockLimit = 1000000;
+
+class CGCProgram {
+public:
+    CGCProgram(const CGCProgram&) = delete;
+    CGCProgram& operator=(const CGCProgram&) = delete;
+    virtual ~CGCProgram();
+
+    // --- the line loop ---
+    virtual void AddBlock(CGCBlock* block);
+    // The tool path of every block, one entry per block in the path list.
+    // The list is rebuilt from scratch each time.
+    virtual void BuildPath();
+    // Parses lines from startLine on; current is the instruction later words
+    // refer to (the last motion).
+    virtual void RunLines(int startLine, ProgramLineSource& lines, CGCInstruction** current);
+
+    // Nothing for a null text; otherwise the preamble block, then the lines
+    // from startLine on.
+    void ParseText(int startLine, const wchar_t* text, const VECTOR3D& start);
+    // Reads the file (never creating it) and parses it from line 0; nothing
+    // when it cannot be read.
+    void ParseFile(std::wstring_view path, const VECTOR3D& start);
+    // Reads and parses the subprogram file of the folder, named by the rule
+    // letter of "GPH" and the number text, starting from current. False, with
+    // an error text in errors, when the file does not exist; no file is made.
+    bool LoadSubprogram(std::wstring_view numberText, CGCInstruction** current,
+                        std::vector<std::wstring>* errors = nullptr);
+    // The program's own text cut into words; null when it has no lines.
+    ProgramWordTable* TokenizeText();
+    // Appends the path points of every block up to a subprogram end to one
+    // element (the points of a called program seen from its caller).
+    void AppendPathPoints(ToolPathElement& element);
+
+    // --- blocks and path ---
+    // A block from the program's pool.
+    CGCBlock* NewBlock(CGCBlock* previous);
+    // Gives a block that was not added back to the pool.
+    void ReleaseBlock(CGCBlock* block);
+    const std::vector<CGCBlock*>& Blocks() const { return blocks_; }
+    ToolPathList& PathList() { return pathList_; }
+    ToolPathList& SecondPathList() { return secondPathList_; }
+    // Frees every per-block array of the path list (not its elements) and
+    // empties the list: the elements have moved to a caller's entry.
+    void ReleasePathLists();
+    // Highlights the path entry of one block (red, width 3), restoring the
+    // previous highlight; an index outside the list highlights nothing.
+    ToolPathList* SelectBlock(int index);
+    int HighlightedBlock() const { return highlighted_; }
+
+    // --- modal table ---
+    void SetModal(short kind, CGCInstruction* setting);
+    CGCInstruction* GetModal(short kind) const;
+    short ModalValue(short kind) const;  // -1 without a setting
+    bool IsModalActive(short kind) const;
+    void SetModalValue(short kind, short value);
+    // A setting no block owns (the modal macro call): the program owns it
+    // and makes it the kind's entry; null clears the entry.
+    void SetOwnedModal(short kind, std::unique_ptr<CGCInstruction> setting);
+    // The tool offset of the current H (kind 19) or D (kind 21) number, 0
+    // while the compensation is cancelled or the number is 0.
+    double CompensationAmount(short kind) const;
+
+    // --- variables (#0 to #32 local, higher numbers the macro table) ---
+    std::optional<double> Variable(int n) const;
+    std::optional<double> VariableByName(std::wstring_view name) const;
+    std::wstring VariableText(int n) const;
+    bool SetVariable(int n, double value);
+    bool SetVariableByName(std::wstring_view name, double value);
+    bool SetVariableText(int n, const std::wstring& text);
+    bool SetVariableTextByName(std::wstring_view name, const std::wstring& text);
+    std::wstring LocalVariableText(int n) const;
+    // The number of a variable name ("#12", "P12"); nullopt for an empty name.
+    static std::optional<int> VariableNumber(std::wstring_view name);
+
+    // --- work coordinates ---
+    VECTOR3D ActivePartZero() const;
+    VECTOR3D PartZeroOf(int n);
+    VECTOR3D SelectWorkCoordinates(int n);
+    void ReapplyWorkZero();
+    void ApplyWorkZero(const VECTOR3D& origin);
+    void SetCoordinateChange(bool flag) { coordinateChange_ = flag; }
+    bool CoordinateChange() const { return coordinateChange_; }
+
+    // --- tables and rules ---
+    // Takes the coordinate and offset tables and makes the dimension-value
+    // rule from the parameter table.
+    void SetDataTables(const lomdrak::DataTableSet& tables);
+    lomdrak::CDataCoordSystem* CoordinateTable() const { return tables_.coordinates.get(); }
+    lomdrak::CDataComp* OffsetTable() const { return tables_.offsets.get(); }
+    const lomdrak::DataTableSet& DataTables() const { return tables_; }
+    const CGCDecimalPoint* DecimalPoint() const { return decimalPoint_.get(); }
+    const lomdrak::RuleTable& CodeRules() const { return *rules_.code; }
+    const lomdrak::RuleTable& MacroRules() const { return *rules_.macro; }
+    const lomdrak::RuleTables& Rules() const { return rules_; }
+
+    // --- current values ---
+    double SpindleSpeed() const { return spindleSpeed_; }
+    void SetSpindleSpeed(double s) { spindleSpeed_ = s; }
+    double FeedRate() const { return feed_; }
+    void SetFeedRate(double f) { feed_ = f; }
+    double CycleInitialLevel() const { return cycleInitialLevel_; }
+    void SetCycleInitialLevel(double level) { cycleInitialLevel_ = level; }
+    short HNumber() const { return hNumber_; }
+    void SetHNumber(short h) { hNumber_ = h; }
+    short DNumber() const { return dNumber_; }
+    void SetDNumber(short d) { dNumber_ = d; }
+    short ToolNumber() const { return toolNumber_; }
+    void SetToolNumber(short t) { toolNumber_ = t; }
+    const lomdrak::RuleEntry* MotionCode() const { return motionCode_; }
+    void SetMotionCode(const lomdrak::RuleEntry* entry) { motionCode_ = entry; }
+    const VECTOR3D& ReferenceReturnPoint() const { return referenceReturn_; }
+    void SetReferenceReturnPoint(const VECTOR3D& p) { referenceReturn_ = p; }
+    const std::wstring& Folder() const { return folder_; }
+    const std::wstring& Name() const { return name_; }
+    void SetName(std::wstring name) { name_ = std::move(name); }
+
+    // --- the block budget shared by a program and its subprograms ---
+    // False once the parse has made as many blocks as it may.
+    bool TakeBlockFromBudget();
+    void SetBlockLimit(long limit);
+
+protected:
+    // A top-level program: its remembered motion code is the "G00" entry of
+    // the rules, which it keeps for its whole life.
+    CGCProgram(lomdrak::RuleTables rules, std::wstring folder, std::wstring name);
+    // A subprogram of parent; with inherit it shares the parent's settings
+    // of kinds 19 to 32.
+    CGCProgram(const CGCProgram& parent, bool inherit);
+
+    // The preamble block: absolute, plane 0, metric, feed per minute, work
+    // coordinate system 1 and the start point. Returns the start-point
+    // setting, the first current instruction.
+    CGCInstruction* MakePreambleBlock(const VECTOR3D& start);
+    // One WHILE body (see the line loop); false stops the whole parse.
+    bool RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock* previous, CGCInstruction** current,
+                     int loopNumber, CGCBlock*& last);
+    // A block for line i, or null (with the parse stopped) when the block
+    // budget is used up.
+    CGCBlock* MakeLineBlock(ProgramLineSource& lines, int index, CGCBlock* previous);
+    // Lines that are stored as blocks but not parsed: block skip, "*", "(".
+    static bool IsSkippedLine(const std::wstring& line);
+    void FreePathList();
+
+    struct BlockBudget {
+        long limit = kDefaultBlockLimit;
+        long used = 0;
+        bool exhausted = false;
+    };
+
+    boost::object_pool<CGCBlock> pool_;
+    std::vector<CGCBlock*> blocks_;
+    ToolPathList pathList_;
+    ToolPathList secondPathList_;
+    // Arrays of blocks whose build stopped on an error: their instructions
+    // may still point at the elements, so they live as long as the path.
+    std::vector<std::unique_ptr<ToolPathElementArray>> droppedArrays_;
+    std::array<CGCInstruction*, kModalKindCount> modal_{};
+    std::array<std::unique_ptr<CGCInstruction>, kModalKindCount> ownedModal_;
+    std::vector<std::pair<D3DCOLORVALUEEX, float>> savedStyles_;
+    std::unique_ptr<lomdrak::CVariables> locals_;
+    VECTOR3D referenceReturn_;
+    ProgramWordTable ownTable_;
+    double spindleSpeed_ = 120.0;
+    double feed_ = 0.0;
+    double cycleInitialLevel_ = 0.0;
+    lomdrak::DataTableSet tables_;
+    lomdrak::RuleTables rules_;
+    const lomdrak::RuleEntry* motionCode_ = nullptr;
+    std::unique_ptr<CGCDecimalPoint> decimalPoint_;
+    std::optional<std::wstring> text_;
+    std::wstring folder_;
+    std::wstring name_;
+    int highlighted_ = -1;
+    short hNumber_ = 0;
+    short dNumber_ = 0;
+    short toolNumber_ = 0;
+    bool coordinateChange_ = false;
+    std::shared_ptr<BlockBudget> budget_;
+};
+
+// The parse result: the program class that is instantiated.
+class CGCProgramPath : public CGCProgram {
+public:
+    CGCProgramPath(lomdrak::RuleTables rules, std::wstring folder, std::wstring name);
+    CGCProgramPath(const CGCProgramPath& parent, bool inherit);
+
+    // Posts WM_CODE_AUTORUN_BEGIN and replays the blocks in order, stopping
+    // after the first block that reports false; the last block's result.
+    bool Replay();
+};

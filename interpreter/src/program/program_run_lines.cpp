@@ -1,0 +1,173 @@
+// The line loop: blocks are made and parsed line by line; block skip,
+// comment lines, jumps, WHILE loops, the end of the program and the end of a
+// subprogram act on where parsing goes next.
+#include "block/block.h"
+#include "instructions/instruction.h"
+#include "lan_text.h"
+#include "library.h"
+#include "program/line_source.h"
+#include "program/program.h"
+
+#include <lomdrak/Lomdrak.h>
+
+bool CGCProgram::IsSkippedLine(const std::wstring& line) {
+    if (line.empty()) return false;
+    if (line[0] == L'/' && lomdrak::Library().skipBlocks.load()) return true;
+    return line[0] == L'*' || line[0] == L'(';
+}
+
+CGCBlock* CGCProgram::MakeLineBlock(ProgramLineSource&, int index, CGCBlock* previous) {
+    const bool allowed = TakeBlockFromBudget();
+    CGCBlock* block = NewBlock(previous);
+    block->SetLineIndex(index);
+    if (!allowed) {
+        // The program keeps looping: it ends here with an error, so that the
+        // parse result cannot grow without bound.
+        block->AddError(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_BLOCK_LIMIT"));
+        AddBlock(block);
+        return nullptr;
+    }
+    return block;
+}
+
+void CGCProgram::RunLines(int startLine, ProgramLineSource& lines, CGCInstruction** current) {
+    const int count = lines.LineCount();
+    const int first = startLine < 0 ? 0 : startLine;
+    lomdrak::SendProgressMessage(WM_CODE_PARSE_BEGIN, static_cast<WPARAM>(count > first ? count - first : 0));
+    if (count > first) blocks_.reserve(blocks_.size() + static_cast<size_t>(count - first));
+    const std::atomic<bool>& abort = lomdrak::Library().abort;
+
+    CGCBlock* previous = blocks_.empty() ? nullptr : blocks_.back();
+    if (current != nullptr && *current != nullptr && (*current)->Owner() != nullptr) previous = (*current)->Owner();
+
+    for (int i = first; i < count; ++i) {
+        if (abort.load() || budget_->exhausted) return;
+        CGCBlock* block = MakeLineBlock(lines, i, previous);
+        if (block == nullptr) return;
+        std::wstring line = lines.Line(i);
+        if (IsSkippedLine(line)) {
+            AddBlock(block);
+            continue;
+        }
+        const int result = block->Parse(line, current);
+        block->FinishInstructions();
+        AddBlock(block);
+        lomdrak::SendProgressMessage(WM_CODE_PARSE_LINE, static_cast<WPARAM>(i));
+
+        CGCBlock* last = block;
+        if (result < 1) {
+            if (result == kBlockStatementError || result == kBlockIfFalse) continue;
+            if (result == kBlockProgramEnd) return;
+        } else {
+            switch (block->StatementKind()) {
+                case kStatementWhile: {
+                    int next = i + 1;
+                    if (!RunLoopBody(lines, next, block, current, result, last)) return;
+                    i = next;
+                    break;
+                }
+                case kStatementWhileSkipped:
+                    if (const int end = lines.FindEnd(result, i); end >= 0) i = end;
+                    break;
+                case kStatementIf:
+                case kStatementGoto:
+                    if (const int target = lines.FindLabel(result); target >= 0) {
+                        i = target - 1;
+                        continue;
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (block->SubprogramEnd()) return;
+        if (previous != nullptr) previous->SetNext(block);
+        previous = last;
+    }
+}
+
+bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock* previous, CGCInstruction** current,
+                             int loopNumber, CGCBlock*& last) {
+    const std::atomic<bool>& abort = lomdrak::Library().abort;
+    const int count = lines.LineCount();
+    int lastEnd = 0;
+    int i = firstLine;
+    last = previous;
+    for (;;) {
+        if (abort.load()) return true;
+        if (budget_->exhausted) return false;
+        if (i >= count) {
+            // The text ended inside the loop body: nothing is left to repeat.
+            firstLine = count - 1;
+            return true;
+        }
+        CGCBlock* block = MakeLineBlock(lines, i, previous);
+        if (block == nullptr) return false;
+        std::wstring line = lines.Line(i);
+        if (IsSkippedLine(line)) {
+            AddBlock(block);
+            ++i;
+            continue;
+        }
+        const int result = block->Parse(line, current);
+        const short statement = block->StatementKind();
+        if (statement == kStatementIf || statement == kStatementGoto) {
+            if (result == kBlockIfFalse) {
+                ReleaseBlock(block);
+                ++i;
+                continue;
+            }
+            if (result > 0) {
+                const int end = lines.FindEnd(loopNumber, i);
+                const int target = lines.FindLabel(result);
+                if (target >= 0 && target < end) {
+                    ReleaseBlock(block);
+                    i = target;
+                    continue;
+                }
+                if (target >= 0 && target > end) {
+                    ReleaseBlock(block);
+                    firstLine = target - 1;
+                    return true;
+                }
+            }
+        }
+        if (result == kBlockStatementError) {
+            firstLine = lastEnd;
+            AddBlock(block);
+            return false;
+        }
+        block->FinishInstructions();
+        AddBlock(block);
+        // The end of the program or of a subprogram ends the parse here too.
+        if (result == kBlockProgramEnd || block->SubprogramEnd()) return false;
+
+        CGCBlock* bodyLast = block;
+        if (statement == kStatementWhile) {
+            if (i >= firstLine) {
+                int next = i + 1;
+                if (!RunLoopBody(lines, next, block, current, result, bodyLast)) return false;
+                i = next;
+            }
+        } else if (statement == kStatementWhileSkipped) {
+            if (i < firstLine) {
+                firstLine = lastEnd;
+                return true;
+            }
+            if (const int end = lines.FindEnd(result, i); end >= 0) i = end;
+        }
+        if (statement == kStatementEnd) {
+            if (result != loopNumber) {
+                block->AddError(L"WHILE without matching number for END");
+                return false;
+            }
+            lastEnd = i;
+            i = firstLine - 1;
+        } else {
+            ++i;
+        }
+        if (previous != nullptr) previous->SetNext(block);
+        previous = bodyLast;
+        last = previous;
+    }
+}

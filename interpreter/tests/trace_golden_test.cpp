@@ -1,0 +1,122 @@
+// Golden traces: nctrace's output for small programs, kept beside them as
+// <name>.trace. Set NCTRACE_UPDATE_GOLDEN=1 to write the current output as
+// the new golden files (then review the difference).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TraceCase {
+    const char* name;
+    const char* options;
+    int exitCode;
+};
+
+const TraceCase kCases[] = {
+    {"square", "", 0},
+    {"incremental", "", 0},
+    {"start_line", "--start 3 --at 1 2 3", 0},
+    {"block_skip", "--path", 0},
+    {"goto", "", 0},
+    {"while", "--path", 0},
+    {"unknown_code", "--path --lang en", 1},
+    {"rounding", "--path", 0},
+};
+
+fs::path TraceFolder() {
+    return fs::path(NCSIM_SOURCE_DIR) / "interpreter" / "tests" / "data" / "trace";
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs nctrace; its standard output and exit status.
+std::string RunTrace(const std::string& options, const fs::path& program, int& status) {
+    const std::string command = "'" + (fs::path(NCSIM_BIN_DIR) / "nctrace").string() + "' " + options + " '" +
+                                program.string() + "'";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        status = -1;
+        return output;
+    }
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    const int raw = pclose(pipe);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return output;
+}
+
+class GoldenTrace : public ::testing::TestWithParam<TraceCase> {};
+
+TEST_P(GoldenTrace, MatchesItsGoldenFile) {
+    const TraceCase& c = GetParam();
+    const fs::path program = TraceFolder() / (std::string(c.name) + ".nc");
+    const fs::path golden = TraceFolder() / (std::string(c.name) + ".trace");
+    int status = 0;
+    const std::string output = RunTrace(c.options, program, status);
+    if (std::getenv("NCTRACE_UPDATE_GOLDEN") != nullptr) std::ofstream(golden, std::ios::binary) << output;
+    EXPECT_EQ(status, c.exitCode);
+    ASSERT_TRUE(fs::exists(golden)) << golden;
+    EXPECT_EQ(output, ReadText(golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, GoldenTrace, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
+
+TEST(TraceTool, RefusesBadUsageAndMissingFiles) {
+    int status = 0;
+    RunTrace("--lang fr", TraceFolder() / "square.nc", status);
+    EXPECT_EQ(status, 2);
+    RunTrace("--at 1 2", TraceFolder() / "square.nc", status);
+    EXPECT_EQ(status, 2);
+    RunTrace("", TraceFolder() / "no_such_program.nc", status);
+    EXPECT_EQ(status, 2);
+    RunTrace("--data", TraceFolder() / "square.nc", status);
+    EXPECT_EQ(status, 2);
+}
+
+TEST(TraceTool, ReportsTheProgrammedEndPointsAndFeedsAndEndsWithStopAuto) {
+    int status = 0;
+    const std::string output = RunTrace("", TraceFolder() / "square.nc", status);
+    ASSERT_EQ(status, 0);
+    std::istringstream lines(output);
+    std::string line;
+    std::string last;
+    int moves = 0;
+    while (std::getline(lines, line)) {
+        last = line;
+        std::istringstream fields(line);
+        std::string tag;
+        int n = 0, index = 0, kind = 0;
+        double v[13] = {};
+        fields >> tag >> n >> index >> kind;
+        for (double& value : v) fields >> value;
+        ASSERT_EQ(tag, "M");
+        if (kind != 1 && kind != 2) continue;
+        ++moves;
+        // A straight move in the first work system without offsets: the
+        // path point is the programmed end point.
+        EXPECT_EQ(v[3], v[0]) << line;
+        EXPECT_EQ(v[4], v[1]) << line;
+        EXPECT_EQ(v[5], v[2]) << line;
+        EXPECT_EQ(v[12], kind == 1 ? 3000.0 : (index == 3 ? 200.0 : 500.0)) << line;
+    }
+    EXPECT_EQ(moves, 8);
+    EXPECT_EQ(last.rfind("M 0 0 15 0.000000 0.000000 0.000000 -100.000000 ", 0), 0u) << last;
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Writes the default interpreter data of every imitated control.
+
+    tools/controldata/gen_control_data.py           # regenerate
+    tools/controldata/gen_control_data.py --check   # exit 1 when out of date
+
+Each control folder (data/<control>/<system>/) gets a variables.txt: one line
+per macro variable from #0, "null <kind>", CR LF. The controller copies these
+folders into the user's data folder on first start; the interpreter writes the
+offset and work-coordinate files there itself, so zero-filled defaults of
+those are not shipped.
+"""
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
+SYSTEM_FOLDERS = [
+    "ostrel/0imd", "ostrel/mf", "ostrel/td", "ostrel/tf",
+    "vintrel/vintrelm", "vintrel/vintrelt",
+    "welmarc/21m", "welmarc/21t",
+    "tarvisk/e68m",
+]
+# The interpreter writes #4001, #4003, #4010, #4109 and #5003 itself.
+LAST_VARIABLE = 5003
+
+
+def kind_of(number):
+    if number == 0:
+        return 0  # #0 is always vacant
+    if number <= 32:
+        return 1  # a running program's locals live in the program, not here
+    if number < 1000:
+        return 2  # common variables
+    return 3      # system variables
+
+
+def variables_text():
+    return "".join(f"null {kind_of(n)}\r\n" for n in range(LAST_VARIABLE + 1)).encode("ascii")
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    data = variables_text()
+    stale = []
+    for folder in SYSTEM_FOLDERS:
+        target = ROOT / "data" / folder / "variables.txt"
+        if check:
+            if not target.exists() or target.read_bytes() != data:
+                stale.append(target)
+            continue
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(data)
+        print(f"wrote {target.relative_to(ROOT)}")
+    if stale:
+        for target in stale:
+            print(f"out of date: {target.relative_to(ROOT)}", file=sys.stderr)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,9 @@
+#pragma once
+// Deleter for containers that only refer to values owned elsewhere.
+
+struct NullDeleter {
+    template <class V>
+    void operator()(const V&) const
+    {
+    }
+};
