@@ -1,7 +1,7 @@
 #pragma once
 // The points where a straight move reaches work built elsewhere: cutter
 // radius compensation of its path and the repeat of a modal macro call after
-// it. line_hooks_default.cpp gives the plain behaviour (no compensated path,
+// it. The hooks_default_*.cpp files give the plain behaviour (no compensated path,
 // no macro call); the compensation and macro call families take its place.
 #include "instructions/transform.h"
 #include "lomdrak/path_types.h"

@@ -1,4 +1,5 @@
-// Moves without cutter radius compensation and without modal macro calls.
+// Cutter radius compensation of moves is not built yet: G41 and G42 are
+// reported as not supported.
 #include "instructions/line_hooks.h"
 
 #include "instructions/instruction.h"
@@ -10,11 +11,6 @@ bool CompensationAvailable() {
 }
 
 ToolPathElement* BuildLineCompensation(CGCInstructionLine&, CGCInstruction*, ToolPathElementArray&) {
-    return nullptr;
-}
-
-std::unique_ptr<CGCInstruction> RepeatModalMacroCall(const CGCInstruction&, CGCInstruction&, CGCBlock*, VECTOR3D&,
-                                                     VECTOR3D&) {
     return nullptr;
 }
 
