@@ -74,7 +74,7 @@ TEST_F(DispatchTest, NoWorkCoordinateChangeWhileATransformIsActive) {
 }
 
 TEST_F(DispatchTest, CodesOfFamiliesNotBuiltAreReportedAsNotSupported) {
-    for (const std::wstring word : {L"G02", L"G03", L"G28", L"G81", L"G10", L"G65", L"G66", L"G68", L"G51",
+    for (const std::wstring word : {L"G02", L"G03", L"G28", L"G10", L"G65", L"G66", L"G68", L"G51",
                                     L"G51.1", L"G16", L"G41", L"G42", L"M06", L"M98"}) {
         auto program = Parse(word + L" X1");
         const CGCBlock* block = program->Blocks().back();

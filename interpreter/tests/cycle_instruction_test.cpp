@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cwchar>
 #include <fstream>
 
 using namespace cycle_test;
@@ -190,7 +192,8 @@ TEST(CycleLanguageTexts, ExistInBothLanguages) {
     for (const int language : {0, 1}) {
         lomdrak::SetLanStringSource(language, std::filesystem::path(NCSIM_BIN_DIR).wstring());
         for (const wchar_t* key : {L"DLL_ALARM_ERROR_CYCLE_REPEAT", L"DLL_ALARM_ERROR_CYCLE_SCRIPT"}) {
-            EXPECT_FALSE(lomdrak::LoadLanString(key).empty()) << language << " " << std::string(key, key + std::wcslen(key));
+            EXPECT_FALSE(lomdrak::LoadLanString(key).empty())
+                << language << " " << std::string(key, key + std::wcslen(key));
         }
     }
     lomdrak::SetLanStringSource(0, L"");

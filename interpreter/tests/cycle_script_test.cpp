@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -189,7 +190,8 @@ TEST(ShippedCycleScripts, EveryCycleCodeHasAWellFormedScriptOfKnownSteps) {
         for (int i = 0; i < script->ActionCount(); ++i) {
             for (const ScriptStep& step : script->ActionAt(i).steps) {
                 ++steps;
-                EXPECT_NE(step.action, nullptr) << name << ": unknown step " << std::string(step.name.begin(), step.name.end());
+                EXPECT_NE(step.action, nullptr)
+                    << name << ": unknown step " << std::string(step.name.begin(), step.name.end());
             }
         }
         EXPECT_GE(steps, 4) << name;

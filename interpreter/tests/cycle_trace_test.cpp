@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cwchar>
 #include <functional>
 #include <map>
 #include <string>
@@ -248,7 +250,8 @@ TEST_F(CycleTrace, CycleMovesReportTheFeedAndTheCycleWords) {
     for (const MotionRecord& r : MotionRecords()) {
         if (r.lineIndex < 2) continue;
         if (r.instructionType == InstructionLineInterpolation) feeds.push_back(r);
-        if (r.instructionType == InstructionSpindleCW || r.instructionType == InstructionSpindleCCW) spindle.push_back(r);
+        const short k = r.instructionType;
+        if (k == InstructionSpindleCW || k == InstructionSpindleCCW) spindle.push_back(r);
     }
     ASSERT_EQ(feeds.size(), 2u);
     EXPECT_EQ(feeds[0].feed, 120.0);

@@ -7,6 +7,10 @@
 #include <platform/paths.h>
 
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <cctype>
+#include <set>
 
 #include <string>
 
@@ -47,26 +51,40 @@ TEST_F(LanguageTextTest, OnlyTheLowByteOfTheLanguageCounts) {
     EXPECT_EQ(LoadLanString(L"WHICH"), L"chinese");
 }
 
+// Every key the interpreter's sources name, as a wide literal such as
+// L"DLL_ALARM_ERROR", must have a text in both shipped language files.
+std::set<std::wstring> KeysNamedBySources() {
+    static const std::string prefixes[] = {"DLL_", "APP_", "IDS_", "IDC_", "TOOLDLG_", "ID_"};
+    std::set<std::wstring> keys;
+    const std::filesystem::path sources = std::filesystem::path(NCSIM_SOURCE_DIR) / "interpreter" / "src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::size_t at = text.find("L\""); at != std::string::npos; at = text.find("L\"", at + 2)) {
+            const std::size_t start = at + 2;
+            std::size_t end = start;
+            while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+            if (end >= text.size() || text[end] != '"') continue;
+            const std::string word = text.substr(start, end - start);
+            for (const std::string& prefix : prefixes) {
+                if (word.size() > prefix.size() && word.compare(0, prefix.size(), prefix) == 0) {
+                    keys.insert(platform::utf8ToWide(word));
+                    break;
+                }
+            }
+        }
+    }
+    return keys;
+}
+
 TEST(ShippedLanguageFiles, HoldEveryInterpreterKeyInBothLanguages) {
-    const wchar_t* keys[] = {
-        L"DLL_ALARM_ERROR",
-        L"DLL_ALARM_ERROR_INVALIDINS",
-        L"DLL_ALARM_ERROR_MACRO_FUNCMISSARGLST",
-        L"DLL_ALARM_ERROR_MACRO_IDRNOTFOUND",
-        L"DLL_ALARM_ERROR_MACRO_IFERR",
-        L"DLL_ALARM_ERROR_MACRO_INVALIDKEY",
-        L"DLL_ALARM_ERROR_MACRO_MISSING_LBRACKET",
-        L"DLL_ALARM_ERROR_MACRO_MISSING_RBRACKET",
-        L"DLL_ALARM_ERROR_MACRO_NOTSUPPORT",
-        L"DLL_ALARM_ERROR_MACRO_NOTWCS",
-        L"DLL_ALARM_ERROR_MACRO_SQNNOTFOUND",
-        L"DLL_ALARM_ERROR_MACRO_SYNTXERR",
-        L"DLL_ALARM_ERROR_MACRO_WHILEERR",
-    };
+    const std::set<std::wstring> keys = KeysNamedBySources();
+    ASSERT_GT(keys.size(), 10u);
     platform::setProgramFolderOverride(NCSIM_BIN_DIR);
     for (const int language : {0, 1}) {
         SetLanStringSource(language, GetProgramFolder());
-        for (const wchar_t* key : keys) {
+        for (const std::wstring& key : keys) {
             EXPECT_FALSE(LoadLanString(key).empty()) << "language " << language << " key "
                                                      << platform::wideToUtf8(key);
         }

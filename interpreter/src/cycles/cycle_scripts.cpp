@@ -1,5 +1,7 @@
 #include "cycles/cycle_scripts.h"
 
+#include <mutex>
+
 #include "file_utils.h"
 
 #include <platform/codec.h>
@@ -45,15 +47,24 @@ int CycleScripts::Count() const {
 
 namespace lomdrak {
 
-CycleScripts& CycleScriptTable() {
-    static CycleScripts table;
-    return table;
-}
+namespace {
 
-void LoadCycleScripts() {
-    for (const std::wstring& problem : CycleScriptTable().Load(L"CodeRule")) {
+void LoadInto(CycleScripts& table) {
+    for (const std::wstring& problem : table.Load(L"CodeRule")) {
         platform::debugLog(L"canned-cycle script refused: " + problem);
     }
 }
+
+}  // namespace
+
+CycleScripts& CycleScriptTable() {
+    // Loaded at first use, once the program folder is known.
+    static CycleScripts table;
+    static std::once_flag loaded;
+    std::call_once(loaded, [] { LoadInto(table); });
+    return table;
+}
+
+void LoadCycleScripts() { LoadInto(CycleScriptTable()); }
 
 }  // namespace lomdrak

@@ -1,6 +1,6 @@
 #pragma once
 // The table of canned-cycle scripts, keyed by cycle code (G81, ...), loaded
-// once when the library loads from the scripts beside the program.
+// once from the scripts beside the program.
 #include "cycles/script.h"
 
 #include <map>
@@ -33,11 +33,11 @@ private:
 
 namespace lomdrak {
 
-// The library's one table.
+// The library's one table, loaded from the "CodeRule" folder beside the
+// program at its first use. Refused scripts go to the debug log.
 CycleScripts& CycleScriptTable();
 
-// Loads the table from the "CodeRule" folder beside the program; called once
-// when the library loads. Refused scripts go to the debug log.
+// Loads the table again from the "CodeRule" folder.
 void LoadCycleScripts();
 
 }  // namespace lomdrak
