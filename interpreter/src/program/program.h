@@ -221,6 +221,7 @@ public:
     CGCProgramPath(const CGCProgramPath& parent, bool inherit);
 
     // Posts WM_CODE_AUTORUN_BEGIN and replays the blocks in order, stopping
-    // after the first block that reports false; the last block's result.
+    // after the first block that reports false and before the first block
+    // with errors; the last block's result.
     bool Replay();
 };

@@ -85,6 +85,9 @@ bool CGCProgramPath::Replay() {
     lomdrak::PostProgressMessage(WM_CODE_AUTORUN_BEGIN);
     bool result = false;
     for (CGCBlock* block : blocks_) {
+        // The run stops where the path build stopped: a block with errors
+        // is reported, never carried out, and nothing after it runs.
+        if (block->HasErrors()) break;
         result = block->Replay();
         if (!result) break;
     }
