@@ -28,3 +28,56 @@ function(ncsim_add_tests)
       PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${env}" TIMEOUT 300)
   endforeach()
 endfunction()
+
+# Fuzz targets. With NCSIM_FUZZ (clang only) every library is built with
+# coverage instrumentation, so that libFuzzer can steer its inputs.
+if(NCSIM_FUZZ)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+  else()
+    message(WARNING "NCSIM_FUZZ needs clang: only the corpus runners are built")
+  endif()
+endif()
+
+# ncsim_add_fuzz_target(<name> LABEL <label> CORPUS <folder> LIBS <libs...>
+#                       SOURCES <files...>)
+# The sources define LLVMFuzzerTestOneInput (and may define
+# LLVMFuzzerInitialize). They are built into:
+#  - <name>_corpus, always: runs every file of the corpus folder through the
+#    target once; a ctest test labelled <label> and "fuzz", so that the test
+#    run replays every corpus under the sanitizers;
+#  - <name> in <build>/fuzz, with NCSIM_FUZZ and clang: the libFuzzer program,
+#    e.g. build/fuzz/<name> -max_total_time=600 <corpus folder>.
+# Both get NCSIM_BIN_DIR and NCSIM_SOURCE_DIR as the tests do.
+set(NCSIM_FUZZ_RUNNER_SOURCE ${CMAKE_CURRENT_LIST_DIR}/fuzz_corpus_runner.cpp)
+function(ncsim_add_fuzz_target name)
+  cmake_parse_arguments(F "" "LABEL;CORPUS" "LIBS;SOURCES" ${ARGN})
+  if(NOT F_LABEL OR NOT F_CORPUS OR NOT F_SOURCES)
+    message(FATAL_ERROR "ncsim_add_fuzz_target(${name}): LABEL, CORPUS and SOURCES are required")
+  endif()
+  get_filename_component(corpus ${F_CORPUS} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+
+  add_library(${name}_harness OBJECT ${F_SOURCES})
+  target_link_libraries(${name}_harness PUBLIC ${F_LIBS} Threads::Threads)
+  target_compile_definitions(${name}_harness PRIVATE
+    NCSIM_BIN_DIR="${NCSIM_BIN_DIR}"
+    NCSIM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
+  add_executable(${name}_corpus ${NCSIM_FUZZ_RUNNER_SOURCE} $<TARGET_OBJECTS:${name}_harness>)
+  target_link_libraries(${name}_corpus PRIVATE ${F_LIBS} Threads::Threads)
+  set_target_properties(${name}_corpus PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(${name}_corpus ncsim_data)
+  add_test(NAME ${name}_corpus COMMAND ${name}_corpus ${corpus}
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_tests_properties(${name}_corpus PROPERTIES
+    LABELS "${F_LABEL};fuzz" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null" TIMEOUT 300)
+
+  if(NCSIM_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_executable(${name} $<TARGET_OBJECTS:${name}_harness>)
+    target_link_libraries(${name} PRIVATE ${F_LIBS} Threads::Threads)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    add_dependencies(${name} ncsim_data)
+  endif()
+endfunction()

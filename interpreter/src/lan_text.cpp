@@ -4,19 +4,50 @@
 #include <platform/paths.h>
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace lomdrak {
 
 namespace {
 
+// The language file is read once and read again only when it changes:
+// every error text of a program is looked up here, and reading the file for
+// each of them made long faulty programs parse slowly.
+struct LoadedFile {
+    std::wstring name;  // as the language source gives it
+    std::filesystem::path path;
+    std::optional<std::filesystem::file_time_type> modified;
+    std::uintmax_t size = 0;
+    platform::IniFile ini;
+    // Lookups already made, by the key as asked.
+    std::map<std::wstring, std::wstring, std::less<>> texts;
+};
+
 struct LanguageSource {
     std::mutex mutex;
     unsigned char language = 0;
     std::wstring folder;
+    LoadedFile file;
 };
+
+// The time and size that tell whether a file changed; nullopt for a file
+// that cannot be read.
+std::optional<std::pair<std::filesystem::file_time_type, std::uintmax_t>> FileStamp(
+    const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto modified = std::filesystem::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return std::make_pair(modified, size);
+}
 
 LanguageSource& Source() {
     static LanguageSource source;
@@ -60,16 +91,32 @@ void SetLanStringSource(int language, std::wstring_view folder) {
 }
 
 std::wstring LoadLanString(std::wstring_view key) {
-    std::wstring file;
-    {
-        auto& source = Source();
-        std::lock_guard lock(source.mutex);
-        file = source.folder + (source.language != 0 ? L"\\language\\enu.ini" : L"\\language\\chs.ini");
+    auto& source = Source();
+    std::lock_guard lock(source.mutex);
+    LoadedFile& file = source.file;
+    std::wstring name = source.folder + (source.language != 0 ? L"\\language\\enu.ini" : L"\\language\\chs.ini");
+    // Finding the native path looks through folders: only for a new name,
+    // or while the file is missing.
+    std::filesystem::path path = file.path;
+    if (name != file.name || !file.modified) path = platform::nativePath(name);
+    const auto stamp = FileStamp(path);
+    const bool same = name == file.name && path == file.path && stamp.has_value() == file.modified.has_value() &&
+                      (!stamp || (stamp->first == *file.modified && stamp->second == file.size));
+    if (!same) {
+        file.name = std::move(name);
+        file.path = path;
+        file.modified = stamp ? std::optional(stamp->first) : std::nullopt;
+        file.size = stamp ? stamp->second : 0;
+        file.ini = platform::IniFile(path);
+        file.texts.clear();
     }
-    std::wstring text = platform::getProfileString(platform::nativePath(file), L"String", key);
+    if (const auto known = file.texts.find(key); known != file.texts.end()) return known->second;
+
+    std::wstring text = file.ini.string(L"String", key);
     for (size_t at = text.find(L"\\n"); at != std::wstring::npos; at = text.find(L"\\n", at + 1)) {
         text.replace(at, 2, 1, L'\n');
     }
+    file.texts.emplace(std::wstring(key), text);
     return text;
 }
 

@@ -73,15 +73,10 @@ TEST_F(DispatchTest, NoWorkCoordinateChangeWhileATransformIsActive) {
     program->SetModal(InstructionScale, nullptr);
 }
 
-TEST_F(DispatchTest, CodesOfFamiliesNotBuiltAreReportedAsNotSupported) {
-    for (const std::wstring word : {L"G02", L"G03", L"G28", L"G10", L"G65", L"G66", L"G68", L"G51",
-                                    L"G51.1", L"G16", L"G41", L"G42", L"M06", L"M98"}) {
-        auto program = Parse(word + L" X1");
-        const CGCBlock* block = program->Blocks().back();
-        ASSERT_EQ(block->Errors().size(), 1u) << std::string(word.begin(), word.end());
-        EXPECT_EQ(block->Errors()[0], NotSupported(word));
-    }
-    for (const std::wstring word : {L"G40", L"G50", L"G67", L"G69", L"G15", L"G50.1", L"G80", L"G17", L"G21"}) {
+TEST_F(DispatchTest, TheCodesOfEveryFamilyAreSupported) {
+    for (const std::wstring word : {L"G40", L"G50", L"G67", L"G69", L"G15", L"G50.1", L"G80", L"G17", L"G21",
+                                    L"G10", L"G68", L"G51", L"G51.1", L"G16", L"G41", L"G42", L"G28", L"G66",
+                                    L"M06", L"M98"}) {
         auto program = Parse(word);
         EXPECT_FALSE(program->Blocks().back()->HasErrors()) << std::string(word.begin(), word.end());
     }

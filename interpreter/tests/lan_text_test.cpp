@@ -1,6 +1,7 @@
 #include "lan_text.h"
 
 #include "file_utils.h"
+#include "scratch_folder.h"
 
 #include <platform/codec.h>
 #include <platform/ini.h>
@@ -49,6 +50,25 @@ TEST_F(LanguageTextTest, OnlyTheLowByteOfTheLanguageCounts) {
     EXPECT_EQ(LoadLanString(L"WHICH"), L"english");
     SetLanStringSource(0x100, FixtureFolder());  // low byte 0: Chinese
     EXPECT_EQ(LoadLanString(L"WHICH"), L"chinese");
+}
+
+TEST_F(LanguageTextTest, AChangedOrNewLanguageFileIsReadAgain) {
+    const ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.path();
+    std::filesystem::create_directories(folder / "language");
+    const auto write = [&](const std::string& text) {
+        std::ofstream(folder / "language" / "enu.ini", std::ios::binary | std::ios::trunc) << text;
+    };
+    SetLanStringSource(1, folder.wstring());
+    EXPECT_EQ(LoadLanString(L"KEY"), L"");  // no file yet
+    write("[String]\r\nKEY=first\r\n");
+    EXPECT_EQ(LoadLanString(L"KEY"), L"first");
+    EXPECT_EQ(LoadLanString(L"key"), L"first");  // keys ignore case
+    write("[String]\r\nKEY=second text\r\nOTHER=x\r\n");
+    EXPECT_EQ(LoadLanString(L"KEY"), L"second text");
+    EXPECT_EQ(LoadLanString(L"OTHER"), L"x");
+    std::filesystem::remove(folder / "language" / "enu.ini");
+    EXPECT_EQ(LoadLanString(L"KEY"), L"");
 }
 
 // Every key the interpreter's sources name, as a wide literal such as

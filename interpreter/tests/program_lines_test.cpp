@@ -11,7 +11,7 @@ namespace {
 std::vector<std::wstring> LinesOf(const std::wstring& text) {
     const ProgramLineSource source(text, nullptr);
     std::vector<std::wstring> lines;
-    for (int i = 0; i < source.LineCount(); ++i) lines.push_back(source.Line(i));
+    for (int i = 0; i < source.LineCount(); ++i) lines.emplace_back(source.Line(i));
     return lines;
 }
 

@@ -31,6 +31,19 @@ const TraceCase kCases[] = {
     {"while", "--path", 0},
     {"unknown_code", "--path --lang en", 1},
     {"rounding", "--path", 0},
+    {"tool_change", "--path", 0},
+    {"reference_return", "--path", 0},
+    {"m98_repeat", "--path", 0},
+    {"g65_args", "--path", 0},
+    {"g66_modal", "--path", 0},
+    {"scaling", "--path", 0},
+    {"mirror", "--path", 0},
+    {"rotation", "--path", 0},
+    {"polar", "--path", 0},
+    {"arcs_xy", "--path", 0},
+    {"arcs_zx", "--path", 0},
+    {"arcs_yz", "--path", 0},
+    {"comp_pocket", "--path", 0},
 };
 
 fs::path TraceFolder() {

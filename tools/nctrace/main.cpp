@@ -11,6 +11,7 @@
 #include <platform/codec.h>
 #include <platform/paths.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +29,13 @@ int g_errorCount = 0;
 int PrintMotion(int* n, int* line, short* kind, double* v1, double* v2, double* v3, double* v4, double* v5,
                 double* v6, double* v7, double* v8, double* v9, double* v10, double* v11, double* v12,
                 double* feed) {
-    const double values[12] = {*v1, *v2, *v3, *v4, *v5, *v6, *v7, *v8, *v9, *v10, *v11, *v12};
+    double values[12] = {*v1, *v2, *v3, *v4, *v5, *v6, *v7, *v8, *v9, *v10, *v11, *v12};
+    // A call hands over the called program's text by its address, which
+    // differs from run to run: the trace shows the text's line count.
+    if (*kind == 13 && values[3] != 0.0) {
+        const auto* table = reinterpret_cast<const ProgramWordTable*>(static_cast<std::uintptr_t>(values[3]));
+        values[3] = table->LineCount();
+    }
     std::cout << MotionLine(*n, *line, *kind, values, *feed) << '\n';
     return 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Edges spanning the winding pass's position, bottom to top, and the edges
 // found to separate two regions that are both inside or both outside.
+#include <algorithm>
 #include <list>
 #include <vector>
 
@@ -36,14 +37,19 @@ public:
         }
     }
 
+    // Each edge is searched from where the previous one was found; near
+    // degenerate geometry may order the list a little differently from the
+    // sort, so the search wraps around once before giving up.
     virtual void Remove(std::vector<Edge*> edges)
     {
         SortBottomToTop(edges);
         auto it = active_.begin();
         for (Edge* e : edges) {
-            while (it != active_.end() && *it != e) ++it;
-            TRI_CHECK(it != active_.end());
-            it = active_.erase(it);
+            auto found = std::find(it, active_.end(), e);
+            if (found == active_.end()) found = std::find(active_.begin(), it, e);
+            TRI_CHECK(found != it || it != active_.end());
+            TRI_CHECK(found != active_.end() && *found == e);
+            it = active_.erase(found);
         }
     }
 

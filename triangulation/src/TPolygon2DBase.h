@@ -55,15 +55,20 @@ public:
         return e->lower;
     }
 
+    // The end that is oldVertex becomes newVertex and the ends are put back
+    // in sweep order; the direction follows, so that it still tells which way
+    // the ring runs along the edge.
     static void ReplaceEnd(TEdge2D<T>* e, TVertex2D<T>* oldVertex, TVertex2D<T>* newVertex)
     {
         TRI_CHECK(e != nullptr && newVertex != nullptr);
+        TVertex2D<T>* ringFrom = e->direction > 0 ? e->lower : e->upper;
         if (e->lower == oldVertex) {
             e->lower = newVertex;
         } else {
             TRI_CHECK(e->upper == oldVertex);
             e->upper = newVertex;
         }
+        if (ringFrom == oldVertex) ringFrom = newVertex;
         TRI_CHECK(e->lower != nullptr && e->upper != nullptr);
         int order = SweepCompare(*e->lower, *e->upper);
         TRI_CHECK(order != 0);
@@ -72,6 +77,7 @@ public:
             e->lower = e->upper;
             e->upper = swap;
         }
+        e->direction = e->lower == ringFrom ? 1 : -1;
     }
 
     static void SetUpperEnd(TEdge2D<T>* e, TVertex2D<T>* v)

@@ -24,8 +24,8 @@ public:
     using Base = TPolygon2DBase<T>;
     using Simple = TPolygon2DSimple<T>;
 
-    TPolygon2DComplexE(const TPoint2D<T>* points, std::int32_t count, bool perturbed)
-        : Simple(points, count, perturbed)
+    TPolygon2DComplexE(const TPoint2D<T>* points, std::int32_t count, std::uint32_t perturbation)
+        : Simple(points, count, perturbation)
     {
     }
 
@@ -58,7 +58,7 @@ public:
             }
         }
 
-        if (!this->perturbed_ && OverlapAlongLine(a, b) && !SameEndPositions(a, b)) throw TDegenerateInput();
+        if (this->perturbation_ == 0 && OverlapAlongLine(a, b) && !SameEndPositions(a, b)) throw TDegenerateInput();
 
         // Proper crossing: a runs from q to r, b from p to s.
         Vertex* q = a->upper;
@@ -105,7 +105,7 @@ public:
             at = this->NewVertex(x, y);
             this->events_.Insert(at);
             Vertex* oldUpper = a->upper;
-            Edge* rest = this->NewEdge(at, oldUpper, a->direction);
+            Edge* rest = NewPiece(a, at, oldUpper);
             Base::SetUpperEnd(a, at);
             Base::ReplaceEdge(oldUpper, a, rest);
             finding = {a, rest, at};
@@ -416,7 +416,7 @@ private:
             before = b;
         } else {
             TRI_CHECK(SweepBefore(lo, first));
-            before = this->NewEdge(lo, first, b->direction);
+            before = NewPiece(b, lo, first);
             Base::ReplaceEdge(lo, b, before);
         }
         Vertex* last = findings.back().vertex;
@@ -427,7 +427,7 @@ private:
             after = b;
         } else {
             TRI_CHECK(SweepBefore(last, hi));
-            after = this->NewEdge(last, hi, b->direction);
+            after = NewPiece(b, last, hi);
             Base::ReplaceEdge(hi, b, after);
         }
 
@@ -437,7 +437,7 @@ private:
             Vertex* head = findings[clusterStart].vertex;
             Vertex* next = findings[i].vertex;
             if (this->tolerances_.Coincide(next->x, next->y, head->x, head->y)) continue;
-            Edge* between = this->NewEdge(next, head, b->direction);
+            Edge* between = NewPiece(b, head, next);
             crossings.push_back(MakeCrossing(findings, clusterStart, i, previous, between));
             clusterStart = i;
             previous = between;
@@ -445,6 +445,16 @@ private:
         Base::ReplaceEnd(after, last, findings[clusterStart].vertex);
         crossings.push_back(MakeCrossing(findings, clusterStart, findings.size(), previous, after));
         return crossings;
+    }
+
+    // A piece of edge e from `fromLower` (the end nearer e's lower end) to
+    // `toUpper`, directed as the ring runs along e.
+    Edge* NewPiece(const Edge* e, Vertex* fromLower, Vertex* toUpper)
+    {
+        Edge* piece = this->NewEdge(fromLower, toUpper, 1);
+        const Vertex* ringFrom = e->direction > 0 ? fromLower : toUpper;
+        piece->direction = piece->lower == ringFrom ? 1 : -1;
+        return piece;
     }
 
     static Edge* OtherEdge(const Vertex* v, const Edge* e) { return v->edge1 == e ? v->edge2 : v->edge1; }
@@ -489,13 +499,31 @@ private:
 
     // Pairs the edges meeting at crossing c by the x component of their unit
     // direction away from c, most leftward first: the first pair ends at c,
-    // each further pair at a new copy of c.
+    // each further pair at a copy of c. Copies made at c before and not yet
+    // swept take part again with their edges, so that one point's pairs never
+    // interleave.
     void Repair(Vertex* c, const std::vector<Edge*>& listed)
     {
         std::vector<Edge*> edges;
         for (Edge* e : listed) {
-            if (HasEnds(e)) edges.push_back(e);  // cancelled edges have none
+            if (HasEnds(e)) AddOnce(edges, e);  // cancelled edges have none
         }
+        std::vector<Vertex*> holders{c};
+        for (Vertex* member : this->Family(c)) {
+            if (member == c || member->swept) continue;
+            for (Edge* e : {member->edge1, member->edge2}) {
+                if (e == nullptr) continue;
+                Base::ReplaceEnd(e, member, c);
+                AddOnce(edges, e);
+            }
+            member->edge1 = nullptr;
+            member->edge2 = nullptr;
+            member->x = c->x;
+            member->y = c->y;
+            holders.push_back(member);
+        }
+        std::stable_sort(holders.begin(), holders.end(),
+                         [](const Vertex* a, const Vertex* b) { return a->copy < b->copy; });
         c->edge1 = nullptr;
         c->edge2 = nullptr;
         if (edges.empty()) return;
@@ -512,7 +540,7 @@ private:
             uy.push_back(length > 0 ? dy / length : T(0));
             order.Insert(KeyedEdge{ux.back(), e});
         }
-        if (!this->perturbed_) {
+        if (this->perturbation_ == 0) {
             // Edges leaving c along one ray overlap: their pairing would be a guess.
             for (std::size_t i = 0; i < edges.size(); ++i) {
                 if (ux[i] == 0 && uy[i] == 0) throw TDegenerateInput();
@@ -521,22 +549,24 @@ private:
                 }
             }
         }
-        Vertex* current = c;
+        Vertex* current = nullptr;
         std::size_t remaining = edges.size();
-        bool firstPair = true;
-        while (remaining >= 2) {
-            if (!firstPair) {
-                current = this->NewCopy(current);
+        for (std::size_t pair = 0; remaining >= 2; ++pair) {
+            if (pair < holders.size()) {
+                current = holders[pair];
+            } else {
+                current = this->NewCopy(current);  // current holds the highest copy index so far
                 this->events_.Insert(current);
             }
-            firstPair = false;
             KeyedEdge e1{};
             KeyedEdge e2{};
             order.RemoveSmallest(e1);
             order.RemoveSmallest(e2);
             remaining -= 2;
-            Base::SetEnds(e1.edge, current, Base::OtherEnd(c, e1.edge), false);
-            Base::SetEnds(e2.edge, current, Base::OtherEnd(c, e2.edge), false);
+            for (Edge* e : {e1.edge, e2.edge}) {
+                TRI_CHECK(!SamePosition(current, Base::OtherEnd(c, e)));
+                Base::ReplaceEnd(e, c, current);
+            }
             current->edge1 = e1.edge;
             current->edge2 = e2.edge;
         }

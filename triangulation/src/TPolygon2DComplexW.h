@@ -16,8 +16,8 @@ public:
     using Edge = TEdge2D<T>;
     using Base = TPolygon2DBase<T>;
 
-    TPolygon2DComplexW(const TPoint2D<T>* points, std::int32_t count, bool perturbed)
-        : TPolygon2DComplexE<T>(points, count, perturbed)
+    TPolygon2DComplexW(const TPoint2D<T>* points, std::int32_t count, std::uint32_t perturbation)
+        : TPolygon2DComplexE<T>(points, count, perturbation)
     {
     }
 

@@ -6,6 +6,7 @@
 // so loops inside loops become holes.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,11 +25,15 @@ public:
     using Pipeline = TPolygon2DMonotone<T>;
     using Base = TPolygon2DBase<T>;
 
-    // perturbed: every sweep position is moved by a small pseudo-random
-    // amount (output positions stay), which puts degenerate input into
-    // general position.
-    TPolygon2DSimple(const TPoint2D<T>* points, std::int32_t count, bool perturbed)
-        : Base(points, count), tolerances_(TTolerances<T>::ForRing(points, count)), perturbed_(perturbed)
+    // perturbation: 0 keeps the points; any other number moves every sweep
+    // position by a small pseudo-random amount drawn from that number (the
+    // output positions stay), which puts degenerate input into general
+    // position.
+    TPolygon2DSimple(const TPoint2D<T>* points, std::int32_t count, std::uint32_t perturbation)
+        : Base(points, count),
+          tolerances_(perturbation != 0 ? TTolerances<T>::ForRing(points, count).ForPerturbed()
+                                        : TTolerances<T>::ForRing(points, count)),
+          perturbation_(perturbation)
     {
         BuildRing();
     }
@@ -70,8 +75,21 @@ protected:
         ++copy->copy;
         TRI_CHECK(copy->copy != 0);
         copy->serial = nextSerial_++;
+        copy->origin = v->origin != nullptr ? v->origin : const_cast<Vertex*>(v);
+        copiesOf_[copy->origin].push_back(copy.get());
         vertices_.push_back(std::move(copy));
         return vertices_.back().get();
+    }
+
+    // v's copy family: the vertex the copies were made from, then its copies
+    // in the order they were made.
+    std::vector<Vertex*> Family(Vertex* v) const
+    {
+        Vertex* origin = v->origin != nullptr ? v->origin : v;
+        std::vector<Vertex*> family{origin};
+        auto it = copiesOf_.find(origin);
+        if (it != copiesOf_.end()) family.insert(family.end(), it->second.begin(), it->second.end());
+        return family;
     }
 
     // A boundary edge between a and b; `direction` says how the ring runs.
@@ -97,7 +115,7 @@ protected:
     }
 
     const TTolerances<T> tolerances_;
-    const bool perturbed_;
+    const std::uint32_t perturbation_;
     LeftistHeap<Vertex*, TSweepBefore<T>> events_;
 
 private:
@@ -135,10 +153,11 @@ private:
     Vertex* NewRingVertex(const TPoint2D<T>& point, std::int32_t index)
     {
         Vertex* v = NewVertex(point.x, point.y);
-        if (perturbed_) {
+        if (perturbation_ != 0) {
             const T size = tolerances_.Perturbation();
-            v->x += size * Jitter(2 * static_cast<std::uint64_t>(index));
-            v->y += size * Jitter(2 * static_cast<std::uint64_t>(index) + 1);
+            const std::uint64_t seed = (static_cast<std::uint64_t>(perturbation_) << 33) + 2 * static_cast<std::uint64_t>(index);
+            v->x += size * Jitter(seed);
+            v->y += size * Jitter(seed + 1);
         }
         return v;
     }
@@ -390,5 +409,6 @@ private:
     std::vector<std::unique_ptr<Edge>> edges_;
     std::vector<std::unique_ptr<Edge>> diagonals_;
     std::vector<std::unique_ptr<Pipeline>> pieces_;
+    std::unordered_map<const Vertex*, std::vector<Vertex*>> copiesOf_;  // looked up only, never iterated
     std::uint64_t nextSerial_ = 0;
 };

@@ -1,9 +1,10 @@
 #pragma once
 // Tolerances of the geometric tests. Floating-point error grows with the size
-// of the coordinates, so every tolerance on a length or an area is scaled by
-// the largest coordinate magnitude of the polygon (a polygon whose largest
-// coordinate is 1 gets exactly the base values); tolerances on normalised
-// quantities need no scale.
+// of the coordinates, so a tolerance on a length is scaled by the largest
+// coordinate magnitude of the polygon, and one on a cross product of two
+// coordinate differences by that magnitude times the polygon's extent (a
+// polygon about the origin whose largest coordinate is 1 gets about the base
+// values); tolerances on normalised quantities need no scale.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,6 +16,9 @@ inline constexpr double kTurnTolerance = 2.220446049250313e-16;
 // Two edges from one point whose unit directions differ by less than this
 // (2^-32) overlap; computed crossing points are not more accurate than that.
 inline constexpr double kOverlapTolerance = 2.3283064365386963e-10;
+// In a perturbed sweep, points closer than this fraction (2^-10) of the
+// perturbation are the same point.
+inline constexpr double kPerturbedCoincidenceFraction = 9.765625e-04;
 // Two points closer than this many turn tolerances (per unit of scale) in x
 // and in y are the same point.
 inline constexpr double kCoincidenceFactor = 10.0;
@@ -47,7 +51,7 @@ public:
     // of the bounding box.
     TTolerances(T magnitude, T extent)
         : length_(T(kTurnTolerance) * magnitude),
-          area_(T(kTurnTolerance) * magnitude * magnitude),
+          area_(T(kTurnTolerance) * magnitude * extent),
           coincidence_(T(kCoincidenceFactor * kTurnTolerance) * magnitude),
           shift_(AtLeastTiny(std::fmax(extent * T(kCopyShiftOfExtent), magnitude * T(kCopyShiftOfMagnitude)))),
           perturbation_(
@@ -74,6 +78,15 @@ public:
 
     T CopyShift() const { return shift_; }
     T Perturbation() const { return perturbation_; }
+
+    // For sweeps on perturbed positions: features much smaller than the
+    // perturbation are its own artefacts, so points that close are one.
+    TTolerances ForPerturbed() const
+    {
+        TTolerances coarse = *this;
+        coarse.coincidence_ = std::fmax(coincidence_, perturbation_ * T(kPerturbedCoincidenceFraction));
+        return coarse;
+    }
 
     // Sign of a coordinate difference.
     int LengthSign(T value) const { return SignBeyond(value, length_); }

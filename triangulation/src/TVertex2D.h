@@ -18,6 +18,7 @@ struct TVertex2D {
     std::uint32_t copy = 0;     // raised for the copies made where edges cross
     std::uint64_t serial = 0;   // creation number: the identity order, never the address
     bool swept = false;         // the crossing sweep has passed it
+    TVertex2D* origin = nullptr;  // for a crossing copy: the vertex the copies were made from
 };
 
 // Sweep order: x, then y, then copy index; coordinates compared exactly.

@@ -25,11 +25,15 @@ bool UsableCoordinate(double value)
     return std::isfinite(value) && std::fabs(value) <= kMaxCoordinate;
 }
 
+// Runs on degenerate input: the exact points, then two different
+// perturbations of the sweep positions.
+constexpr std::uint32_t kPerturbations = 3;
+
 std::unique_ptr<TPolygon2DBase<double>> MakePolygon(const TPoint2D<double>* points, std::int32_t count, int rule,
-                                                    bool perturbed)
+                                                    std::uint32_t perturbation)
 {
-    if (rule == 0) return std::make_unique<TPolygon2DComplexE<double>>(points, count, perturbed);
-    return std::make_unique<TPolygon2DComplexW<double>>(points, count, perturbed);
+    if (rule == 0) return std::make_unique<TPolygon2DComplexE<double>>(points, count, perturbation);
+    return std::make_unique<TPolygon2DComplexW<double>>(points, count, perturbation);
 }
 
 int Triangulate(TPolygon2DBase<double>& shape, TTriangles2D<double>** result)
@@ -56,14 +60,16 @@ extern "C" int Triangulation(const TPolygon2D<double>* polygon, int rule, TTrian
             return Triangulate(shape, result);
         }
         // Input with overlapping edges, or whose near-degenerate geometry
-        // led the sweeps into an inconsistency, gets a second run on sweep
-        // positions in general position.
-        try {
-            return Triangulate(*MakePolygon(polygon->points, count, rule, false), result);
-        } catch (const TDegenerateInput&) {
-        } catch (const TTriangulationError&) {
+        // led the sweeps into an inconsistency, is run again on sweep
+        // positions put into general position.
+        for (std::uint32_t perturbation = 0; perturbation + 1 < kPerturbations; ++perturbation) {
+            try {
+                return Triangulate(*MakePolygon(polygon->points, count, rule, perturbation), result);
+            } catch (const TDegenerateInput&) {
+            } catch (const TTriangulationError&) {
+            }
         }
-        return Triangulate(*MakePolygon(polygon->points, count, rule, true), result);
+        return Triangulate(*MakePolygon(polygon->points, count, rule, kPerturbations - 1), result);
     } catch (...) {
         return -1;
     }

@@ -1,13 +1,17 @@
 // The address codes T, S, F, D, H (and the arguments of a macro call) and the
-// M codes. Tool change (M06) and subprogram calls (M98) belong to their own
-// instruction families and are reported as not supported until those exist.
+// M codes, with the tool change (M06) and the subprogram call and end (M98,
+// M99).
 #include "block/block.h"
+#include "block/dispatch_handlers.h"
 #include "block/dispatch_hooks.h"
 #include "block/macro_hooks.h"
+#include "block/subprogram_call.h"
 #include "block/word_value_text.h"
 #include "dimension/decimal_point.h"
 #include "instructions/instruction.h"
 #include "instructions/instruction_global.h"
+#include "instructions/instruction_sub.h"
+#include "instructions/instruction_tool_change.h"
 #include "program/program.h"
 #include "rules/rule_entry.h"
 
@@ -52,6 +56,22 @@ std::optional<double> SearchedValue(DispatchContext& context, bool evaluate) {
     if (text.empty()) return std::nullopt;
     if (expression && evaluate) return MacroEvaluate(text, context.program, context.block.Errors());
     return ToNumber(text);
+}
+
+// M06: a tool change to the line's T (which becomes the program's tool) or
+// to the program's tool; it becomes the current instruction, so that the
+// next motion starts at the tool-change position.
+void ChangeTool(DispatchContext& context) {
+    CGCProgram& program = context.program;
+    const std::optional<double> searched = SearchedValue(context, false);
+    if (searched) program.SetToolNumber(TruncateToShort(*searched));
+    auto change = std::make_unique<CGCInstructionChangeTool>(TransformList{}, *context.current, &context.block);
+    for (int slot = 0; slot < CGCInstructionChangeTool::kSlotCount; ++slot) {
+        change->AttachWord(slot, std::make_unique<CGCDimWordMM>(), false);
+    }
+    change->SetProgrammedAt(CGCInstructionChangeTool::kSlotTool, searched.value_or(program.ToolNumber()));
+    change->SetPlane(context.block.Plane());
+    *context.current = context.block.AddInstruction(std::move(change));
 }
 
 }  // namespace
@@ -122,6 +142,7 @@ int DispatchMCode(DispatchContext& context) {
         }
         case 4: {
             const std::optional<double> speed = SearchedValue(context, true);
+            if (speed) program.SetSpindleSpeed(*speed);
             AddMSetting(context, InstructionSpindleCCW, speed.value_or(program.SpindleSpeed()));
             return 0;
         }
@@ -135,12 +156,14 @@ int DispatchMCode(DispatchContext& context) {
             AddMSetting(context, InstructionEnableCoolant, 0.0);
             return 0;
         case 6:
+            ChangeTool(context);
+            return 0;
         case 98:
-            AddNotSupportedError(context);
+            CallSubprogram(context);
             return 0;
         case 99: {
-            auto end = std::make_unique<CGCInstruction>(TransformList{}, nullptr, &context.block,
-                                                        InstructionCloseSub, 3);
+            auto end = std::make_unique<CGCInstructionSub>(TransformList{}, nullptr, &context.block, nullptr,
+                                                           InstructionCloseSub);
             end->AttachWord(0, std::make_unique<CGCDimWordMM>(), false);
             context.block.AddInstruction(std::move(end));
             context.block.SetSubprogramEnd(true);

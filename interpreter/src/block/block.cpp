@@ -16,7 +16,7 @@
 #include <lomdrak/Lomdrak.h>
 
 #include <cwctype>
-#include <regex>
+#include <optional>
 
 namespace {
 
@@ -57,12 +57,6 @@ int LeadingNumber(std::wstring_view text) {
         if (n < 1000000) n = n * 10 + (c - L'0');
     }
     return static_cast<int>(n);
-}
-
-const std::wregex& GotoPattern() {
-    static const std::wregex pattern(L"([A-Za-z]+)(\\s*)([\\[*#A-Za-z0-9\\+\\-\\*\\/\\.\\=\\]*]+)?",
-                                     std::regex::ECMAScript);
-    return pattern;
 }
 
 }  // namespace
@@ -186,7 +180,9 @@ int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction
             keepPoint = program_->VariableText(LeadingNumber(word.value.substr(1))).find(L'.') != std::wstring::npos;
         }
         value = lomdrak::ExactNumberText(number, keepPoint);
-        entry = &program_->CodeRules().Find(letter);
+        // A macro call's argument names its variable through the macro
+        // rules whether its value is written out or computed.
+        entry = macroArguments_ ? &program_->MacroRules().Find(letter) : &program_->CodeRules().Find(letter);
     } else {
         value = word.value;
         entry = macroArguments_ ? &program_->MacroRules().Find(letter) : &program_->CodeRules().Find(letter);
@@ -247,21 +243,20 @@ int CGCBlock::RunGotoStatement(const std::wstring& line) {
     statement = statement.substr(std::min<std::size_t>(static_cast<std::size_t>(textStart_), statement.size()));
     // A comment after the target is no part of the statement.
     statement = statement.substr(0, statement.find_first_of(L"(;"));
-    std::vector<std::wstring> groups;
-    lomdrak::LastMatchGroups(statement, GotoPattern(), groups);
-    if (groups.size() < 3) return kBlockNothing;
-    const std::wstring& keyword = groups[0];
+    const std::optional<lomdrak::KeywordOperand> parts = lomdrak::LastKeywordOperand(statement);
+    if (!parts) return kBlockNothing;
+    const std::wstring& keyword = parts->keyword;
     if (keyword != L"GOTO" && keyword != L"GO") {
         errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SYNTXERR") + keyword +
                           lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_IDRNOTFOUND"));
         return kBlockStatementError;
     }
-    if (groups[2].empty()) {
+    if (parts->operand.empty()) {
         errors_.push_back(keyword + L" " + lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SQNNOTFOUND"));
         return kBlockStatementError;
     }
     const std::size_t errorsBefore = errors_.size();
-    const int target = lomdrak::TruncateToInt(lomdrak::MacroEvaluate(groups[2], *program_, errors_));
+    const int target = lomdrak::TruncateToInt(lomdrak::MacroEvaluate(parts->operand, *program_, errors_));
     if (errors_.size() != errorsBefore) return kBlockStatementError;
     // A target below 1 names no line, and would read as another block result
     // (-1000 ends the program).

@@ -7,6 +7,7 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #pragma GCC diagnostic pop
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,17 @@ namespace lomdrak {
 // blanks after it) anywhere in text: its number, with position advanced by
 // the match's length less one; 0 and position unchanged when there is none.
 int FindNWord(std::wstring_view text, int& position);
+
+// The parts of the last of the successive matches of
+// ([A-Za-z]+)(\s*)([\[*#A-Za-z0-9+\-/.=\]]+)? in text, as a jump statement
+// is taken apart: the keyword, the blanks after it and the operand (empty
+// when none follows); nullopt when the text holds no letter.
+struct KeywordOperand {
+    std::wstring keyword;
+    std::wstring blanks;
+    std::wstring operand;
+};
+std::optional<KeywordOperand> LastKeywordOperand(std::wstring_view text);
 
 // Number of "[" less number of "]".
 int BracketBalance(std::wstring_view text);

@@ -117,7 +117,9 @@ void CGCInstruction::SetWordFromText(int slot, std::wstring_view text, bool abso
             if (kind_ == InstructionDwell) {
                 // P counts milliseconds; the dwell keeps seconds.
                 AssignWord(0, ToNumber(text) * 0.001, 0.0, false);
-            } else if (kind_ == InstructionCannedCycle || kind_ == InstructionParameterSetting) {
+            } else if (kind_ == InstructionCannedCycle || kind_ == InstructionParameterSetting ||
+                       kind_ == InstructionScale) {
+                // The scaling setting takes P as its one factor for all axes.
                 AssignWord(kSlotP, ToNumber(text), 0.0, false);
             }
             break;

@@ -14,12 +14,6 @@ bool IsStraightMove(const CGCInstruction* instruction) {
     return instruction != nullptr && IsStraightMoveKind(instruction->Kind());
 }
 
-// The length of a corner word (R or chamfer): as programmed, or as a
-// scaling transform made it.
-double CornerLength(const CGCInstruction& move, int slot) {
-    return move.FindTransform(CGCTransform::kScale) != nullptr ? move.ActualAt(slot) : move.ProgrammedAt(slot);
-}
-
 VECTOR3D InMachineOrder(VECTOR3D point, short plane) {
     SwapPlaneAxes(point, plane);
     return point;
@@ -38,6 +32,10 @@ CGCInstructionLine::CGCInstructionLine(const CGCCoord& start, const CGCCoord& en
 }
 
 CGCInstructionLine::~CGCInstructionLine() = default;
+
+double CGCInstructionLine::CornerLength(int slot) const {
+    return FindTransform(CGCTransform::kScale) != nullptr ? ActualAt(slot) : ProgrammedAt(slot);
+}
 
 void CGCInstructionLine::Compute() {
     CGCInstruction::Compute();
@@ -86,13 +84,13 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
         std::vector<VECTOR3D> cornerPoints;
         const bool chamfer = Given(kSlotChamfer) || Given(kSlotCentre0) || Given(kSlotCentre2);
         if (chamfer && IsStraightMove(next)) {
-            const lomdrak::CornerChamfer cut = lomdrak::ChamferCorner(b, c, next->EndPoint(), CornerLength(*this, kSlotChamfer));
+            const lomdrak::CornerChamfer cut = lomdrak::ChamferCorner(b, c, next->EndPoint(), CornerLength(kSlotChamfer));
             words_.SetActual3(cut.second);
             cornerSet_.SetActual3(cut.first);
             cornerPoints = {cut.first, cut.second};
         } else if (Given(kSlotRadius) && IsStraightMove(next)) {
             lomdrak::CornerRounding fillet;
-            if (lomdrak::RoundCorner(b, c, next->EndPoint(), CornerLength(*this, kSlotRadius), fillet)) {
+            if (lomdrak::RoundCorner(b, c, next->EndPoint(), CornerLength(kSlotRadius), fillet)) {
                 cornerSet_.SetActual3(fillet.firstTangent);
                 words_.SetActual3(fillet.secondTangent);
                 cornerPoints = std::move(fillet.arc);

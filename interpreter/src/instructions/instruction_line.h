@@ -32,6 +32,9 @@ public:
     // Puts the end point back where the compute pass left it, so that every
     // path build starts from the same corner.
     void BeginPathBuild();
+    // The length of a corner word (R or chamfer): as programmed, or as a
+    // scaling transform made it.
+    double CornerLength(int slot) const;
     // A move whose block gave no axis word stays where it is.
     void SetHoldPosition(bool hold) { holdPosition_ = hold; }
 

@@ -5,10 +5,26 @@
 
 #include <lomdrak/Lomdrak.h>
 
+namespace {
+
+// The value of a block word in millimetres: the word converts it from its
+// input unit as it takes it (the word is marked given with the flag).
+double TakeMillimetres(CGCDimWordMM& word, double value, bool absolute) {
+    word.Assign(value, 0.0, absolute);
+    return word.Programmed();
+}
+
+}  // namespace
+
 void CGCInstructionGlobalPartZero::SetWordValue(int slot, double value, bool absolute) {
-    const double offset = ProgrammedAt(slot) - value;
-    AssignWord(slot, offset, 0.0, absolute);
-    SetActualAt(slot, offset);
+    CGCDimWordMM* word = Word(slot);
+    if (word == nullptr) return;
+    // The word holds the current position in millimetres; the value may be
+    // in inches.
+    const double position = word->Programmed();
+    const double offset = position - TakeMillimetres(*word, value, absolute);
+    word->SetProgrammed(offset);
+    word->SetActual(offset);
 }
 
 void CGCInstructionGlobalWPZeor::SetWordValue(int slot, double value, bool absolute) {
@@ -35,18 +51,27 @@ bool CGCInstructionGlobalWPZeor::Execute(short kind, int lineIndex, const double
 }
 
 void CGCInstructionGlobalLocalCoordSet::SetWordValue(int slot, double value, bool absolute) {
-    if (slot < 0 || slot > 2) {
+    CGCDimWordMM* word = Word(slot);
+    if (slot < 0 || slot > 2 || word == nullptr) {
         CGCInstructionGlobal::SetWordValue(slot, value, absolute);
         return;
     }
     CGCProgram* program = Program();
     VECTOR3D origin;
     if (program != nullptr && program->CoordinateTable() != nullptr) program->CoordinateTable()->GetPartZero(origin);
-    const double local = origin[slot] + value;
+    const double local = origin[slot] + TakeMillimetres(*word, value, absolute);
+    word->SetProgrammed(local);
+    // The stored work zero takes the new origin as it is, whatever class it
+    // is: a part zero setting would otherwise take it for a position.
     if (program != nullptr) {
         if (CGCInstruction* workZero = program->GetModal(InstructionPartZero)) {
-            workZero->SetWordValue(slot, local, absolute);
+            if (CGCDimWordMM* zero = workZero->Word(slot)) {
+                zero->MarkGiven();
+                zero->SetAbsolute(absolute);
+                zero->SetProgrammed(local);
+                // A part zero setting keeps its offset in both values.
+                if (workZero->Kind() == InstructionChangeG92) zero->SetActual(local);
+            }
         }
     }
-    CGCInstructionGlobal::SetWordValue(slot, local, absolute);
 }

@@ -1,5 +1,7 @@
 #include "instructions/transform.h"
 
+#include "dimension/panel.h"
+#include "geometry/plane_axes.h"
 #include "instructions/instruction.h"
 
 CGCTransform::CGCTransform(const CGCInstruction* defining, short kind)
@@ -13,6 +15,21 @@ std::unique_ptr<CGCTransform> CGCTransform::Clone() const {
 
 void CGCTransform::Apply(CGCInstruction&, VECTOR3D&, const CGCPanel*, const CGCInstruction*) {}
 
+short CGCTransform::PlaneCode(const CGCPanel* plane) {
+    return plane != nullptr ? plane->Plane() : kPlaneXY;
+}
+
+const CGCPanel& CGCTransform::PlaneGeometry(const CGCPanel* plane) {
+    static const CGCPanelG17 kDefaultPlane;
+    return plane != nullptr ? *plane : kDefaultPlane;
+}
+
+VECTOR3D CGCTransform::DefiningPointInPlane(short plane) const {
+    VECTOR3D point = defining_ != nullptr ? defining_->Words().Programmed3OrZero() : VECTOR3D{};
+    SwapPlaneAxes(point, plane);
+    return point;
+}
+
 TransformList CopyTransforms(const TransformList& list) {
     TransformList copy;
     copy.reserve(list.size());
@@ -20,4 +37,16 @@ TransformList CopyTransforms(const TransformList& list) {
         if (transform) copy.push_back(transform->Clone());
     }
     return copy;
+}
+
+bool ArcDirectionReversed(const TransformList& list) {
+    bool reversed = false;
+    for (const short kind : {CGCTransform::kScale, CGCTransform::kMirror}) {
+        for (const auto& transform : list) {
+            if (transform == nullptr || !transform->IsKind(kind)) continue;
+            if (transform->ReversesArcs()) reversed = !reversed;
+            break;
+        }
+    }
+    return reversed;
 }

@@ -42,6 +42,17 @@ public:
     const CGCInstruction* Defining() const { return defining_.get(); }
     CGCInstruction* Defining() { return defining_.get(); }
 
+protected:
+    // The plane code of a target's plane object (XY without one).
+    static short PlaneCode(const CGCPanel* plane);
+    // The plane object that computes rotations and polar points (one of
+    // the XY plane when the target has none; both work in plane
+    // coordinates, whatever the plane).
+    static const CGCPanel& PlaneGeometry(const CGCPanel* plane);
+    // The defining instruction's programmed X, Y, Z (0 for an absent word or
+    // without a defining instruction), in the order of plane.
+    VECTOR3D DefiningPointInPlane(short plane) const;
+
 private:
     std::shared_ptr<CGCInstruction> defining_;
     short kind_;
@@ -53,3 +64,9 @@ using TransformList = std::vector<std::unique_ptr<CGCTransform>>;
 // Copies every transform of a list (the copies share their defining
 // instructions).
 TransformList CopyTransforms(const TransformList& list);
+
+// Whether an arc of this list runs the other way round: the first scaling
+// and the first mirror transform each reverse it when they answer
+// ReversesArcs. Their answers are those of their last Apply, so ask after
+// the compute pass has applied the list.
+bool ArcDirectionReversed(const TransformList& list);

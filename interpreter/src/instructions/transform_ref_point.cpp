@@ -1,4 +1,5 @@
 #include "instructions/transform_ref_point.h"
+#include "instructions/tool_change_height.h"
 
 #include "dimension/panel.h"
 #include "geometry/plane_axes.h"
@@ -29,14 +30,7 @@ void CGCTransformRefPoint::Apply(CGCInstruction& target, VECTOR3D& point, const 
 
     if (workZero != nullptr && workZero->Kind() == InstructionChangeWCS) {
         // The controller answers the tool's reference height less its length.
-        if (OffsetCallback offsetCallback = lomdrak::Library().offset.load()) {
-            unsigned char tool = program != nullptr ? static_cast<unsigned char>(program->ToolNumber()) : 0;
-            double x = 0.0;
-            double y = 0.0;
-            double z = 0.0;
-            offsetCallback(&tool, &x, &y, &z);
-            offset.z += z;
-        }
+        if (program != nullptr) offset.z += lomdrak::ToolChangeHeight(program->ToolNumber());
     }
     if (program != nullptr) {
         if (const CGCInstruction* length = program->GetModal(InstructionLengthCompensation)) {
@@ -48,7 +42,7 @@ void CGCTransformRefPoint::Apply(CGCInstruction& target, VECTOR3D& point, const 
             if (direction == kLengthSubtract) offset.z -= h;
         }
     }
-    SwapPlaneAxes(offset, plane != nullptr ? plane->Plane() : kPlaneXY);
+    SwapPlaneAxes(offset, PlaneCode(plane));
 
     const CGCCoord& words = target.Words();
     if (words.NoAxisGiven()) {

@@ -2,6 +2,11 @@
 
 #include "buffers/text_patterns.h"
 
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <string>
+
 ProgramLineSource::ProgramLineSource(std::wstring_view text, const std::atomic<bool>* abort) {
     size_t position = 0;
     bool usedUp = false;
@@ -18,26 +23,31 @@ ProgramLineSource::ProgramLineSource(std::wstring_view text, const std::atomic<b
         const size_t first = line.find_first_not_of(L' ');
         line = first == std::wstring_view::npos ? std::wstring_view{} : line.substr(first);
         int unused = 0;
-        labels_[lomdrak::FindNWord(line, unused)] = static_cast<int>(lines_.size());
-        lines_.emplace_back(line);
+        labels_.emplace_back(lomdrak::FindNWord(line, unused), static_cast<int>(lines_.size()));
+        lines_.push_back(line);
     }
 }
 
-const std::wstring& ProgramLineSource::Line(int index) const {
-    static const std::wstring kEmpty;
-    if (index < 0 || index >= LineCount()) return kEmpty;
+std::wstring_view ProgramLineSource::Line(int index) const {
+    if (index < 0 || index >= LineCount()) return {};
     return lines_[static_cast<size_t>(index)];
 }
 
 int ProgramLineSource::FindLabel(int n) const {
-    const auto it = labels_.find(n);
-    return it == labels_.end() ? -1 : it->second;
+    if (!labelsSorted_) {
+        std::sort(labels_.begin(), labels_.end());
+        labelsSorted_ = true;
+    }
+    // The last line of the label: the entry before the first of a higher label.
+    const auto after = std::upper_bound(labels_.begin(), labels_.end(), std::make_pair(n, INT_MAX));
+    if (after == labels_.begin() || std::prev(after)->first != n) return -1;
+    return std::prev(after)->second;
 }
 
 int ProgramLineSource::FindEnd(int n, int from) const {
     const std::wstring mark = L"END" + std::to_wstring(n);
     for (int i = from < 0 ? 0 : from; i < LineCount(); ++i) {
-        if (lines_[static_cast<size_t>(i)].find(mark) != std::wstring::npos) return i;
+        if (lines_[static_cast<size_t>(i)].find(mark) != std::wstring_view::npos) return i;
     }
     return -1;
 }

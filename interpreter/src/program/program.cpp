@@ -32,7 +32,9 @@ CGCProgram::CGCProgram(const CGCProgram& parent, bool inherit)
       dNumber_(parent.dNumber_),
       toolNumber_(parent.toolNumber_),
       coordinateChange_(parent.coordinateChange_),
-      budget_(parent.budget_) {
+      budget_(parent.budget_),
+      subprogramDepth_(parent.subprogramDepth_),
+      macroDepth_(parent.macroDepth_) {
     if (inherit) {
         // The same setting objects as the parent's; the modal macro call is
         // not inherited.
@@ -70,6 +72,16 @@ bool CGCProgram::TakeBlockFromBudget() {
 
 void CGCProgram::SetBlockLimit(long limit) {
     budget_->limit = limit;
+}
+
+void CGCProgram::SetCallDepth(const CGCProgram& caller, ProgramCallKind kind) {
+    subprogramDepth_ = caller.subprogramDepth_;
+    macroDepth_ = caller.macroDepth_;
+    if (kind == ProgramCallKind::Subprogram) {
+        ++subprogramDepth_;
+    } else {
+        ++macroDepth_;
+    }
 }
 
 // --- modal table ---
@@ -229,4 +241,4 @@ void CGCProgram::SetDataTables(const lomdrak::DataTableSet& tables) {
 CGCProgramPath::CGCProgramPath(lomdrak::RuleTables rules, std::wstring folder, std::wstring name)
     : CGCProgram(std::move(rules), std::move(folder), std::move(name)) {}
 
-CGCProgramPath::CGCProgramPath(const CGCProgramPath& parent, bool inherit) : CGCProgram(parent, inherit) {}
+CGCProgramPath::CGCProgramPath(const CGCProgram& parent, bool inherit) : CGCProgram(parent, inherit) {}

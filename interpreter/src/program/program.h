@@ -35,6 +35,17 @@ inline constexpr int kLastLocalVariable = 32;
 // must not take all memory.
 inline constexpr long kDefaultBlockLimit = 1000000;
 
+// How deeply subprogram calls and macro calls may nest, each counted on its
+// own: a deeper call is refused with a program error, so that a program that
+// calls itself cannot exhaust the stack.
+inline constexpr int kMaxSubprogramNesting = 8;
+inline constexpr int kMaxMacroNesting = 8;
+// The most repetitions one subprogram or macro call may ask for.
+inline constexpr int kMaxCallRepeat = 9999;
+
+// The kind of call that made a program.
+enum class ProgramCallKind { Subprogram, Macro };
+
 class CGCProgram {
 public:
     CGCProgram(const CGCProgram&) = delete;
@@ -58,9 +69,13 @@ public:
     void ParseFile(std::wstring_view path, const VECTOR3D& start);
     // Reads and parses the subprogram file of the folder, named by the rule
     // letter of "GPH" and the number text, starting from current. False, with
-    // an error text in errors, when the file does not exist; no file is made.
+    // an error text in errors, when the name is not "O" and digits, when the
+    // call nests too deeply, or when the file does not exist; no file is made.
     bool LoadSubprogram(std::wstring_view numberText, CGCInstruction** current,
                         std::vector<std::wstring>* errors = nullptr);
+    // Makes this program one call level below caller; LoadSubprogram refuses
+    // to parse it when that passes the nesting limit of the kind.
+    void SetCallDepth(const CGCProgram& caller, ProgramCallKind kind);
     // The program's own text cut into words; null when it has no lines.
     ProgramWordTable* TokenizeText();
     // Appends the path points of every block up to a subprogram end to one
@@ -154,6 +169,7 @@ public:
     // False once the parse has made as many blocks as it may.
     bool TakeBlockFromBudget();
     void SetBlockLimit(long limit);
+    bool BlockBudgetExhausted() const { return budget_->exhausted; }
 
 protected:
     // A top-level program: its remembered motion code is the "G00" entry of
@@ -173,6 +189,9 @@ protected:
     // A block for line i, or null (with the parse stopped) when the block
     // budget is used up.
     CGCBlock* MakeLineBlock(ProgramLineSource& lines, int index, CGCBlock* previous);
+    // After a block with a macro call (G65): the next motion starts where the
+    // call's program ended.
+    static void ContinueAfterMacroCall(const CGCBlock& block, CGCInstruction** current);
     // Lines that are stored as blocks but not parsed: block skip, "*", "(".
     static bool IsSkippedLine(const std::wstring& line);
     void FreePathList();
@@ -212,13 +231,16 @@ protected:
     short toolNumber_ = 0;
     bool coordinateChange_ = false;
     std::shared_ptr<BlockBudget> budget_;
+    // The subprogram and macro calls this program is nested in.
+    int subprogramDepth_ = 0;
+    int macroDepth_ = 0;
 };
 
 // The parse result: the program class that is instantiated.
 class CGCProgramPath : public CGCProgram {
 public:
     CGCProgramPath(lomdrak::RuleTables rules, std::wstring folder, std::wstring name);
-    CGCProgramPath(const CGCProgramPath& parent, bool inherit);
+    CGCProgramPath(const CGCProgram& parent, bool inherit);
 
     // Posts WM_CODE_AUTORUN_BEGIN and replays the blocks in order, stopping
     // after the first block that reports false and before the first block

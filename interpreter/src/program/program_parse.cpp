@@ -33,13 +33,25 @@ bool CGCProgram::LoadSubprogram(std::wstring_view numberText, CGCInstruction** c
                                 std::vector<std::wstring>* errors) {
     const std::wstring prefix = rules_.code->CodeNameOf(L"GPH");
     const std::wstring name = prefix + std::wstring(numberText);
-    const std::wstring path = folder_ + L"\\" + name + L".cnc";
     name_ = name;
-    // A missing subprogram is the program's error; no file is made for it.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(lomdrak::NativeFilePath(path), ec)) {
-        if (errors != nullptr) errors->push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_SUBPROGRAM_NOTFOUND") + name);
+    const auto refuse = [&](const wchar_t* key) {
+        if (errors != nullptr) errors->push_back(lomdrak::LoadLanString(key) + name);
         return false;
+    };
+    // Only a program name ("O" and digits) becomes part of the path, so that
+    // no call can reach a file outside the program folder.
+    if (name.find(L'.') != std::wstring::npos || !lomdrak::IsProgramFileName(name)) {
+        return refuse(L"DLL_ALARM_ERROR_CALL_NAME");
+    }
+    if (subprogramDepth_ > kMaxSubprogramNesting || macroDepth_ > kMaxMacroNesting) {
+        return refuse(L"DLL_ALARM_ERROR_CALL_TOODEEP");
+    }
+    // A missing subprogram is the program's error; no file is made for it.
+    // Without a program folder there is nowhere to look.
+    const std::wstring path = folder_ + L"\\" + name + L".cnc";
+    std::error_code ec;
+    if (folder_.empty() || !std::filesystem::is_regular_file(lomdrak::NativeFilePath(path), ec)) {
+        return refuse(L"DLL_ALARM_ERROR_SUBPROGRAM_NOTFOUND");
     }
     text_ = lomdrak::ReadProgramFile(path, std::nullopt, {});
     if (!text_) return true;

@@ -3,6 +3,7 @@
 // subprogram act on where parsing goes next.
 #include "block/block.h"
 #include "instructions/instruction.h"
+#include "instructions/instruction_sub_macro.h"
 #include "lan_text.h"
 #include "library.h"
 #include "program/line_source.h"
@@ -14,6 +15,12 @@ bool CGCProgram::IsSkippedLine(const std::wstring& line) {
     if (line.empty()) return false;
     if (line[0] == L'/' && lomdrak::Library().skipBlocks.load()) return true;
     return line[0] == L'*' || line[0] == L'(';
+}
+
+void CGCProgram::ContinueAfterMacroCall(const CGCBlock& block, CGCInstruction** current) {
+    // The tool is where the called macro left it.
+    if (current == nullptr) return;
+    if (CGCInstruction* end = lomdrak::MacroCallEnd(block)) *current = end;
 }
 
 CGCBlock* CGCProgram::MakeLineBlock(ProgramLineSource&, int index, CGCBlock* previous) {
@@ -44,13 +51,14 @@ void CGCProgram::RunLines(int startLine, ProgramLineSource& lines, CGCInstructio
         if (abort.load() || budget_->exhausted) return;
         CGCBlock* block = MakeLineBlock(lines, i, previous);
         if (block == nullptr) return;
-        std::wstring line = lines.Line(i);
+        std::wstring line(lines.Line(i));
         if (IsSkippedLine(line)) {
             AddBlock(block);
             continue;
         }
         const int result = block->Parse(line, current);
         block->FinishInstructions();
+        ContinueAfterMacroCall(*block, current);
         AddBlock(block);
         lomdrak::SendProgressMessage(WM_CODE_PARSE_LINE, static_cast<WPARAM>(i));
 
@@ -103,7 +111,7 @@ bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock*
         }
         CGCBlock* block = MakeLineBlock(lines, i, previous);
         if (block == nullptr) return false;
-        std::wstring line = lines.Line(i);
+        std::wstring line(lines.Line(i));
         if (IsSkippedLine(line)) {
             AddBlock(block);
             ++i;
@@ -138,6 +146,7 @@ bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock*
             return false;
         }
         block->FinishInstructions();
+        ContinueAfterMacroCall(*block, current);
         AddBlock(block);
         // The end of the program or of a subprogram ends the parse here too.
         if (result == kBlockProgramEnd || block->SubprogramEnd()) return false;

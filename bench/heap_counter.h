@@ -1,0 +1,14 @@
+#pragma once
+// Counts the bytes held through operator new, so that a benchmark can say how
+// much memory a parse result keeps and how much a pass needed at its peak.
+#include <cstddef>
+
+namespace heap_counter {
+
+// Bytes held now.
+std::size_t Current();
+// The highest Current() since the last ResetPeak().
+std::size_t Peak();
+void ResetPeak();
+
+}  // namespace heap_counter

@@ -1,0 +1,222 @@
+// Throughput of the interpreter's three passes (parse, path build, replay)
+// over generated programs, in blocks per second, and the memory a parse
+// result holds per block.
+//
+//   interp_bench [benchmark flags]
+//   interp_bench --write-programs <folder>   writes the programs as .nc files
+//                                            (to run other interpreters on)
+#include "heap_counter.h"
+#include "interp_programs.h"
+
+#include "block/block.h"
+#include "data/data_tables.h"
+#include "lan_text.h"
+#include "library.h"
+#include "program/program.h"
+#include "rules/rule_tables.h"
+
+#include <benchmark/benchmark.h>
+#include <platform/codec.h>
+#include <platform/paths.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kContourBlocks = 55000;
+
+struct BenchProgram {
+    const char* name;
+    std::wstring text;
+};
+
+const BenchProgram& Contour() {
+    static const BenchProgram p{"contour", platform::utf8ToWide(interp_bench::ContourProgram(kContourBlocks))};
+    return p;
+}
+const BenchProgram& StraightLines() {
+    static const BenchProgram p{"straight_lines", platform::utf8ToWide(interp_bench::StraightProgram(kContourBlocks))};
+    return p;
+}
+const BenchProgram& MacroLoops() {
+    static const BenchProgram p{"macro_loops", platform::utf8ToWide(interp_bench::MacroLoopProgram(100, 100))};
+    return p;
+}
+const BenchProgram& CannedCycles() {
+    static const BenchProgram p{"canned_cycles", platform::utf8ToWide(interp_bench::CannedCycleProgram(5000))};
+    return p;
+}
+
+int AcceptMotion(int*, int*, short*, double*, double*, double*, double*, double*, double*, double*, double*,
+                 double*, double*, double*, double*, double*) {
+    return 1;
+}
+
+void IgnoreError(const wchar_t*, int*, int*, const wchar_t*) {}
+
+void AnswerOffset(unsigned char*, double* x, double* y, double* z) {
+    *x = 0.0;
+    *y = 0.0;
+    *z = 100.0;
+}
+
+// The shipped rules and texts of the build's program folder, and data tables
+// in a folder of the run's own.
+class Environment {
+public:
+    Environment() {
+        platform::setProgramFolderOverride(NCSIM_BIN_DIR);
+        lomdrak::SetLanStringSource(1, std::filesystem::path(NCSIM_BIN_DIR).wstring());
+        lomdrak::SwitchRuleTables(L"coderule\\ostrel.cmt", L"coderule\\ostrel_macro.cmt");
+        char pattern[] = "/tmp/interp-bench-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) std::abort();
+        folder_ = pattern;
+        lomdrak::dataTables().Switch(folder_.wstring(), L"bench");
+        auto& library = lomdrak::Library();
+        library.motion = &AcceptMotion;
+        library.error = &IgnoreError;
+        library.offset = &AnswerOffset;
+    }
+    ~Environment() {
+        lomdrak::dataTables().Release();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    std::unique_ptr<CGCProgramPath> Parse(const BenchProgram& program) const {
+        auto result = std::make_unique<CGCProgramPath>(lomdrak::CurrentRuleTables(), folder_.wstring(), L"O0001");
+        result->SetDataTables(lomdrak::dataTables().Current());
+        result->ParseText(0, program.text.c_str(), VECTOR3D{});
+        return result;
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+Environment& Env() {
+    static Environment environment;
+    return environment;
+}
+
+std::size_t PathEntries(CGCProgramPath& program) { return program.PathList().size(); }
+
+void SetBlockCounters(benchmark::State& state, std::size_t blocks) {
+    state.counters["blocks"] = static_cast<double>(blocks);
+    state.counters["blocks_per_s"] =
+        benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Parse: the parse result is deleted outside the timing, as the library
+// deletes it on a thread of its own.
+void Parse(benchmark::State& state, const BenchProgram& program) {
+    std::size_t blocks = 0;
+    std::size_t held = 0;
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        const std::size_t before = heap_counter::Current();
+        heap_counter::ResetPeak();
+        auto result = Env().Parse(program);
+        held = heap_counter::Current() - before;
+        peak = heap_counter::Peak() - before;
+        blocks = result->Blocks().size();
+        state.PauseTiming();
+        result.reset();
+        state.ResumeTiming();
+    }
+    SetBlockCounters(state, blocks);
+    state.counters["held_bytes_per_block"] = static_cast<double>(held) / static_cast<double>(blocks);
+    state.counters["peak_bytes_per_block"] = static_cast<double>(peak) / static_cast<double>(blocks);
+}
+
+void PathBuild(benchmark::State& state, const BenchProgram& program) {
+    auto result = Env().Parse(program);
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Free the previous build's path outside the timing: a first build
+        // has none.
+        result = Env().Parse(program);
+        const std::size_t before = heap_counter::Current();
+        heap_counter::ResetPeak();
+        state.ResumeTiming();
+        result->BuildPath();
+        peak = heap_counter::Peak() - before;
+    }
+    SetBlockCounters(state, result->Blocks().size());
+    state.counters["path_entries"] = static_cast<double>(PathEntries(*result));
+    state.counters["path_peak_bytes_per_block"] =
+        static_cast<double>(peak) / static_cast<double>(result->Blocks().size());
+}
+
+// Parse and path build together, as Code_ParsingFromBuffer and
+// Code_CutterPath run them before an automatic run can start.
+void ParseAndPath(benchmark::State& state, const BenchProgram& program) {
+    std::size_t blocks = 0;
+    for (auto _ : state) {
+        auto result = Env().Parse(program);
+        result->BuildPath();
+        blocks = result->Blocks().size();
+        state.PauseTiming();
+        result.reset();
+        state.ResumeTiming();
+    }
+    SetBlockCounters(state, blocks);
+}
+
+void Replay(benchmark::State& state, const BenchProgram& program) {
+    auto result = Env().Parse(program);
+    result->BuildPath();
+    for (auto _ : state) result->Replay();
+    SetBlockCounters(state, result->Blocks().size());
+    state.counters["path_entries"] = static_cast<double>(PathEntries(*result));
+}
+
+void RegisterAll() {
+    for (const BenchProgram* program : {&Contour(), &MacroLoops(), &CannedCycles()}) {
+        const std::string name = program->name;
+        benchmark::RegisterBenchmark(("parse/" + name).c_str(), Parse, *program)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("path_build/" + name).c_str(), PathBuild, *program)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("replay/" + name).c_str(), Replay, *program)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("parse_and_path/" + name).c_str(), ParseAndPath, *program)
+            ->Unit(benchmark::kMillisecond);
+    }
+    // The memory a parse result holds per straight-move block.
+    benchmark::RegisterBenchmark("parse/straight_lines", Parse, StraightLines())->Unit(benchmark::kMillisecond);
+}
+
+bool WritePrograms(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const std::pair<const char*, std::string> programs[] = {
+        {"contour.nc", interp_bench::ContourProgram(kContourBlocks)},
+        {"straight_lines.nc", interp_bench::StraightProgram(kContourBlocks)},
+        {"macro_loops.nc", interp_bench::MacroLoopProgram(100, 100)},
+        {"canned_cycles.nc", interp_bench::CannedCycleProgram(5000)},
+    };
+    for (const auto& [name, text] : programs) {
+        std::ofstream out(folder / name, std::ios::binary);
+        out << text;
+        if (!out) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--write-programs") == 0) return WritePrograms(argv[2]) ? 0 : 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Env();
+    RegisterAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

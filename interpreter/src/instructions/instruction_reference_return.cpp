@@ -1,0 +1,158 @@
+#include "instructions/instruction_reference_return.h"
+
+#include "block/dispatch_hooks.h"
+#include "geometry/plane_axes.h"
+#include "instructions/machine_order_report.h"
+#include "instructions/tool_change_height.h"
+#include "program/program.h"
+
+namespace {
+
+VECTOR3D InMachineOrder(VECTOR3D point, short plane) {
+    SwapPlaneAxes(point, plane);
+    return point;
+}
+
+void AppendElement(ToolPathElementArray& entry, std::unique_ptr<ToolPathElement> element) {
+    element->style.count = static_cast<int>(element->points.size());
+    entry.push_back(element.release());
+}
+
+}  // namespace
+
+// --- return to the reference point ---
+
+CGCInstructionReturnRef::CGCInstructionReturnRef(TransformList transforms, CGCInstruction* previous, CGCBlock* owner)
+    : CGCInstruction(std::move(transforms), previous, owner, InstructionRapidTraverse, kSlotCount) {}
+
+CGCInstructionReturnRef::~CGCInstructionReturnRef() = default;
+
+CGCInstruction* CGCInstructionReturnRef::GetSubMove(int index) const {
+    if (index < 0 || index >= GetSubMoveCount()) return nullptr;
+    return subMoves_[static_cast<size_t>(index)].get();
+}
+
+void CGCInstructionReturnRef::AddSubMove(const VECTOR3D& point) {
+    auto move = std::make_unique<CGCInstruction>(CGCCoord(point), InstructionRapidTraverse);
+    move->SetPlane(Plane());
+    subMoves_.push_back(std::move(move));
+}
+
+void CGCInstructionReturnRef::Compute() {
+    subMoves_.clear();
+    axisByAxis_ = false;
+    CGCInstruction::Compute();
+    intermediate_ = EndPoint();
+    if (ProgrammedAt(0) == 0.0 && ProgrammedAt(1) == 0.0 && ProgrammedAt(2) == 0.0) {
+        // Straight from the current position, one given axis after the
+        // other. The reference point is a machine position whose height is
+        // the tool-change height of the current tool.
+        const CGCProgram* program = Program();
+        VECTOR3D reference(0.0, 0.0, lomdrak::ToolChangeHeight(program != nullptr ? program->ToolNumber() : 0));
+        SwapPlaneAxes(reference, Plane());
+        VECTOR3D p = StartPoint();
+        for (int slot = 0; slot < 3; ++slot) {
+            if (!Given(slot)) continue;
+            p[slot] = reference[slot];
+            AddSubMove(p);
+        }
+        words_.SetActual3(p);
+        axisByAxis_ = true;
+        return;
+    }
+    words_.SetActual3(VECTOR3D());
+    AddSubMove(intermediate_);
+}
+
+bool CGCInstructionReturnRef::Replay() {
+    const int lineIndex = OwnerLineIndex();
+    const double* feed = OwnerFeed();
+    for (const auto& move : subMoves_) lomdrak::ReportInMachineOrder(*move, InstructionRapidTraverse, lineIndex, feed);
+    if (!axisByAxis_) lomdrak::ReportInMachineOrder(*this, Kind(), lineIndex, feed);
+    return true;
+}
+
+void CGCInstructionReturnRef::AddToToolPath(ToolPathElementArray& entry) {
+    const short plane = Plane();
+    auto element = std::make_unique<ToolPathElement>(kReferenceStyle);
+    element->points.push_back(StartPointXYZ());
+    if (axisByAxis_) {
+        for (const auto& move : subMoves_) element->points.push_back(InMachineOrder(move->EndPoint(), plane));
+    } else {
+        element->points.push_back(InMachineOrder(intermediate_, plane));
+        element->points.push_back(VECTOR3D());
+    }
+    AppendElement(entry, std::move(element));
+    if (CGCProgram* program = Program()) program->SetReferenceReturnPoint(intermediate_);
+}
+
+void CGCInstructionReturnRef::AppendToElement(ToolPathElement& element) {
+    element.points.push_back(EndPointXYZ());
+    element.points.push_back(VECTOR3D());
+    if (CGCProgram* program = Program()) program->SetReferenceReturnPoint(EndPoint());
+    element.style.count = static_cast<int>(element.points.size());
+}
+
+// --- return from the reference point ---
+
+CGCInstructionReturnFromRef::CGCInstructionReturnFromRef(TransformList transforms, CGCInstruction* previous,
+                                                         CGCBlock* owner)
+    : CGCInstruction(std::move(transforms), previous, owner, InstructionRapidTraverse, kSlotCount) {}
+
+bool CGCInstructionReturnFromRef::Replay() {
+    return lomdrak::ReportInMachineOrder(*this, Kind(), OwnerLineIndex(), OwnerFeed());
+}
+
+void CGCInstructionReturnFromRef::AddToToolPath(ToolPathElementArray& entry) {
+    const CGCProgram* program = Program();
+    const VECTOR3D intermediate = program != nullptr ? program->ReferenceReturnPoint() : VECTOR3D();
+    auto element = std::make_unique<ToolPathElement>(kReferenceStyle);
+    element->points.push_back(StartPointXYZ());
+    element->points.push_back(InMachineOrder(intermediate, Plane()));
+    element->points.push_back(EndPointXYZ());
+    AppendElement(entry, std::move(element));
+}
+
+void CGCInstructionReturnFromRef::AppendToElement(ToolPathElement& element) {
+    element.points.push_back(EndPointXYZ());
+    element.points.push_back(VECTOR3D());
+    if (CGCProgram* program = Program()) program->SetReferenceReturnPoint(EndPoint());
+    element.style.count = static_cast<int>(element.points.size());
+}
+
+// --- reference-point check ---
+
+CGCInstructionReturnRefCheck::CGCInstructionReturnRefCheck(TransformList transforms, CGCInstruction* previous,
+                                                           CGCBlock* owner)
+    : CGCInstruction(std::move(transforms), previous, owner, InstructionRapidTraverse, kSlotCount) {}
+
+bool CGCInstructionReturnRefCheck::Replay() {
+    return lomdrak::ReportInMachineOrder(*this, Kind(), OwnerLineIndex(), OwnerFeed());
+}
+
+void CGCInstructionReturnRefCheck::AddToToolPath(ToolPathElementArray& entry) {
+    auto element = std::make_unique<ToolPathElement>(kReferenceStyle);
+    element->points.push_back(StartPointXYZ());
+    element->points.push_back(EndPointXYZ());
+    AppendElement(entry, std::move(element));
+}
+
+// --- the dispatch's maker ---
+
+namespace lomdrak {
+
+std::unique_ptr<CGCInstruction> MakeReferenceReturn(const std::wstring& codefunc, TransformList transforms,
+                                                    CGCInstruction* previous, CGCBlock* owner) {
+    if (codefunc == L"GRefPosReturn" || codefunc == L"G2NDRefPosReturn") {
+        return std::make_unique<CGCInstructionReturnRef>(std::move(transforms), previous, owner);
+    }
+    if (codefunc == L"GReturnFromRefPos") {
+        return std::make_unique<CGCInstructionReturnFromRef>(std::move(transforms), previous, owner);
+    }
+    if (codefunc == L"GRefPosReturnCheck") {
+        return std::make_unique<CGCInstructionReturnRefCheck>(std::move(transforms), previous, owner);
+    }
+    return nullptr;
+}
+
+}  // namespace lomdrak
