@@ -66,7 +66,11 @@ public:
     {
         static std::atomic<unsigned> counter{0};
         // Leave room for the suffix within the 255-byte name limit.
-        const std::string base = "." + target.filename().native().substr(0, 200) + ".tmp-";
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on
+        // "." + string in optimised builds.
+        std::string base(1, '.');
+        base.append(target.filename().native(), 0, 200);
+        base.append(".tmp-");
         for (int attempt = 0; attempt < 100; ++attempt) {
             const auto ticks = static_cast<unsigned long long>(
                 std::chrono::steady_clock::now().time_since_epoch().count());
