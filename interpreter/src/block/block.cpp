@@ -196,15 +196,9 @@ int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction
         (*blockInstruction)->SetWordFromText(slot, value, absolute_);
         return kBlockNothing;
     }
-    int mapped = slot;
-    if (plane_ == 1) {
-        if (slot == 1 || slot == 2) mapped = 3 - slot;
-        if (slot == 4 || slot == 5) mapped = 9 - slot;
-    } else if (plane_ == 2) {
-        if (slot == 0 || slot == 2) mapped = 2 - slot;
-        if (slot == 3 || slot == 5) mapped = 8 - slot;
-    }
-    pending_.push_back({mapped, value});
+    // Kept by letter: the plane is known only when the instruction is made
+    // (a plane code may still follow in the block).
+    pending_.push_back({slot, value});
     return kBlockNothing;
 }
 
@@ -344,15 +338,11 @@ CGCInstruction* CGCBlock::AddInstruction(std::unique_ptr<CGCInstruction> instruc
 }
 
 void CGCBlock::ApplyPendingWords(CGCInstruction& instruction) {
-    // The instruction takes the words in its own plane order, which the
-    // pending slots already have: hand them over unmapped.
-    const short plane = instruction.Plane();
-    instruction.SetPlane(0);
+    // The instruction maps each letter to its own plane's slot.
     for (const PendingWord& word : pending_) {
         instruction.SetWordFromText(word.slot, word.value, absolute_);
         if (word.slot == 0) MovePolarCentre(instruction);
     }
-    instruction.SetPlane(plane);
     pending_.clear();
 }
 

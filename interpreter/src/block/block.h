@@ -36,7 +36,7 @@ inline constexpr short kStatementOtherKeyword = 100;
 
 // A word met before the block's instruction exists.
 struct PendingWord {
-    int slot = 0;
+    int slot = 0;  // the letter's word number, not yet mapped to a plane
     std::wstring value;
 };
 

@@ -33,9 +33,11 @@ bool TransformActive(const CGCProgram& program);
 
 enum class WordFamily { Move, Arc, Cycle, ReferenceReturn };
 // The words a new instruction of the family starts with: copies of the
-// current instruction's words or new ones, in millimetres or inches.
+// current instruction's words or new ones, in millimetres or inches. The
+// words are laid out for the plane the new instruction works in; a copied
+// word keeps its machine axis if the current instruction has another plane.
 void AttachFamilyWords(CGCInstruction& instruction, WordFamily family, const CGCInstruction* current,
-                       bool metric, bool polar);
+                       short plane, bool metric, bool polar);
 // A new empty word, in inches when inch is set.
 std::unique_ptr<CGCDimWordMM> NewWord(bool inch, double value = 0.0);
 // When the program's work coordinates changed: the zero-change mark, the

@@ -45,7 +45,8 @@ void MakeStraightMove(DispatchContext& context, short kind) {
     }
     CGCInstruction& instruction = *block.AddInstruction(std::move(move));
     block.SetFeed(kind == kRapid ? kRapidFeed : program.FeedRate());
-    AttachFamilyWords(instruction, WordFamily::Move, *context.current, IsMetric(program), IsPolar(program));
+    AttachFamilyWords(instruction, WordFamily::Move, *context.current, block.Plane(), IsMetric(program),
+                      IsPolar(program));
     CoordinateChangeStep(program, instruction);
     RadiusCompensationStep(program, instruction);
     MotionBookkeeping(context, instruction, true);
@@ -64,7 +65,8 @@ void MakeArc(DispatchContext& context, short kind) {
     }
     CGCInstruction& instruction = *block.AddInstruction(std::move(arc));
     block.SetFeed(program.FeedRate());
-    AttachFamilyWords(instruction, WordFamily::Arc, *context.current, IsMetric(program), IsPolar(program));
+    AttachFamilyWords(instruction, WordFamily::Arc, *context.current, block.Plane(), IsMetric(program),
+                      IsPolar(program));
     CoordinateChangeStep(program, instruction);
     MotionBookkeeping(context, instruction, true);
     RadiusCompensationStep(program, instruction);
@@ -100,7 +102,9 @@ int DispatchCannedCycle(DispatchContext& context, bool repeat) {
     }
     if (!IsCycleNumber(selector)) return 0;
     CGCInstruction* current = *context.current;
-    if (!repeat) program.SetCycleInitialLevel(current != nullptr ? current->ActualAt(2) : 0.0);
+    // Where the tool stands on the normal of the cycle's plane.
+    const double level = current != nullptr ? current->EndPointInPlane(block.Plane()).z : 0.0;
+    if (!repeat) program.SetCycleInitialLevel(level);
     std::unique_ptr<CGCInstruction> cycle =
         MakeCannedCycle(block.BuildTransforms(), current, &block,
                         program.ModalValue(InstructionReturnMode), context.entry.codename);
@@ -110,10 +114,9 @@ int DispatchCannedCycle(DispatchContext& context, bool repeat) {
     }
     CGCInstruction& instruction = *block.AddInstruction(std::move(cycle));
     block.SetFeed(program.FeedRate());
-    AttachFamilyWords(instruction, WordFamily::Cycle, current, IsMetric(program), IsPolar(program));
+    AttachFamilyWords(instruction, WordFamily::Cycle, current, block.Plane(), IsMetric(program), IsPolar(program));
     if (current != nullptr) {
-        const int slot = current->Kind() == InstructionCannedCycle ? 6 : 2;
-        instruction.SetActualAt(6, current->ActualAt(slot));
+        instruction.SetActualAt(6, current->Kind() == InstructionCannedCycle ? current->ActualAt(6) : level);
     }
     CoordinateChangeStep(program, instruction);
     MotionBookkeeping(context, instruction, true);
@@ -137,8 +140,8 @@ int DispatchReferenceReturn(DispatchContext& context) {
     program.ReapplyWorkZero();
     CGCInstruction& instruction = *block.AddInstruction(std::move(motion));
     block.SetFeed(kRapidFeed);
-    AttachFamilyWords(instruction, WordFamily::ReferenceReturn, *context.current, IsMetric(program),
-                      IsPolar(program));
+    AttachFamilyWords(instruction, WordFamily::ReferenceReturn, *context.current, block.Plane(),
+                      IsMetric(program), IsPolar(program));
     MotionBookkeeping(context, instruction, true);
     program.SetModalValue(InstructionLengthCompensation, 2);
     return 0;

@@ -216,7 +216,8 @@ int DispatchModal(DispatchContext& context) {
             NewSetting(context, InstructionPlaneSelection, value, true);
             block.SetPlane(value);
             if (blockInstruction != nullptr && IsMotionKind(blockInstruction->Kind())) {
-                blockInstruction->SetPlane(value);
+                // The move's words were laid out for the old plane.
+                blockInstruction->ChangePlane(value);
             }
             break;
         case kGroupAbsolute:

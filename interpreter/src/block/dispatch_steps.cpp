@@ -18,8 +18,14 @@ struct WordPlan {
     bool inch;
 };
 
-std::unique_ptr<CGCDimWordMM> CopiedWord(const CGCInstruction* current, int slot, bool inch) {
-    const CGCDimWordMM* source = current != nullptr ? current->Word(slot) : nullptr;
+// The current instruction's word for the slot in the given plane: the one
+// on the same machine axis when the current instruction works in another
+// plane.
+std::unique_ptr<CGCDimWordMM> CopiedWord(const CGCInstruction* current, int slot, short plane, bool inch) {
+    const int sourceSlot = slot <= kSlotCentre2 && current != nullptr
+                               ? MapSlotBetweenPlanes(slot, plane, current->Plane())
+                               : slot;
+    const CGCDimWordMM* source = current != nullptr ? current->Word(sourceSlot) : nullptr;
     if (source == nullptr) return NewWord(inch);
     if (inch) return std::make_unique<CGCDimWordInch>(*source);
     return std::make_unique<CGCDimWordMM>(*source);
@@ -45,8 +51,8 @@ std::unique_ptr<CGCDimWordMM> NewWord(bool inch, double value) {
     return std::make_unique<CGCDimWordMM>(value, 1);
 }
 
-void AttachFamilyWords(CGCInstruction& instruction, WordFamily family, const CGCInstruction* current, bool metric,
-                       bool polar) {
+void AttachFamilyWords(CGCInstruction& instruction, WordFamily family, const CGCInstruction* current, short plane,
+                       bool metric, bool polar) {
     // Which slots a family starts with, copied from the current instruction
     // or new, in each input mode (in polar mode slot 1, the angle, is never
     // converted).
@@ -97,8 +103,8 @@ void AttachFamilyWords(CGCInstruction& instruction, WordFamily family, const CGC
             break;
     }
     for (const WordPlan& word : *plan) {
-        instruction.AttachWord(word.slot, word.copy ? CopiedWord(current, word.slot, word.inch) : NewWord(word.inch),
-                               false);
+        instruction.AttachWord(
+            word.slot, word.copy ? CopiedWord(current, word.slot, plane, word.inch) : NewWord(word.inch), false);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "block/block.h"
 #include "cycles/cycle_scripts.h"
+#include "instructions/machine_order_report.h"
 #include "lan_text.h"
 #include "program/program.h"
 
@@ -73,7 +74,9 @@ void CGCInstructionCC::Compute() {
     script.SetInitialLevel(program != nullptr ? program->CycleInitialLevel() : 0.0);
     script.SetSpindleSpeed(program != nullptr ? program->SpindleSpeed() : lomdrak::kDefaultCycleSpindleSpeed);
 
-    CGCCoord previous = Previous() != nullptr ? Previous()->Words() : CGCCoord();
+    // Laid out for this cycle's plane, which the previous instruction need
+    // not share.
+    CGCCoord previous = Previous() != nullptr ? Previous()->WordsInPlane(Plane()) : CGCCoord();
     const bool polar = HasPolarTransform();
     const short returnLevel = program != nullptr ? program->ModalValue(InstructionReturnMode) : returnFlag_;
     returnFlag_ = returnLevel != kReturnToInitialLevel ? 1 : 0;
@@ -115,7 +118,10 @@ bool CGCInstructionCC::Replay() {
     const double* feed = OwnerFeed();
     bool result = true;
     for (auto& sub : subInstructions_) {
-        result = sub->Execute(sub->Kind(), lineIndex, feed);
+        // The moves hold plane coordinates; the controller moves machine
+        // axes. Dwells and spindle commands carry no point.
+        result = IsStraightMoveKind(sub->Kind()) ? lomdrak::ReportInMachineOrder(*sub, sub->Kind(), lineIndex, feed)
+                                                 : sub->Execute(sub->Kind(), lineIndex, feed);
         if (!result) break;
     }
     return result;

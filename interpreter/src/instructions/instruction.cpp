@@ -8,6 +8,8 @@
 
 #include <lomdrak/Lomdrak.h>
 
+#include <algorithm>
+
 namespace {
 
 // Where a motion without a previous instruction starts.
@@ -36,6 +38,10 @@ int MapSlotToPlane(int slot, short plane) {
         }
     }
     return slot;
+}
+
+int MapSlotBetweenPlanes(int slot, short from, short to) {
+    return MapSlotToPlane(MapSlotToPlane(slot, from), to);
 }
 
 CGCInstruction::CGCInstruction() = default;
@@ -172,11 +178,11 @@ bool CGCInstruction::Execute(short kind, int lineIndex, const double* feed) {
 }
 
 VECTOR3D CGCInstruction::StartPoint() const {
-    return previous_ != nullptr ? previous_->EndPoint() : kNoPreviousPoint;
+    return previous_ != nullptr ? previous_->EndPointInPlane(Plane()) : kNoPreviousPoint;
 }
 
 VECTOR3D CGCInstruction::ProgrammedStartPoint() const {
-    return previous_ != nullptr ? previous_->ProgrammedEndPoint() : kNoPreviousPoint;
+    return previous_ != nullptr ? previous_->ProgrammedEndPointInPlane(Plane()) : kNoPreviousPoint;
 }
 
 VECTOR3D CGCInstruction::EndPoint() const {
@@ -197,6 +203,34 @@ VECTOR3D CGCInstruction::EndPointXYZ() const {
     VECTOR3D p = EndPoint();
     SwapPlaneAxes(p, Plane());
     return p;
+}
+
+VECTOR3D CGCInstruction::EndPointInPlane(short plane) const {
+    // Through machine order: each exchange undoes itself.
+    VECTOR3D p = EndPointXYZ();
+    SwapPlaneAxes(p, plane);
+    return p;
+}
+
+VECTOR3D CGCInstruction::ProgrammedEndPointInPlane(short plane) const {
+    VECTOR3D p = ProgrammedEndPoint();
+    SwapPlaneAxes(p, Plane());
+    SwapPlaneAxes(p, plane);
+    return p;
+}
+
+CGCCoord CGCInstruction::WordsInPlane(short plane) const {
+    CGCCoord words(words_);
+    const short own = Plane();
+    if (own == plane) return words;
+    const int movable = std::min(words.Count(), kSlotCentre2 + 1);
+    for (int slot = 0; slot < movable; ++slot) {
+        const int source = MapSlotBetweenPlanes(slot, plane, own);
+        if (source == slot) continue;
+        const CGCDimWordMM* word = words_.Word(source);
+        words.SetWord(slot, word != nullptr ? word->Clone() : nullptr);
+    }
+    return words;
 }
 
 void CGCInstruction::AssignWord(int slot, double value, double base, bool absolute) {
@@ -222,6 +256,11 @@ CGCTransform* CGCInstruction::FindTransform(short kind) const {
 void CGCInstruction::SetPlane(short code) {
     if (!plane_) plane_ = std::make_unique<CGCPanelG17>();
     if (plane_->Plane() != code) plane_->SetPlane(code);
+}
+
+void CGCInstruction::ChangePlane(short code) {
+    words_ = WordsInPlane(code);
+    SetPlane(code);
 }
 
 short CGCInstruction::Plane() const {

@@ -85,12 +85,17 @@ public:
     virtual bool Execute(short kind, int lineIndex, const double* feed);
 
     // --- points (plane order unless said otherwise) ---
+    // The start points are the previous instruction's end points taken over
+    // into this instruction's plane, which may differ from the previous one's.
     VECTOR3D StartPoint() const;            // previous end point, or (-100, 0, 0)
     VECTOR3D ProgrammedStartPoint() const;  // previous programmed end point, or (-100, 0, 0)
     VECTOR3D EndPoint() const;              // actual values of slots 0, 1, 2
     VECTOR3D ProgrammedEndPoint() const;    // programmed values of slots 0, 1, 2
     VECTOR3D StartPointXYZ() const;         // machine order
     VECTOR3D EndPointXYZ() const;           // machine order
+    // The end point in the order of the given plane.
+    VECTOR3D EndPointInPlane(short plane) const;
+    VECTOR3D ProgrammedEndPointInPlane(short plane) const;
 
     // --- words ---
     CGCCoord& Words() { return words_; }
@@ -104,6 +109,9 @@ public:
     void AssignWord(int slot, double value, double base, bool absolute);
     // The programmed values of slots 0, 1, 2 become 0.
     void ClearProgrammedAxes();
+    // A copy of the words with the axis and centre-offset slots in the order
+    // of the given plane, so that each word keeps its machine axis.
+    CGCCoord WordsInPlane(short plane) const;
 
     // --- transforms ---
     int TransformCount() const { return static_cast<int>(transforms_.size()); }
@@ -114,6 +122,9 @@ public:
 
     // --- plane ---
     void SetPlane(short code);
+    // Moves to another plane keeping the words it already holds on their
+    // machine axes (SetPlane only changes how the slots are read).
+    void ChangePlane(short code);
     short Plane() const;
     CGCPanelG17& PlaneObject();
     const CGCPanel* PlaneIfAny() const { return plane_.get(); }
@@ -175,3 +186,6 @@ inline bool IsMotionKind(short kind) {
 // The slot a block word goes to in a plane: ZX exchanges slots 1 and 2 and 4
 // and 5, YZ slots 0 and 2 and 3 and 5.
 int MapSlotToPlane(int slot, short plane);
+// The slot that holds, in plane `to`, the machine axis that slot `slot` holds
+// in plane `from` (the exchanges are their own inverses).
+int MapSlotBetweenPlanes(int slot, short from, short to);

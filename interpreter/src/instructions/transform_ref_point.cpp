@@ -23,7 +23,10 @@ std::unique_ptr<CGCTransform> CGCTransformRefPoint::Clone() const {
 
 void CGCTransformRefPoint::Apply(CGCInstruction& target, VECTOR3D& point, const CGCPanel* plane,
                                  const CGCInstruction* previous) {
-    const VECTOR3D prev = previous != nullptr ? previous->EndPoint() : VECTOR3D(-100.0, 0.0, 0.0);
+    // Axes not given stay where the previous instruction left them, in
+    // whatever plane that one worked.
+    const VECTOR3D prev =
+        previous != nullptr ? previous->EndPointInPlane(PlaneCode(plane)) : VECTOR3D(-100.0, 0.0, 0.0);
     const CGCInstruction* workZero = Defining();
     VECTOR3D offset = workZero != nullptr ? workZero->Words().Programmed3OrZero() : VECTOR3D{};
     CGCProgram* program = target.Program();
