@@ -1,6 +1,7 @@
 #pragma once
 // Counts the bytes held through operator new, so that a benchmark can say how
 // much memory a parse result keeps and how much a pass needed at its peak.
+// Nothing is counted in a build with AddressSanitizer (all figures 0).
 #include <cstddef>
 
 namespace heap_counter {
@@ -10,5 +11,7 @@ std::size_t Current();
 // The highest Current() since the last ResetPeak().
 std::size_t Peak();
 void ResetPeak();
+// Allocations made so far.
+std::size_t Allocations();
 
 }  // namespace heap_counter

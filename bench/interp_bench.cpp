@@ -3,6 +3,7 @@
 // result holds per block.
 //
 //   interp_bench [benchmark flags]
+//   interp_bench --benchmark_filter=first_parse   the cold figure alone
 //   interp_bench --write-programs <folder>   writes the programs as .nc files
 //                                            (to run other interpreters on)
 #include "heap_counter.h"
@@ -53,8 +54,12 @@ const BenchProgram& CannedCycles() {
     return p;
 }
 
+// Motion reports the replay sent, so that a replay cut short shows.
+std::size_t g_motionReports = 0;
+
 int AcceptMotion(int*, int*, short*, double*, double*, double*, double*, double*, double*, double*, double*,
                  double*, double*, double*, double*, double*) {
+    ++g_motionReports;
     return 1;
 }
 
@@ -119,12 +124,15 @@ void Parse(benchmark::State& state, const BenchProgram& program) {
     std::size_t blocks = 0;
     std::size_t held = 0;
     std::size_t peak = 0;
+    std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = heap_counter::Current();
+        const std::size_t allocationsBefore = heap_counter::Allocations();
         heap_counter::ResetPeak();
         auto result = Env().Parse(program);
         held = heap_counter::Current() - before;
         peak = heap_counter::Peak() - before;
+        allocations = heap_counter::Allocations() - allocationsBefore;
         blocks = result->Blocks().size();
         state.PauseTiming();
         result.reset();
@@ -133,6 +141,7 @@ void Parse(benchmark::State& state, const BenchProgram& program) {
     SetBlockCounters(state, blocks);
     state.counters["held_bytes_per_block"] = static_cast<double>(held) / static_cast<double>(blocks);
     state.counters["peak_bytes_per_block"] = static_cast<double>(peak) / static_cast<double>(blocks);
+    state.counters["allocs_per_block"] = static_cast<double>(allocations) / static_cast<double>(blocks);
 }
 
 void PathBuild(benchmark::State& state, const BenchProgram& program) {
@@ -173,12 +182,24 @@ void ParseAndPath(benchmark::State& state, const BenchProgram& program) {
 void Replay(benchmark::State& state, const BenchProgram& program) {
     auto result = Env().Parse(program);
     result->BuildPath();
-    for (auto _ : state) result->Replay();
+    std::size_t reports = 0;
+    for (auto _ : state) {
+        g_motionReports = 0;
+        result->Replay();
+        reports = g_motionReports;
+    }
     SetBlockCounters(state, result->Blocks().size());
+    state.counters["motion_reports"] = static_cast<double>(reports);
     state.counters["path_entries"] = static_cast<double>(PathEntries(*result));
 }
 
 void RegisterAll() {
+    // Registered first, so that it runs first: the parse of a process that
+    // has never parsed before, whose memory all comes fresh from the system
+    // (as in a new simulator session, or a standalone interpreter run).
+    benchmark::RegisterBenchmark("first_parse_and_path/contour", ParseAndPath, Contour())
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     for (const BenchProgram* program : {&Contour(), &MacroLoops(), &CannedCycles()}) {
         const std::string name = program->name;
         benchmark::RegisterBenchmark(("parse/" + name).c_str(), Parse, *program)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,9 @@
 #include <platform/paths.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
+#include <utility>
 
 namespace fuzz_support {
 
@@ -17,6 +19,21 @@ namespace {
 std::filesystem::path& ScratchPath() {
     static std::filesystem::path path;
     return path;
+}
+
+// Subprograms and macros that calls in the inputs may reach: plain, nested,
+// looping and calling themselves.
+void WriteSubprograms(const std::filesystem::path& folder) {
+    const std::pair<const char*, const char*> programs[] = {
+        {"O1000.cnc", "G91 G01 X1 Y1 F100\nG90\nM99\n"},
+        {"O1001.cnc", "G01 X#1 Y2\nM98 P1001\nM99\n"},
+        {"O2000.cnc", "#1=0\nWHILE [#1 LT 3] DO1\n#1=#1+1\nM98 P1000\nEND1\nM99\n"},
+        {"O9000.cnc", "#3=#1+#2\nG01 X#3 Y#1 F200\nM99\n"},
+        {"O9001.cnc", "G65 P9001 A[#1+1]\nG01 X#1\nM99\n"},
+    };
+    for (const auto& [name, text] : programs) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
 }
 
 void RemoveScratchFolder() {
@@ -36,6 +53,7 @@ void PrepareInterpreter() {
         char pattern[] = "/tmp/lomdrak-fuzz-XXXXXX";
         if (mkdtemp(pattern) == nullptr) std::abort();
         ScratchPath() = pattern;
+        WriteSubprograms(ScratchPath());
         std::atexit(&RemoveScratchFolder);
     });
 }

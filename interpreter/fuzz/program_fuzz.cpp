@@ -1,6 +1,7 @@
 // Program text through parse, path build and replay, as an automatic run
-// does them, with fresh data tables for every input. The path is built twice
-// and must come out the same both times.
+// does them, with fresh data tables for every input and block skip on for
+// inputs of odd length. The path is built twice and must come out the same
+// both times.
 #include "fuzz_environment.h"
 
 #include "block/block.h"
@@ -18,7 +19,7 @@ namespace {
 // Far below the interpreter's own limit, so that a looping program ends
 // within the fuzzer's time-out; a cost per block that is out of bounds
 // still shows.
-constexpr long kBlockLimit = 5000;
+constexpr long kBlockLimit = 1000;
 
 int AcceptMotion(int*, int*, short*, double*, double*, double*, double*, double*, double*, double*, double*,
                  double*, double*, double*, double*, double*) {
@@ -58,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     library.motion = &AcceptMotion;
     library.error = &IgnoreError;
     library.offset = &AnswerOffset;
+    // Block skip on for every other input, so that "/" lines are read both ways.
+    library.skipBlocks = size % 2 == 1;
 
     const std::wstring text = fuzz_support::DecodeText(data, size);
     const lomdrak::DataTableSet tables = fuzz_support::FreshDataTables();
