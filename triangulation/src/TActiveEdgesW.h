@@ -46,9 +46,10 @@ public:
         auto it = active_.begin();
         for (Edge* e : edges) {
             auto found = std::find(it, active_.end(), e);
-            if (found == active_.end()) found = std::find(active_.begin(), it, e);
-            TRI_CHECK(found != it || it != active_.end());
-            TRI_CHECK(found != active_.end() && *found == e);
+            if (found == active_.end()) {
+                found = std::find(active_.begin(), it, e);
+                TRI_CHECK(found != it);
+            }
             it = active_.erase(found);
         }
     }

@@ -122,7 +122,7 @@ public:
 
 protected:
     // Runs the crossing sweep over all vertices; returns the vertices that
-    // still have edges, in the order the sweep met them.
+    // still have edges, in sweep order.
     std::vector<Vertex*> ResolveCrossings()
     {
         std::vector<Vertex*> swept;
@@ -140,6 +140,10 @@ protected:
             if (v->edge1 != nullptr) swept.push_back(v);
         }
         active_.CheckEmpty();
+        // Crossings merged after their vertices were swept may have moved
+        // them a little: the later passes need the list in sweep order.
+        std::stable_sort(swept.begin(), swept.end(),
+                         [](const Vertex* a, const Vertex* b) { return SweepCompare(*a, *b) < 0; });
         return swept;
     }
 
@@ -162,8 +166,6 @@ protected:
     }
 
     TActiveEdges<T> active_;
-
-private:
 
     // Two vertices of the ring at one position whose edges never met in the
     // sweep (one ends both its edges, the next starts both) touch there: their
@@ -524,10 +526,21 @@ private:
         }
         std::stable_sort(holders.begin(), holders.end(),
                          [](const Vertex* a, const Vertex* b) { return a->copy < b->copy; });
-        c->edge1 = nullptr;
-        c->edge2 = nullptr;
+        PairByDirection(c, holders, edges);
+    }
+
+    // Pairs the edges, all ending at c, by the x component of their unit
+    // direction away from c, most leftward first; pair k goes to holders[k]
+    // (c's position), further pairs to new copies of the last holder. Holders
+    // left over keep no edges.
+    void PairByDirection(Vertex* c, const std::vector<Vertex*>& holders, const std::vector<Edge*>& edges)
+    {
+        for (Vertex* holder : holders) {
+            holder->edge1 = nullptr;
+            holder->edge2 = nullptr;
+        }
         if (edges.empty()) return;
-        TRI_CHECK(edges.size() >= 2);
+        TRI_CHECK(edges.size() % 2 == 0 && !holders.empty());
         LeftistHeap<KeyedEdge, KeyBefore> order;
         std::vector<T> ux;
         std::vector<T> uy;
@@ -550,8 +563,7 @@ private:
             }
         }
         Vertex* current = nullptr;
-        std::size_t remaining = edges.size();
-        for (std::size_t pair = 0; remaining >= 2; ++pair) {
+        for (std::size_t pair = 0; pair < edges.size() / 2; ++pair) {
             if (pair < holders.size()) {
                 current = holders[pair];
             } else {
@@ -562,7 +574,6 @@ private:
             KeyedEdge e2{};
             order.RemoveSmallest(e1);
             order.RemoveSmallest(e2);
-            remaining -= 2;
             for (Edge* e : {e1.edge, e2.edge}) {
                 TRI_CHECK(!SamePosition(current, Base::OtherEnd(c, e)));
                 Base::ReplaceEnd(e, c, current);

@@ -2,8 +2,8 @@
 // A polygon that may cross itself, filled by the nonzero winding rule. After
 // the crossings are resolved as for the even-odd rule, a second pass computes
 // the winding numbers on both sides of every edge and drops the edges that do
-// not separate inside from outside; the loose ends left at crossings are then
-// joined pairwise.
+// not separate inside from outside; the edges left at each crossing are then
+// paired again.
 #include <vector>
 
 #include "TActiveEdgesW.h"
@@ -25,7 +25,7 @@ public:
     {
         std::vector<Vertex*> swept = this->ResolveCrossings();
         DropInnerEdges(swept);
-        JoinLooseEnds(swept);
+        RepairLooseEnds(swept);
         for (const Vertex* v : swept) TRI_CHECK(v->edge1 != nullptr && v->edge2 != nullptr);
         this->ShiftCopies(swept);
         this->events_.BuildFrom(swept);
@@ -38,6 +38,9 @@ protected:
     bool Cancel(const Edge* a, const Edge* b) const override { return a->direction != b->direction; }
 
 private:
+    // Walks the vertices in sweep order, a group of vertices at one position
+    // at a time, keeping the edges that span the sweep in the winding list;
+    // the edges it found to be no boundary then leave their vertices.
     void DropInnerEdges(const std::vector<Vertex*>& swept)
     {
         std::vector<Edge*> starting;
@@ -75,56 +78,45 @@ private:
         TRI_CHECK(starting.empty());
         winding_.Remove(ending);
         for (Edge* e : winding_.Discarded()) {
-            ClearSlot(e->lower, e);
-            ClearSlot(e->upper, e);
+            this->ClearSlot(e->lower, e);
+            this->ClearSlot(e->upper, e);
         }
     }
 
-    static void ClearSlot(Vertex* v, const Edge* e)
-    {
-        if (v->edge1 == e) {
-            v->edge1 = nullptr;
-            return;
-        }
-        TRI_CHECK(v->edge2 == e);
-        v->edge2 = nullptr;
-    }
-
-    // Vertices left with one edge come in pairs at one position: the second
-    // one's edge moves to the first.
-    static void JoinLooseEnds(std::vector<Vertex*>& swept)
+    // Where edges were dropped, the vertices at one position are left with
+    // one edge or none: all edges still ending there are paired again by
+    // direction over those vertices, as at a crossing, so that the vertices
+    // pulled apart later do not touch each other's edges. Vertices left
+    // without edges leave the list.
+    void RepairLooseEnds(std::vector<Vertex*>& swept)
     {
         std::vector<Vertex*> kept;
         kept.reserve(swept.size());
-        Vertex* waiting = nullptr;
-        for (Vertex* v : swept) {
-            if (v->edge1 == nullptr && v->edge2 == nullptr) continue;
-            if (v->edge1 != nullptr && v->edge2 != nullptr) {
-                kept.push_back(v);
-                continue;
+        std::size_t begin = 0;
+        while (begin < swept.size()) {
+            std::size_t end = begin + 1;
+            while (end < swept.size() && SamePosition(swept[end], swept[begin])) ++end;
+            const std::vector<Vertex*> group(swept.begin() + static_cast<std::ptrdiff_t>(begin),
+                                             swept.begin() + static_cast<std::ptrdiff_t>(end));
+            bool loose = false;
+            for (const Vertex* v : group) loose = loose || (v->edge1 == nullptr) != (v->edge2 == nullptr);
+            if (loose) {
+                Vertex* c = group.front();
+                std::vector<Edge*> edges;
+                for (Vertex* v : group) {
+                    for (Edge* e : {v->edge1, v->edge2}) {
+                        if (e == nullptr) continue;
+                        if (v != c) Base::ReplaceEnd(e, v, c);
+                        this->AddOnce(edges, e);
+                    }
+                }
+                this->PairByDirection(c, group, edges);
             }
-            if (waiting == nullptr) {
-                waiting = v;
-                kept.push_back(v);
-                continue;
+            for (Vertex* v : group) {
+                if (v->edge1 != nullptr) kept.push_back(v);
             }
-            TRI_CHECK(SamePosition(waiting, v));
-            Edge* e = v->edge1 != nullptr ? v->edge1 : v->edge2;
-            Base::ReplaceEnd(e, v, waiting);
-            if (v->edge1 == e) {
-                v->edge1 = nullptr;
-            } else {
-                v->edge2 = nullptr;
-            }
-            if (waiting->edge1 == nullptr) {
-                waiting->edge1 = e;
-            } else {
-                TRI_CHECK(waiting->edge2 == nullptr);
-                waiting->edge2 = e;
-            }
-            waiting = nullptr;
+            begin = end;
         }
-        TRI_CHECK(waiting == nullptr);
         swept.swap(kept);
     }
 

@@ -69,13 +69,13 @@ protected:
     }
 
     // A copy of v (all fields, copy index raised) at the same positions.
-    Vertex* NewCopy(const Vertex* v)
+    Vertex* NewCopy(Vertex* v)
     {
         auto copy = std::make_unique<Vertex>(*v);
         ++copy->copy;
         TRI_CHECK(copy->copy != 0);
         copy->serial = nextSerial_++;
-        copy->origin = v->origin != nullptr ? v->origin : const_cast<Vertex*>(v);
+        copy->origin = v->origin != nullptr ? v->origin : v;
         copiesOf_[copy->origin].push_back(copy.get());
         vertices_.push_back(std::move(copy));
         return vertices_.back().get();
@@ -236,8 +236,6 @@ private:
             if (TMonotoneComparator<T>{}(lower, upper) < 0) std::swap(lower, upper);
             TRI_CHECK(lower->Continue(e1));
             TRI_CHECK(upper->Continue(e2));
-            if (lower->Closed()) status.Remove(lower);
-            if (upper->Closed()) status.Remove(upper);
             return;
         }
         status.Insert(NewPipeline(v->edge1, v->edge2));
@@ -402,7 +400,6 @@ private:
         }
         Edge* s = SweepBefore(v->edge2->upper, v->edge1->upper) ? v->edge1 : v->edge2;
         TRI_CHECK(p->Continue(s));
-        if (p->Closed()) status.Remove(p);
     }
 
     std::vector<std::unique_ptr<Vertex>> vertices_;

@@ -2,6 +2,7 @@
 // growth, and the worked examples of the non-convex paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -167,6 +168,34 @@ TEST(TriangulationExport, ConcaveRingWithItsFirstPointRepeatedGivesTheSameTriang
     ASSERT_EQ(closed.status, 0);
     ASSERT_EQ(plain.triangles.size(), closed.triangles.size());
     for (const Tri& t : plain.triangles) EXPECT_TRUE(ContainsTriangle(closed.triangles, t));
+}
+
+TEST(TriangulationExport, MergeVertexIsJoinedToTheNextVertexBetweenItsPipelines)
+{
+    // (2,2) closes a notch from the left: both its neighbours come before it.
+    std::vector<Pt> ring{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 3}, {2, 2}, {0, 1}};
+    tri_test::Outcome outcome = Triangulate(ring, 0);
+    ExpectCoversFilledArea(ring, 0, outcome);
+    EXPECT_EQ(outcome.triangles.size(), ring.size() - 2);
+    bool joined = false;
+    for (const Tri& t : outcome.triangles) {
+        const Pt corners[3] = {t.a, t.b, t.c};
+        bool hasMerge = std::find(std::begin(corners), std::end(corners), Pt{2, 2}) != std::end(corners);
+        bool hasNext = std::find(std::begin(corners), std::end(corners), Pt{4, 0}) != std::end(corners);
+        joined = joined || (hasMerge && hasNext);
+    }
+    EXPECT_TRUE(joined);
+}
+
+TEST(TriangulationExport, HoleInsideTheLastCornerOfAPieceIsCutOut)
+{
+    // Both outline edges of the triangle end at (9,8.6); the hole lies in the
+    // wedge between them, to the left of their common end.
+    std::vector<Pt> ring{{9, 8.6}, {2.3, 2.0}, {0.5, 0.4}, {0, 0.7}, {2.3, 2.0}, {9, 8.6}, {-1, 0}, {0, -1}};
+    for (int rule : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "rule " << rule);
+        ExpectCoversFilledArea(ring, rule, Triangulate(ring, rule));
+    }
 }
 
 TEST(TriangulationExport, BowTieSplitsAtItsCrossingUnderBothRules)
