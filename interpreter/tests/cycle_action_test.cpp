@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,31 @@ TEST(CycleSteps, AQThatCannotFinishTheHoleIsAProgramError) {
     const RunResult fine = Runner{deep}({.z = -10, .q = 12.0 / lomdrak::kMaxPecksPerHole});
     EXPECT_TRUE(fine.errors.empty());
     EXPECT_EQ(fine.subs.back(), Peck(0, 0, -10));
+}
+
+TEST(CycleSteps, ChipBreakingEndsWhenThePositionHasNoDepthWord) {
+    // The position never moves down, so the pecks would never reach Z.
+    CActionMachiningHoleWithClearence chip;
+    chip.SetInitialLevel(50.0);
+    lomdrak::SubInstructionList list;
+    CGCCoord current(2);
+    CGCCoord cycle = MakeWords({.z = -10, .q = 4});
+    std::vector<std::wstring> errors;
+    chip.Execute(list, current, cycle, CGCCoord(VECTOR3D(0.0, 0.0, 50.0)), errors);
+    EXPECT_EQ(errors, std::vector<std::wstring>{L"Q value is too small!"});
+    EXPECT_LE(list.size(), 2u * lomdrak::kMaxPecksPerHole);
+}
+
+TEST(CycleSteps, PeckDrillingEndsWhenTheDepthIsNoNumber) {
+    // Coordinates that overflowed: the remaining depth never shrinks.
+    CActionMachiningHole peck;
+    lomdrak::SubInstructionList list;
+    CGCCoord current(VECTOR3D(0.0, 0.0, std::numeric_limits<double>::quiet_NaN()));
+    CGCCoord cycle = MakeWords({.z = -10, .q = 4});
+    std::vector<std::wstring> errors;
+    peck.Execute(list, current, cycle, CGCCoord(VECTOR3D(0.0, 0.0, 50.0)), errors);
+    EXPECT_EQ(errors, std::vector<std::wstring>{L"Q value is too small!"});
+    EXPECT_LE(list.size(), lomdrak::kMaxPecksPerHole + 2u);
 }
 
 TEST(CycleSteps, ReturnActionPicksItsStepsByTheReturnFlag) {

@@ -191,7 +191,8 @@ TEST_F(CycleInstruction, CodesWithoutAUsableScript) {
 TEST(CycleLanguageTexts, ExistInBothLanguages) {
     for (const int language : {0, 1}) {
         lomdrak::SetLanStringSource(language, std::filesystem::path(NCSIM_BIN_DIR).wstring());
-        for (const wchar_t* key : {L"DLL_ALARM_ERROR_CYCLE_REPEAT", L"DLL_ALARM_ERROR_CYCLE_SCRIPT"}) {
+        for (const wchar_t* key :
+             {L"DLL_ALARM_ERROR_CYCLE_REPEAT", L"DLL_ALARM_ERROR_CYCLE_SCRIPT", L"DLL_ALARM_ERROR_CYCLE_MOVES"}) {
             EXPECT_FALSE(lomdrak::LoadLanString(key).empty())
                 << language << " " << std::string(key, key + std::wcslen(key));
         }

@@ -276,6 +276,9 @@ TEST_F(CycleTrace, CycleErrorsReachTheErrorCallback) {
         {L"G73 X10 Z-10 R2 Q1 F100", L"Q value is too small!"},
         {L"G83 X10 Z-10 R2 Q0.0001 F100", L"Q value is too small!"},
         {L"G81 X10 Z-10 R2 K10000 F100", L"The repeat count of the canned cycle is above 9999: K10000"},
+        // Tens of thousands of pecks per hole, repeated: stopped, not drawn.
+        {L"G91 G83 X1 Z-9000 R0 Q1 K9999 F100",
+         L"The canned cycle makes too many moves (is Q too small or K too large?); the most it may make: 50000"},
     };
     for (const auto& c : cases) {
         ResetInterpreterRecords();

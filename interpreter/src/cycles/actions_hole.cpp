@@ -23,6 +23,12 @@ void CActionMachiningHole::Execute(lomdrak::SubInstructionList& list, CGCCoord& 
     }
     double remaining = depth;
     while (true) {
+        // A depth that is no number (overflowed coordinates) passes the
+        // test above and never shrinks: count the pecks as well.
+        if (peckCount_ > lomdrak::kMaxPecksPerHole) {
+            errors.emplace_back(lomdrak::kQTooSmallText);
+            break;
+        }
         // The last peck takes the rest, so that the hole ends at Z exactly.
         const bool last = remaining - q <= lomdrak::kPeckTolerance;
         const double step = last ? remaining : q;
@@ -62,7 +68,14 @@ void CActionMachiningHoleWithClearence::Execute(lomdrak::SubInstructionList& lis
         errors.emplace_back(lomdrak::kQTooSmallText);
         return;
     }
+    int pecks = 0;
     while (std::abs(level - bottom) >= lomdrak::kPeckTolerance) {
+        // The level is read back from the position, which need not move
+        // (a position without a depth word): count the pecks as well.
+        if (++pecks > lomdrak::kMaxPecksPerHole) {
+            errors.emplace_back(lomdrak::kQTooSmallText);
+            break;
+        }
         const double left = level - bottom;
         if (left > q || std::abs(left - q) < lomdrak::kPeckTolerance) {
             AddDepthMove(list, current, -q, InstructionLineInterpolation);

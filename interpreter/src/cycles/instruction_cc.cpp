@@ -8,6 +8,8 @@
 
 #include <lomdrak/Lomdrak.h>
 
+#include <cstddef>
+
 namespace {
 
 constexpr short kReturnToInitialLevel = -1;
@@ -88,6 +90,16 @@ void CGCInstructionCC::Compute() {
     }
 
     script.Run(subInstructions_, Words(), previous, returnFlag_, polar, errors, xStep_, yStep_, centre);
+    // The moves count against the parse's block budget as blocks do, so
+    // that a cycle repeated by a loop cannot take all memory either.
+    if (CGCProgram* owning = Program()) {
+        for (std::size_t i = 0; i < subInstructions_.size(); ++i) {
+            if (owning->TakeBlockFromBudget()) continue;
+            errors.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_BLOCK_LIMIT"));
+            subInstructions_.clear();
+            break;
+        }
+    }
 
     // The next instruction starts where the last repetition ended.
     for (int i = 0; i < 3; ++i) SetActualAt(i, previous.ActualAt(i));

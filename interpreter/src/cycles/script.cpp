@@ -175,6 +175,12 @@ void CScript::Run(lomdrak::SubInstructionList& list, const CGCCoord& words, CGCC
         }
         RunOnce(list, current, cycle, previous, returnFlag, errors);
         previous = current;
+        if (list.size() > kMaxMoves) {
+            errors.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_CYCLE_MOVES") +
+                             std::to_wstring(kMaxMoves));
+            list.clear();
+            break;
+        }
     }
     xStep = x;
     yStep = y;

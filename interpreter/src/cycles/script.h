@@ -4,6 +4,7 @@
 #include "cycles/action.h"
 #include "cycles/script_text.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ public:
     static constexpr short kReturnActionType = 8;
     // A cycle repeats at most this often.
     static constexpr int kMaxRepeats = 9999;
+    // The moves one cycle may make over all its repetitions: K9999 of a
+    // plain drilling cycle fits; a tiny Q over a deep hole, repeated, would
+    // otherwise take all memory.
+    static constexpr std::size_t kMaxMoves = 50000;
 
     CScript() = default;
     // The same actions and steps, with step objects of their own, so that a
