@@ -122,46 +122,56 @@ void SetBlockCounters(benchmark::State& state, std::size_t blocks) {
 // deletes it on a thread of its own.
 void Parse(benchmark::State& state, const BenchProgram& program) {
     std::size_t blocks = 0;
-    std::size_t held = 0;
-    std::size_t peak = 0;
-    std::size_t allocations = 0;
     for (auto _ : state) {
-        const std::size_t before = heap_counter::Current();
-        const std::size_t allocationsBefore = heap_counter::Allocations();
-        heap_counter::ResetPeak();
         auto result = Env().Parse(program);
-        held = heap_counter::Current() - before;
-        peak = heap_counter::Peak() - before;
-        allocations = heap_counter::Allocations() - allocationsBefore;
         blocks = result->Blocks().size();
         state.PauseTiming();
         result.reset();
         state.ResumeTiming();
     }
     SetBlockCounters(state, blocks);
-    state.counters["held_bytes_per_block"] = static_cast<double>(held) / static_cast<double>(blocks);
-    state.counters["peak_bytes_per_block"] = static_cast<double>(peak) / static_cast<double>(blocks);
-    state.counters["allocs_per_block"] = static_cast<double>(allocations) / static_cast<double>(blocks);
+}
+
+// The memory of one parse and path build, counted allocation by allocation
+// (which costs time, so it is kept out of the timed passes): what the parse
+// result holds per block, the parse's peak, allocations per block and what
+// the path build adds at its peak.
+void Memory(benchmark::State& state, const BenchProgram& program) {
+    std::size_t blocks = 0;
+    for (auto _ : state) {
+        heap_counter::Start();
+        auto result = Env().Parse(program);
+        const std::size_t held = heap_counter::Current();
+        const std::size_t parsePeak = heap_counter::Peak();
+        const std::size_t allocations = heap_counter::Allocations();
+        heap_counter::ResetPeak();
+        result->BuildPath();
+        const std::size_t pathPeak = heap_counter::Peak() - held;
+        heap_counter::Stop();
+        blocks = result->Blocks().size();
+        const auto perBlock = [blocks](std::size_t bytes) {
+            return static_cast<double>(bytes) / static_cast<double>(blocks);
+        };
+        state.counters["held_bytes_per_block"] = perBlock(held);
+        state.counters["peak_bytes_per_block"] = perBlock(parsePeak);
+        state.counters["allocs_per_block"] = perBlock(allocations);
+        state.counters["path_peak_bytes_per_block"] = perBlock(pathPeak);
+    }
+    state.counters["blocks"] = static_cast<double>(blocks);
 }
 
 void PathBuild(benchmark::State& state, const BenchProgram& program) {
     auto result = Env().Parse(program);
-    std::size_t peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // Free the previous build's path outside the timing: a first build
         // has none.
         result = Env().Parse(program);
-        const std::size_t before = heap_counter::Current();
-        heap_counter::ResetPeak();
         state.ResumeTiming();
         result->BuildPath();
-        peak = heap_counter::Peak() - before;
     }
     SetBlockCounters(state, result->Blocks().size());
     state.counters["path_entries"] = static_cast<double>(PathEntries(*result));
-    state.counters["path_peak_bytes_per_block"] =
-        static_cast<double>(peak) / static_cast<double>(result->Blocks().size());
 }
 
 // Parse and path build together, as Code_ParsingFromBuffer and
@@ -209,8 +219,11 @@ void RegisterAll() {
         benchmark::RegisterBenchmark(("parse_and_path/" + name).c_str(), ParseAndPath, *program)
             ->Unit(benchmark::kMillisecond);
     }
-    // The memory a parse result holds per straight-move block.
-    benchmark::RegisterBenchmark("parse/straight_lines", Parse, StraightLines())->Unit(benchmark::kMillisecond);
+    for (const BenchProgram* program : {&Contour(), &StraightLines(), &MacroLoops(), &CannedCycles()}) {
+        benchmark::RegisterBenchmark(("memory/" + std::string(program->name)).c_str(), Memory, *program)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 bool WritePrograms(const std::filesystem::path& folder) {

@@ -5,7 +5,7 @@
 #include "macro/macro_text.h"
 
 #include <cmath>
-#include "buffers/text_patterns.h"  // <regex>, without a false GCC 12 warning
+#include "regex_reference.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "regex_reference.h"
 
 using namespace lomdrak;
 

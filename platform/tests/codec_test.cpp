@@ -36,7 +36,7 @@ TEST(Codec, Gb18030InvalidBytesBecomeReplacementAndDecodingGoesOn)
 {
     // A lead byte with a bad trail byte, a byte that starts nothing, and a
     // four-byte sequence cut off at the end of the input.
-    const std::string input = "A" + bytes({0x81, 0x0A}) + "B" + bytes({0xFF}) + "C" + bytes({0x81, 0x30, 0x81});
+    const std::string input = std::string("A") + bytes({0x81, 0x0A}) + "B" + bytes({0xFF}) + "C" + bytes({0x81, 0x30, 0x81});
     EXPECT_EQ(gb18030ToWide(input), L"A\uFFFD\nB\uFFFDC\uFFFD");
     // A long input crosses the converter's internal buffer many times.
     std::string longInput;
@@ -53,7 +53,7 @@ TEST(Codec, Utf8InvalidSequencesBecomeReplacement)
 {
     struct Case { std::string input; std::wstring expected; };
     const Case cases[] = {
-        {"a" + bytes({0xE4, 0xB8}) + "b", L"a\uFFFDb"},              // truncated
+        {std::string("a") + bytes({0xE4, 0xB8}) + "b", L"a\uFFFDb"},              // truncated
         {bytes({0x80}) + "x", L"\uFFFDx"},                             // stray continuation
         {bytes({0xC0, 0x80}), L"\uFFFD\uFFFD"},                        // overlong NUL
         {bytes({0xED, 0xA0, 0x80}), L"\uFFFD\uFFFD\uFFFD"},            // encoded surrogate

@@ -358,9 +358,14 @@ TransformList CGCBlock::BuildTransforms() const {
     };
     for (const auto& [kind, defining] : modal) {
         if (!program_->IsModalActive(kind)) continue;
-        if (auto transform = lomdrak::MakeModalTransform(kind, defining)) transforms.push_back(std::move(transform));
+        auto snapshot = defining != nullptr ? program_->SettingSnapshot(*defining) : nullptr;
+        if (auto transform = lomdrak::MakeModalTransformReading(kind, std::move(snapshot))) {
+            transforms.push_back(std::move(transform));
+        }
     }
-    if (workZero != nullptr) transforms.push_back(std::make_unique<CGCTransformRefPoint>(workZero));
+    if (workZero != nullptr) {
+        transforms.push_back(std::make_unique<CGCTransformRefPoint>(program_->SettingSnapshot(*workZero)));
+    }
     return transforms;
 }
 
@@ -375,7 +380,7 @@ void CGCBlock::MovePolarCentre(CGCInstruction& instruction) {
         }
     }
     if (CGCTransform* transform = instruction.FindTransform(CGCTransform::kReferencePoint)) {
-        if (CGCInstruction* defining = transform->Defining()) {
+        if (CGCInstruction* defining = transform->MutableDefining()) {
             for (int i = 0; i < 3; ++i) defining->SetWordValue(i, previous->ActualAt(i), true);
         }
     }

@@ -96,7 +96,8 @@ void SelectWorkCoordinateSystem(DispatchContext& context) {
     if (move != nullptr && IsStraightMoveKind(move->Kind()) && program.CoordinateChange()) {
         CoordinateChangeStep(program, *move);
         if (CGCTransform* first = move->Transform(0); first != nullptr && first->Defining() != nullptr) {
-            for (int i = 0; i < 3; ++i) first->Defining()->SetProgrammedAt(i, origin[i]);
+            CGCInstruction* defining = first->MutableDefining();
+            for (int i = 0; i < 3; ++i) defining->SetProgrammedAt(i, origin[i]);
         }
     }
 }
@@ -115,7 +116,7 @@ void SelectMachineCoordinates(DispatchContext& context) {
     if (move != nullptr && IsStraightMoveKind(move->Kind()) && program.CoordinateChange()) {
         CoordinateChangeStep(program, *move);
         if (CGCTransform* first = move->Transform(0); first != nullptr && first->Defining() != nullptr) {
-            first->Defining()->ClearProgrammedAxes();
+            first->MutableDefining()->ClearProgrammedAxes();
         }
     }
 }

@@ -85,14 +85,6 @@ int BracketBalance(std::wstring_view text) {
            - static_cast<int>(std::count(text.begin(), text.end(), L']'));
 }
 
-void LastMatchGroups(std::wstring_view text, const std::wregex& pattern, std::vector<std::wstring>& groups) {
-    using Iterator = std::regex_iterator<std::wstring_view::const_iterator>;
-    std::match_results<std::wstring_view::const_iterator> last;
-    for (Iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) last = *it;
-    if (last.empty()) return;
-    for (size_t i = 1; i < last.size(); ++i) groups.push_back(last.str(i));
-}
-
 void SplitLetterRuns(std::wstring_view text, std::vector<std::wstring>& runs) {
     const auto isLetter = [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); };
     for (size_t i = 0; i < text.size();) {

@@ -1,12 +1,6 @@
 #pragma once
 // Small pattern helpers over program text, shared by the block, program and
 // macro code.
-// GCC 12 reports a false "may be used uninitialized" inside <regex> when
-// optimising with the sanitizers on.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,10 +26,6 @@ std::optional<KeywordOperand> LastKeywordOperand(std::wstring_view text);
 
 // Number of "[" less number of "]".
 int BracketBalance(std::wstring_view text);
-
-// Appends capture groups 1..n of the last of the successive matches of
-// pattern in text (nothing when it never matches).
-void LastMatchGroups(std::wstring_view text, const std::wregex& pattern, std::vector<std::wstring>& groups);
 
 // Appends every maximal run of ASCII letters, in order.
 void SplitLetterRuns(std::wstring_view text, std::vector<std::wstring>& runs);

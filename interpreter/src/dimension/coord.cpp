@@ -1,5 +1,7 @@
 #include "dimension/coord.h"
 
+#include <typeinfo>
+
 CGCCoord::CGCCoord(int n) : words_(n > 0 ? static_cast<std::size_t>(n) : 0) {}
 
 CGCCoord::CGCCoord(const VECTOR3D& point)
@@ -17,6 +19,21 @@ CGCCoord& CGCCoord::operator=(const CGCCoord& other)
         if (other.words_[i]) copy[i] = other.words_[i]->Clone();
     words_ = std::move(copy);
     return *this;
+}
+
+bool CGCCoord::SameWords(const CGCCoord& other) const
+{
+    if (words_.size() != other.words_.size()) return false;
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        const CGCDimWordMM* a = words_[i].get();
+        const CGCDimWordMM* b = other.words_[i].get();
+        if (a == nullptr || b == nullptr) {
+            if (a != b) return false;
+            continue;
+        }
+        if (typeid(*a) != typeid(*b) || !a->SameValues(*b)) return false;
+    }
+    return true;
 }
 
 CGCDimWordMM* CGCCoord::Word(int index) const

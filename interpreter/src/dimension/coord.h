@@ -60,6 +60,10 @@ public:
     void AddToActual(int index, double v);
     void AddToProgrammed(int index, double v);
 
+    // The same slots, each absent in both or holding words of one class
+    // with equal values and flags.
+    bool SameWords(const CGCCoord& other) const;
+
     // Releases every word and empties the array.
     void Clear();
     // Releases words 0, 1 and 2 and leaves their entries absent.

@@ -42,6 +42,11 @@ public:
     bool Given() const { return given_; }
     void SetAbsolute(bool flag) { absolute_ = flag; }
     bool Absolute() const { return absolute_; }
+    // Every field equal (values compared exactly).
+    bool SameValues(const CGCDimWordMM& other) const {
+        return programmed_ == other.programmed_ && actual_ == other.actual_ && unitCode_ == other.unitCode_ &&
+               given_ == other.given_ && absolute_ == other.absolute_ && spare_ == other.spare_;
+    }
 
 protected:
     double programmed_ = 0.0;

@@ -43,7 +43,7 @@ bool GivesPlanePosition(const CGCInstruction& move) {
 ToolPathElement* BuildCancelMove(CGCInstructionLine& move, const CGCInstruction& previous, CGCInstruction* next,
                                  ToolPathElementArray& entry) {
     const VECTOR3D from = previous.GetCompensatedEnd();
-    VECTOR3D to = move.CornerSet().Actual3();
+    VECTOR3D to = move.Corner();
     const bool movesInPlane = GivesPlanePosition(move);
     if (!movesInPlane) {
         to.x = from.x;
@@ -53,13 +53,13 @@ ToolPathElement* BuildCancelMove(CGCInstructionLine& move, const CGCInstruction&
     if (movesInPlane && next != nullptr && IsStraightMoveKind(next->Kind())) {
         if (move.Given(kSlotChamfer)) {
             const CornerChamfer cut = ChamferCorner(from, to, next->EndPoint(), move.CornerLength(kSlotChamfer));
-            move.CornerSet().SetActual3(cut.first);
+            move.Corner() = cut.first;
             move.Words().SetActual3(cut.second);
             points = {from, cut.first, cut.second};
         } else if (move.Given(kSlotRadius)) {
             CornerRounding fillet;
             if (RoundCorner(from, to, next->EndPoint(), move.CornerLength(kSlotRadius), fillet)) {
-                move.CornerSet().SetActual3(fillet.firstTangent);
+                move.Corner() = fillet.firstTangent;
                 move.Words().SetActual3(fillet.secondTangent);
                 points = {from, fillet.firstTangent};
                 points.insert(points.end(), fillet.arc.begin(), fillet.arc.end());
@@ -84,7 +84,7 @@ ToolPathElement* BuildLineCompensation(CGCInstructionLine& move, CGCInstruction*
 
     const short plane = move.Plane();
     const VECTOR3D start = move.StartPoint();
-    const VECTOR3D corner = move.CornerSet().Actual3();
+    const VECTOR3D corner = move.Corner();
     const double r = PlaneSignedRadius(move);
     const ContourElement own = StraightElement(VECTOR3D(start.x, start.y, corner.z), corner, plane);
     const bool movesInPlane = GivesPlanePosition(move) && MovesInPlane(start, corner);

@@ -9,6 +9,7 @@
 #include <lomdrak/Lomdrak.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -56,10 +57,8 @@ CGCInstruction::CGCInstruction(const CGCInstruction& other)
       previous_(other.previous_),
       kind_(other.kind_),
       side_(other.side_) {
-    if (other.plane_) {
-        plane_ = std::make_unique<CGCPanelG17>();
-        plane_->SetPlane(other.plane_->Plane());
-    }
+    // The copy computes in the same plane; the element is not copied.
+    if (other.planeSet_) SetPlane(other.Plane());
 }
 
 CGCInstruction::CGCInstruction(TransformList transforms, CGCInstruction* previous, CGCBlock* owner, short kind,
@@ -98,7 +97,7 @@ void CGCInstruction::Compute() {
     const int n = TransformCount();
     if (n < 1 || n > 5) return;
     VECTOR3D v = ProgrammedEndPoint();
-    for (auto& transform : transforms_) transform->Apply(*this, v, plane_.get(), previous_);
+    for (auto& transform : transforms_) transform->Apply(*this, v, PlaneIfAny(), previous_);
     words_.SetActual3(v);
 }
 
@@ -254,8 +253,12 @@ CGCTransform* CGCInstruction::FindTransform(short kind) const {
 }
 
 void CGCInstruction::SetPlane(short code) {
-    if (!plane_) plane_ = std::make_unique<CGCPanelG17>();
-    if (plane_->Plane() != code) plane_->SetPlane(code);
+    planeCode_ = code;
+    planeSet_ = true;
+    // A code outside the three planes gets an object of its own at once
+    // (PlaneIfAny shares objects of the three only).
+    if (!plane_ && (code < kPlaneXY || code > kPlaneYZ)) plane_ = std::make_unique<CGCPanelG17>();
+    if (plane_ && plane_->Plane() != code) plane_->SetPlane(code);
 }
 
 void CGCInstruction::ChangePlane(short code) {
@@ -264,12 +267,29 @@ void CGCInstruction::ChangePlane(short code) {
 }
 
 short CGCInstruction::Plane() const {
-    return plane_ ? plane_->Plane() : kPlaneXY;
+    return plane_ ? plane_->Plane() : planeCode_;
 }
 
 CGCPanelG17& CGCInstruction::PlaneObject() {
-    if (!plane_) plane_ = std::make_unique<CGCPanelG17>();
+    if (!plane_) {
+        plane_ = std::make_unique<CGCPanelG17>();
+        plane_->SetPlane(planeCode_);
+        planeSet_ = true;
+    }
     return *plane_;
+}
+
+const CGCPanel* CGCInstruction::PlaneIfAny() const {
+    if (plane_) return plane_.get();
+    if (!planeSet_) return nullptr;
+    // Without an element of their own, plane objects differ only in their
+    // code: one object of each plane serves all instructions.
+    static const auto kPlanes = [] {
+        std::array<CGCPanelG17, 3> planes;
+        for (short code = kPlaneXY; code <= kPlaneYZ; ++code) planes[static_cast<std::size_t>(code)].SetPlane(code);
+        return planes;
+    }();
+    return &kPlanes[static_cast<std::size_t>(planeCode_)];
 }
 
 bool CGCInstruction::ExecuteWith(short kind, double v1, double v2, double v3, double v4, double v5, double v6,

@@ -127,7 +127,9 @@ public:
     void ChangePlane(short code);
     short Plane() const;
     CGCPanelG17& PlaneObject();
-    const CGCPanel* PlaneIfAny() const { return plane_.get(); }
+    // The plane object for computing in the instruction's plane; null while
+    // no plane was set.
+    const CGCPanel* PlaneIfAny() const;
 
     // --- reports ---
     // A report whose values 1 to 6 are the six given values and 7 to 12 zero.
@@ -168,7 +170,11 @@ protected:
     CGCBlock* owner_ = nullptr;
     CGCBlock* next_ = nullptr;
     CGCInstruction* previous_ = nullptr;
+    // Made when it is first asked for: most instructions only compute with
+    // a plane and never hold an element in it.
     std::unique_ptr<CGCPanelG17> plane_;
+    short planeCode_ = 0;
+    bool planeSet_ = false;
     short kind_ = 0;
     short side_ = kCompensationOff;
     bool zeroChange_ = false;

@@ -41,7 +41,7 @@ void CGCInstructionLine::Compute() {
     CGCInstruction::Compute();
     if (holdPosition_ && Previous() != nullptr) words_.SetActual3(StartPoint());
     computedCorner_ = EndPoint();
-    cornerSet_ = CGCCoord(computedCorner_);
+    corner_ = computedCorner_;
 
     const CGCProgram* program = Program();
     const CGCInstruction* modalCall = program != nullptr ? program->GetModal(InstructionCallMacro) : nullptr;
@@ -63,10 +63,10 @@ void CGCInstructionLine::Compute() {
 void CGCInstructionLine::BeginPathBuild() {
     if (computed_) {
         words_.SetActual3(computedEnd_);
-        cornerSet_ = CGCCoord(computedCorner_);
+        corner_ = computedCorner_;
     } else {
         // A move whose block ended on an error before it could compute.
-        cornerSet_ = CGCCoord(EndPoint());
+        corner_ = EndPoint();
     }
     compensated_ = nullptr;
     own_ = nullptr;
@@ -78,7 +78,7 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
     if (compensated_ == nullptr) {
         const short plane = Plane();
         const VECTOR3D b = StartPoint();
-        const VECTOR3D c = cornerSet_.Actual3();
+        const VECTOR3D c = corner_;
         auto element = std::make_unique<ToolPathElement>(style_);
         element->points.push_back(InMachineOrder(b, plane));
         std::vector<VECTOR3D> cornerPoints;
@@ -86,17 +86,17 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
         if (chamfer && IsStraightMove(next)) {
             const lomdrak::CornerChamfer cut = lomdrak::ChamferCorner(b, c, next->EndPoint(), CornerLength(kSlotChamfer));
             words_.SetActual3(cut.second);
-            cornerSet_.SetActual3(cut.first);
+            corner_ = cut.first;
             cornerPoints = {cut.first, cut.second};
         } else if (Given(kSlotRadius) && IsStraightMove(next)) {
             lomdrak::CornerRounding fillet;
             if (lomdrak::RoundCorner(b, c, next->EndPoint(), CornerLength(kSlotRadius), fillet)) {
-                cornerSet_.SetActual3(fillet.firstTangent);
+                corner_ = fillet.firstTangent;
                 words_.SetActual3(fillet.secondTangent);
                 cornerPoints = std::move(fillet.arc);
             }
         }
-        element->points.push_back(InMachineOrder(cornerSet_.Actual3(), plane));
+        element->points.push_back(InMachineOrder(corner_, plane));
         for (const VECTOR3D& p : cornerPoints) element->points.push_back(InMachineOrder(p, plane));
         element->style.count = static_cast<int>(element->points.size());
         own_ = element.get();
@@ -115,7 +115,7 @@ void CGCInstructionLine::AddSimplePath(ToolPathElementArray& entry) {
 }
 
 void CGCInstructionLine::AppendToElement(ToolPathElement& element) {
-    element.points.push_back(InMachineOrder(cornerSet_.Actual3(), Plane()));
+    element.points.push_back(InMachineOrder(corner_, Plane()));
     element.style.count = static_cast<int>(element.points.size());
 }
 

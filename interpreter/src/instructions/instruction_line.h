@@ -40,8 +40,10 @@ public:
 
     const PathStyle& Style() const { return style_; }
     void SetCompensatedEnd(const VECTOR3D& end) { compensatedEnd_ = end; }
-    CGCCoord& CornerSet() { return cornerSet_; }
-    const CGCCoord& CornerSet() const { return cornerSet_; }
+    // Where the move turns into the next one: its end, or the start of the
+    // fillet or chamfer at its end.
+    VECTOR3D& Corner() { return corner_; }
+    const VECTOR3D& Corner() const { return corner_; }
     const CGCCoord& StartSet() const { return startSet_; }
     ToolPathElement* CompensatedElement() const { return compensated_; }
     ToolPathElement* OwnElement() const { return own_; }
@@ -51,7 +53,7 @@ private:
     PathStyle style_;
     VECTOR3D compensatedEnd_;
     CGCCoord startSet_;
-    CGCCoord cornerSet_;
+    VECTOR3D corner_;
     ToolPathElement* compensated_ = nullptr;
     ToolPathElement* own_ = nullptr;
     std::unique_ptr<CGCInstruction> macroCall_;

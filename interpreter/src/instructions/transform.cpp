@@ -4,10 +4,20 @@
 #include "geometry/plane_axes.h"
 #include "instructions/instruction.h"
 
+#include <utility>
+
 CGCTransform::CGCTransform(const CGCInstruction* defining, short kind)
     : defining_(defining != nullptr ? std::make_shared<CGCInstruction>(*defining) : nullptr), kind_(kind) {}
 
+CGCTransform::CGCTransform(std::shared_ptr<CGCInstruction> snapshot, short kind)
+    : defining_(std::move(snapshot)), kind_(kind) {}
+
 CGCTransform::~CGCTransform() = default;
+
+CGCInstruction* CGCTransform::MutableDefining() {
+    if (defining_ != nullptr && defining_.use_count() > 1) defining_ = std::make_shared<CGCInstruction>(*defining_);
+    return defining_.get();
+}
 
 std::unique_ptr<CGCTransform> CGCTransform::Clone() const {
     return std::make_unique<CGCTransform>(*this);

@@ -2,7 +2,8 @@
 // A coordinate transform of a motion: it turns the programmed end point into
 // the actual one. Each transform keeps a copy of the modal instruction that
 // defines it (its words are the transform's parameters); copies of a
-// transform share that copy.
+// transform, and transforms made while the setting did not change, share
+// that copy for reading.
 #include "lomdrak/path_types.h"
 
 #include <memory>
@@ -17,7 +18,10 @@ public:
 
     // Keeps its own copy of the defining instruction (null allowed).
     CGCTransform(const CGCInstruction* defining, short kind);
-    // Shares the defining instruction of other.
+    // Reads a copy of the defining instruction that other transforms may
+    // read as well (null allowed).
+    CGCTransform(std::shared_ptr<CGCInstruction> snapshot, short kind);
+    // Shares the defining instruction of other (until either writes to it).
     CGCTransform(const CGCTransform& other) = default;
     CGCTransform& operator=(const CGCTransform&) = delete;
     virtual ~CGCTransform();
@@ -40,7 +44,9 @@ public:
     void SetReversesArcs(bool flag) { reversesArcs_ = flag; }
 
     const CGCInstruction* Defining() const { return defining_.get(); }
-    CGCInstruction* Defining() { return defining_.get(); }
+    // For changing the defining instruction of this transform alone: one
+    // that is shared is copied first.
+    CGCInstruction* MutableDefining();
 
 protected:
     // The plane code of a target's plane object (XY without one).
@@ -62,7 +68,7 @@ private:
 using TransformList = std::vector<std::unique_ptr<CGCTransform>>;
 
 // Copies every transform of a list (the copies share their defining
-// instructions).
+// instructions for reading).
 TransformList CopyTransforms(const TransformList& list);
 
 // Whether an arc of this list runs the other way round: the first scaling

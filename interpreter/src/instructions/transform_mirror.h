@@ -4,9 +4,13 @@
 // the direction of arcs.
 #include "instructions/transform.h"
 
+#include <memory>
+#include <utility>
+
 class CGCTransformMirror : public CGCTransform {
 public:
     explicit CGCTransformMirror(const CGCInstruction* mirror) : CGCTransform(mirror, kMirror) {}
+    explicit CGCTransformMirror(std::shared_ptr<CGCInstruction> mirror) : CGCTransform(std::move(mirror), kMirror) {}
     CGCTransformMirror(const CGCTransformMirror& other) = default;
 
     std::unique_ptr<CGCTransform> Clone() const override;

@@ -4,9 +4,13 @@
 // program origin.
 #include "instructions/transform.h"
 
+#include <memory>
+#include <utility>
+
 class CGCTransformPolar : public CGCTransform {
 public:
     explicit CGCTransformPolar(const CGCInstruction* workZero) : CGCTransform(workZero, kPolar) {}
+    explicit CGCTransformPolar(std::shared_ptr<CGCInstruction> workZero) : CGCTransform(std::move(workZero), kPolar) {}
     CGCTransformPolar(const CGCTransformPolar& other) = default;
 
     std::unique_ptr<CGCTransform> Clone() const override;

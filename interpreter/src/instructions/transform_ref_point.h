@@ -4,9 +4,13 @@
 // reference height and the tool length offset) to the programmed point.
 #include "instructions/transform.h"
 
+#include <memory>
+#include <utility>
+
 class CGCTransformRefPoint : public CGCTransform {
 public:
     explicit CGCTransformRefPoint(const CGCInstruction* workZero) : CGCTransform(workZero, kReferencePoint) {}
+    explicit CGCTransformRefPoint(std::shared_ptr<CGCInstruction> workZero) : CGCTransform(std::move(workZero), kReferencePoint) {}
     CGCTransformRefPoint(const CGCTransformRefPoint& other) = default;
 
     std::unique_ptr<CGCTransform> Clone() const override;

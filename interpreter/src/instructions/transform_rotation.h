@@ -3,9 +3,13 @@
 // by its angle R (degrees, counter-clockwise in the plane).
 #include "instructions/transform.h"
 
+#include <memory>
+#include <utility>
+
 class CGCTransformRot : public CGCTransform {
 public:
     explicit CGCTransformRot(const CGCInstruction* rotation) : CGCTransform(rotation, kRotation) {}
+    explicit CGCTransformRot(std::shared_ptr<CGCInstruction> rotation) : CGCTransform(std::move(rotation), kRotation) {}
     CGCTransformRot(const CGCTransformRot& other) = default;
 
     std::unique_ptr<CGCTransform> Clone() const override;

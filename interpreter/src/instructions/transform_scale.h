@@ -4,9 +4,13 @@
 // plane axis mirrors, and so reverses the direction of arcs.
 #include "instructions/transform.h"
 
+#include <memory>
+#include <utility>
+
 class CGCTransformScale : public CGCTransform {
 public:
     explicit CGCTransformScale(const CGCInstruction* scaling) : CGCTransform(scaling, kScale) {}
+    explicit CGCTransformScale(std::shared_ptr<CGCInstruction> scaling) : CGCTransform(std::move(scaling), kScale) {}
     CGCTransformScale(const CGCTransformScale& other) = default;
 
     std::unique_ptr<CGCTransform> Clone() const override;

@@ -91,6 +91,26 @@ void CGCProgram::SetModal(short kind, CGCInstruction* setting) {
     modal_[static_cast<size_t>(kind - kFirstModalKind)] = setting;
 }
 
+std::shared_ptr<CGCInstruction> CGCProgram::SettingSnapshot(const CGCInstruction& setting) {
+    // Most blocks find the settings as the block before found them: one copy
+    // then serves them all. A transform that writes to its copy makes its own
+    // first (CGCTransform::Defining).
+    auto same = [&setting](const CGCInstruction& copy) {
+        return copy.Kind() == setting.Kind() && copy.Words().SameWords(setting.Words());
+    };
+    for (auto& [source, copy] : snapshots_) {
+        if (source != &setting) continue;
+        if (!same(*copy)) copy = std::make_shared<CGCInstruction>(setting);
+        return copy;
+    }
+    // The settings in force are few; older entries belong to settings
+    // replaced since.
+    constexpr std::size_t kKept = 8;
+    if (snapshots_.size() >= kKept) snapshots_.erase(snapshots_.begin());
+    snapshots_.emplace_back(&setting, std::make_shared<CGCInstruction>(setting));
+    return snapshots_.back().second;
+}
+
 CGCInstruction* CGCProgram::GetModal(short kind) const {
     if (kind < kFirstModalKind || kind > kLastModalKind) return nullptr;
     return modal_[static_cast<size_t>(kind - kFirstModalKind)];

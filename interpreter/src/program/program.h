@@ -104,6 +104,9 @@ public:
     short ModalValue(short kind) const;  // -1 without a setting
     bool IsModalActive(short kind) const;
     void SetModalValue(short kind, short value);
+    // A copy of a setting for the transforms of new instructions to read:
+    // the copy made before, as long as the setting has not changed since.
+    std::shared_ptr<CGCInstruction> SettingSnapshot(const CGCInstruction& setting);
     // A setting no block owns (the modal macro call): the program owns it
     // and makes it the kind's entry; null clears the entry.
     void SetOwnedModal(short kind, std::unique_ptr<CGCInstruction> setting);
@@ -212,6 +215,8 @@ protected:
     std::array<CGCInstruction*, kModalKindCount> modal_{};
     std::array<std::unique_ptr<CGCInstruction>, kModalKindCount> ownedModal_;
     std::vector<std::pair<D3DCOLORVALUEEX, float>> savedStyles_;
+    // The last copy made of each setting (see SettingSnapshot).
+    std::vector<std::pair<const CGCInstruction*, std::shared_ptr<CGCInstruction>>> snapshots_;
     std::unique_ptr<lomdrak::CVariables> locals_;
     VECTOR3D referenceReturn_;
     ProgramWordTable ownTable_;
