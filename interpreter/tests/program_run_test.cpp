@@ -108,6 +108,26 @@ TEST_F(ProgramTest, AJumpInsideALoopBodyStaysInItOrLeavesIt) {
     EXPECT_EQ(LinearX(), (std::vector<double>{1.0, 9.0}));
 }
 
+TEST_F(ProgramTest, AMoveInAJumpBlockOfALoopBodyIsKept) {
+    // The move before each jump stays; the moves after it start from it.
+    auto program = Parse(L"#1=0\nWHILE [#1 LT 2] DO1\n#1=#1+1\nN10 G01 X#1 F100 IF [#1 EQ 1] GOTO 20\n"
+                         L"G01 X7\nN20 G01 X[#1+10]\nEND1\nM30");
+    BuildAndReplay(*program);
+    EXPECT_EQ(LinearX(), (std::vector<double>{1.0, 11.0, 2.0, 7.0, 12.0}));
+
+    // An endless jump with a move, up to the block limit (the move's block
+    // used to be released while the next move still started from it).
+    recording_interp::ResetInterpreterRecords();
+    auto endless = NewProgram();
+    endless->SetBlockLimit(20);
+    endless->ParseText(0, L"WHILE [1 LT 2] DO1\nN10 G91 G01 X1 F100 GOTO 10\nEND1", VECTOR3D{});
+    EXPECT_TRUE(endless->Blocks().back()->HasErrors());
+    BuildAndReplay(*endless);
+    const std::vector<double> xs = LinearX();
+    ASSERT_FALSE(xs.empty());
+    EXPECT_DOUBLE_EQ(xs.back(), static_cast<double>(xs.size()));
+}
+
 TEST_F(ProgramTest, TheEndOfTheProgramInsideALoopBodyEndsTheParse) {
     for (const std::wstring end : {L"M30", L"M99"}) {
         auto program = Parse(L"WHILE [1 EQ 1] DO1\nG01 X1\n" + end + L"\nEND1\nG01 X2");

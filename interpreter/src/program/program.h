@@ -192,6 +192,9 @@ protected:
     // A block for line i, or null (with the parse stopped) when the block
     // budget is used up.
     CGCBlock* MakeLineBlock(ProgramLineSource& lines, int index, CGCBlock* previous);
+    // A jump block of a loop body after its jump: released, or kept when it
+    // made instructions.
+    void LeaveJumpBlock(CGCBlock* block, CGCInstruction** current);
     // After a block with a macro call (G65): the next motion starts where the
     // call's program ended.
     static void ContinueAfterMacroCall(const CGCBlock& block, CGCInstruction** current);

@@ -94,6 +94,20 @@ void CGCProgram::RunLines(int startLine, ProgramLineSource& lines, CGCInstructio
     }
 }
 
+void CGCProgram::LeaveJumpBlock(CGCBlock* block, CGCInstruction** current) {
+    // A block that only jumps leaves nothing behind. One that also made
+    // instructions (a move written before the GOTO) stays, as at the top
+    // level: the moves after it start where it ended, and a setting it made
+    // stays in force.
+    if (block->Instructions().empty()) {
+        ReleaseBlock(block);
+        return;
+    }
+    block->FinishInstructions();
+    ContinueAfterMacroCall(*block, current);
+    AddBlock(block);
+}
+
 bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock* previous, CGCInstruction** current,
                              int loopNumber, CGCBlock*& last) {
     const std::atomic<bool>& abort = lomdrak::Library().abort;
@@ -121,7 +135,7 @@ bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock*
         const short statement = block->StatementKind();
         if (statement == kStatementIf || statement == kStatementGoto) {
             if (result == kBlockIfFalse) {
-                ReleaseBlock(block);
+                LeaveJumpBlock(block, current);
                 ++i;
                 continue;
             }
@@ -129,12 +143,12 @@ bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock*
                 const int end = lines.FindEnd(loopNumber, i);
                 const int target = lines.FindLabel(result);
                 if (target >= 0 && target < end) {
-                    ReleaseBlock(block);
+                    LeaveJumpBlock(block, current);
                     i = target;
                     continue;
                 }
                 if (target >= 0 && target > end) {
-                    ReleaseBlock(block);
+                    LeaveJumpBlock(block, current);
                     firstLine = target - 1;
                     return true;
                 }
