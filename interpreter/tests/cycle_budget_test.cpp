@@ -26,6 +26,19 @@ TEST_F(CycleBudget, ACycleInAnEndlessLoopStopsAtTheBudget) {
     EXPECT_LT(program->Blocks().size(), 20u);
 }
 
+TEST_F(CycleBudget, MovesDroppedForBeingTooManyCountAsWell) {
+    // Every positioning block repeats the cycle, which makes far too many
+    // moves each time: the budget runs out after a few blocks instead of
+    // after 60,000 blocks that each made and dropped them.
+    auto program = NewProgram();
+    program->SetBlockLimit(60000);
+    program->ParseText(0, L"G91 G83 X1 Z-9000 R0 Q1 K9999 F100\nN10 X1\nGOTO 10\n", VECTOR3D{});
+    const CGCBlock* last = program->Blocks().back();
+    ASSERT_FALSE(last->Errors().empty());
+    EXPECT_EQ(last->Errors().back(), Text(L"DLL_ALARM_ERROR_BLOCK_LIMIT"));
+    EXPECT_LT(program->Blocks().size(), 20u);
+}
+
 TEST_F(CycleBudget, CyclesWithinTheBudgetAreNotTouched) {
     auto program = NewProgram();
     program->SetBlockLimit(2000);

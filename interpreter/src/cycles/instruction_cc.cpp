@@ -89,16 +89,14 @@ void CGCInstructionCC::Compute() {
         }
     }
 
-    script.Run(subInstructions_, Words(), previous, returnFlag_, polar, errors, xStep_, yStep_, centre);
-    // The moves count against the parse's block budget as blocks do, so
-    // that a cycle repeated by a loop cannot take all memory either.
-    if (CGCProgram* owning = Program()) {
-        for (std::size_t i = 0; i < subInstructions_.size(); ++i) {
-            if (owning->TakeBlockFromBudget()) continue;
-            errors.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_BLOCK_LIMIT"));
-            subInstructions_.clear();
-            break;
-        }
+    const std::size_t made =
+        script.Run(subInstructions_, Words(), previous, returnFlag_, polar, errors, xStep_, yStep_, centre);
+    // The moves count against the parse's block budget as blocks do, those
+    // dropped for being too many as well, so that a cycle repeated by a loop
+    // or by the blocks after it can take neither all memory nor all time.
+    if (CGCProgram* owning = Program(); owning != nullptr && !owning->TakeBlocksFromBudget(made)) {
+        errors.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_BLOCK_LIMIT"));
+        subInstructions_.clear();
     }
 
     // The next instruction starts where the last repetition ended.

@@ -133,9 +133,9 @@ void CScript::RunOnce(lomdrak::SubInstructionList& list, CGCCoord& current, CGCC
     }
 }
 
-void CScript::Run(lomdrak::SubInstructionList& list, const CGCCoord& words, CGCCoord& previous, short returnFlag,
-                  bool polar, std::vector<std::wstring>& errors, double& xStep, double& yStep,
-                  const VECTOR3D& centre) {
+std::size_t CScript::Run(lomdrak::SubInstructionList& list, const CGCCoord& words, CGCCoord& previous,
+                         short returnFlag, bool polar, std::vector<std::wstring>& errors, double& xStep,
+                         double& yStep, const VECTOR3D& centre) {
     CGCCoord current = words;
     CGCCoord cycle = words;
     double x = words.ProgrammedAt(kSlotAxis0);
@@ -153,6 +153,7 @@ void CScript::Run(lomdrak::SubInstructionList& list, const CGCCoord& words, CGCC
         count = static_cast<int>(repeat);
     }
 
+    std::size_t dropped = 0;
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
             if (!polar) {
@@ -178,10 +179,12 @@ void CScript::Run(lomdrak::SubInstructionList& list, const CGCCoord& words, CGCC
         if (list.size() > kMaxMoves) {
             errors.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_CYCLE_MOVES") +
                              std::to_wstring(kMaxMoves));
+            dropped = list.size();
             list.clear();
             break;
         }
     }
     xStep = x;
     yStep = y;
+    return dropped + list.size();
 }

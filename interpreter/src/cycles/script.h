@@ -69,8 +69,9 @@ public:
     // instruction ended, left where the last repetition ended; xStep and
     // yStep: the incremental steps between repetitions (in polar mode yStep
     // is an angle in degrees about centre), handed back as the last
-    // repetition's programmed X and Y.
-    void Run(lomdrak::SubInstructionList& list, const CGCCoord& words, CGCCoord& previous, short returnFlag,
+    // repetition's programmed X and Y. Returns the number of moves made,
+    // counting those dropped for being too many.
+    std::size_t Run(lomdrak::SubInstructionList& list, const CGCCoord& words, CGCCoord& previous, short returnFlag,
              bool polar, std::vector<std::wstring>& errors, double& xStep, double& yStep,
              const VECTOR3D& centre);
 

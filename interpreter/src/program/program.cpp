@@ -3,6 +3,7 @@
 #include "block/block.h"
 #include "instructions/instruction.h"
 
+#include <algorithm>
 #include <cmath>
 
 CGCProgram::CGCProgram(lomdrak::RuleTables rules, std::wstring folder, std::wstring name)
@@ -67,6 +68,17 @@ bool CGCProgram::TakeBlockFromBudget() {
         return false;
     }
     ++budget_->used;
+    return true;
+}
+
+bool CGCProgram::TakeBlocksFromBudget(std::size_t n) {
+    const long left = budget_->used < budget_->limit ? budget_->limit - budget_->used : 0;
+    if (n > static_cast<std::size_t>(left)) {
+        budget_->used = std::max(budget_->used, budget_->limit);
+        budget_->exhausted = true;
+        return false;
+    }
+    budget_->used += static_cast<long>(n);
     return true;
 }
 

@@ -171,6 +171,8 @@ public:
     // --- the block budget shared by a program and its subprograms ---
     // False once the parse has made as many blocks as it may.
     bool TakeBlockFromBudget();
+    // Takes n at once: false, using the budget up, when fewer are left.
+    bool TakeBlocksFromBudget(std::size_t n);
     void SetBlockLimit(long limit);
     bool BlockBudgetExhausted() const { return budget_->exhausted; }
 
