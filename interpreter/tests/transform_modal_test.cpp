@@ -231,7 +231,8 @@ TEST(ModalTransforms, AreMadeByKindAndKeepTheirClassWhenCopied) {
                           {InstructionPolar, nullptr, CGCTransform::kPolar}};
     EXPECT_TRUE(lomdrak::ModalTransformsAvailable());
     for (const Case& c : cases) {
-        const auto transform = lomdrak::MakeModalTransform(c.modalKind, c.defining);
+        auto snapshot = c.defining != nullptr ? std::make_shared<CGCInstruction>(*c.defining) : nullptr;
+        const auto transform = lomdrak::MakeModalTransform(c.modalKind, std::move(snapshot));
         ASSERT_NE(transform, nullptr);
         EXPECT_EQ(transform->Kind(), c.transformKind);
         EXPECT_EQ(transform->Clone()->Kind(), c.transformKind);

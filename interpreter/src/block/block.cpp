@@ -359,7 +359,7 @@ TransformList CGCBlock::BuildTransforms() const {
     for (const auto& [kind, defining] : modal) {
         if (!program_->IsModalActive(kind)) continue;
         auto snapshot = defining != nullptr ? program_->SettingSnapshot(*defining) : nullptr;
-        if (auto transform = lomdrak::MakeModalTransformReading(kind, std::move(snapshot))) {
+        if (auto transform = lomdrak::MakeModalTransform(kind, std::move(snapshot))) {
             transforms.push_back(std::move(transform));
         }
     }

@@ -39,11 +39,9 @@ std::unique_ptr<CGCInstruction> MakeParameterSetting(CGCInstruction* previous, C
 // supported.
 bool ModalTransformsAvailable();
 // The transform of modal kind 22 (scaling), 23 (rotation), 24 (mirror) or 27
-// (polar, defined by the work zero).
-std::unique_ptr<CGCTransform> MakeModalTransform(short modalKind, const CGCInstruction* defining);
-// The same, reading a copy of the defining instruction that other transforms
-// may read as well.
-std::unique_ptr<CGCTransform> MakeModalTransformReading(short modalKind, std::shared_ptr<CGCInstruction> snapshot);
+// (polar, defined by the work zero), reading a copy of the defining
+// instruction that other transforms may read as well (null allowed).
+std::unique_ptr<CGCTransform> MakeModalTransform(short modalKind, std::shared_ptr<CGCInstruction> snapshot);
 // The first motion of a subprogram or macro call's called program.
 CGCInstruction* FirstMotionOfCall(CGCInstruction& call);
 

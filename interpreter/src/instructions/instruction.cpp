@@ -292,6 +292,25 @@ const CGCPanel* CGCInstruction::PlaneIfAny() const {
     return &kPlanes[static_cast<std::size_t>(planeCode_)];
 }
 
+void CGCInstruction::ReportElementPoints(const ToolPathElement& element, bool skipRepeatedEnd) {
+    // Points closer than this are one target for the controller.
+    constexpr double kSameReportPoint = 1e-9;
+    const VECTOR3D programmed = ProgrammedEndPoint();
+    const int lineIndex = OwnerLineIndex();
+    const double* feed = OwnerFeed();
+    const auto report = [&](const VECTOR3D& p) {
+        ExecuteWith(Kind(), programmed.x, programmed.y, programmed.z, p.x, p.y, p.z, lineIndex, feed);
+    };
+    const std::size_t count = element.points.size();
+    for (std::size_t i = 1; i < count; i += 2) report(element.points[i]);
+    if (count < 2 || count % 2 == 0) return;
+    if (skipRepeatedEnd &&
+        VECTOR3D::Distance(element.points[count - 1], element.points[count - 2]) <= kSameReportPoint) {
+        return;
+    }
+    report(element.points[count - 1]);
+}
+
 bool CGCInstruction::ExecuteWith(short kind, double v1, double v2, double v3, double v4, double v5, double v6,
                                  int lineIndex, const double* feed) {
     const lomdrak::MotionValues values{v1, v2, v3, v4, v5, v6, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};

@@ -135,6 +135,11 @@ public:
     // A report whose values 1 to 6 are the six given values and 7 to 12 zero.
     bool ExecuteWith(short kind, double v1, double v2, double v3, double v4, double v5, double v6, int lineIndex,
                      const double* feed);
+    // The replay of a path element: a report with the programmed end point
+    // for every second point after the first (an arc's 5-degree points give
+    // 10-degree chords), and for the last point when that leaves it out;
+    // with skipRepeatedEnd not when it is the point just before it.
+    void ReportElementPoints(const ToolPathElement& element, bool skipRepeatedEnd);
     // The owner's N number, line index and feed (0 without owner).
     int OwnerSequenceNumber() const;
     int OwnerLineIndex() const;

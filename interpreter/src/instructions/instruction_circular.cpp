@@ -6,13 +6,6 @@
 #include "lan_text.h"
 #include "text_utils.h"
 
-namespace {
-
-// Points closer than this are one target for the controller.
-constexpr double kSameReportPoint = 1e-9;
-
-}  // namespace
-
 CGCInstructionCircular::CGCInstructionCircular(TransformList transforms, CGCInstruction* previous,
                                                CGCBlock* owner, short kind)
     : CGCInstruction(std::move(transforms), previous, owner, kind, kSlotCount), clockwise_(kind == 3) {}
@@ -101,22 +94,9 @@ void CGCInstructionCircular::AppendToElement(ToolPathElement& element) {
 
 bool CGCInstructionCircular::Replay() {
     const ToolPathElement* element = compensated_ != nullptr ? compensated_ : own_;
-    if (element == nullptr) return true;
-    const VECTOR3D programmed = ProgrammedEndPoint();
-    const int lineIndex = OwnerLineIndex();
-    const double* feed = OwnerFeed();
-    const auto report = [&](const VECTOR3D& p) {
-        ExecuteWith(Kind(), programmed.x, programmed.y, programmed.z, p.x, p.y, p.z, lineIndex, feed);
-    };
-    // Every second point: the arc's 5-degree points give 10-degree chords.
-    const std::size_t count = element->points.size();
-    for (std::size_t i = 1; i < count; i += 2) report(element->points[i]);
     // The arc always reaches its end, whatever its count; its closing point
     // usually is the end already.
-    if (count > 1 && count % 2 == 1 &&
-        VECTOR3D::Distance(element->points[count - 1], element->points[count - 2]) > kSameReportPoint) {
-        report(element->points[count - 1]);
-    }
+    if (element != nullptr) ReportElementPoints(*element, true);
     return true;
 }
 

@@ -121,18 +121,7 @@ void CGCInstructionLine::AppendToElement(ToolPathElement& element) {
 
 bool CGCInstructionLine::Replay() {
     const ToolPathElement* element = compensated_ != nullptr ? compensated_ : own_;
-    if (element != nullptr) {
-        const VECTOR3D programmed = ProgrammedEndPoint();
-        const int lineIndex = OwnerLineIndex();
-        const double* feed = OwnerFeed();
-        const auto report = [&](const VECTOR3D& p) {
-            ExecuteWith(Kind(), programmed.x, programmed.y, programmed.z, p.x, p.y, p.z, lineIndex, feed);
-        };
-        const std::size_t count = element->points.size();
-        for (std::size_t i = 1; i < count; i += 2) report(element->points[i]);
-        // An odd number of points would leave the last one unreached.
-        if (count > 1 && count % 2 == 1) report(element->points[count - 1]);
-    }
+    if (element != nullptr) ReportElementPoints(*element, false);
     if (macroCall_) macroCall_->Replay();
     return true;
 }

@@ -18,6 +18,15 @@ void AppendElement(ToolPathElementArray& entry, std::unique_ptr<ToolPathElement>
     entry.push_back(element.release());
 }
 
+// A reference move joined to the element before it: its end point and a
+// point at the origin; the end becomes the program's reference-return point.
+void AppendReferenceEnd(CGCInstruction& move, ToolPathElement& element) {
+    element.points.push_back(move.EndPointXYZ());
+    element.points.push_back(VECTOR3D());
+    if (CGCProgram* program = move.Program()) program->SetReferenceReturnPoint(move.EndPoint());
+    element.style.count = static_cast<int>(element.points.size());
+}
+
 }  // namespace
 
 // --- return to the reference point ---
@@ -87,10 +96,7 @@ void CGCInstructionReturnRef::AddToToolPath(ToolPathElementArray& entry) {
 }
 
 void CGCInstructionReturnRef::AppendToElement(ToolPathElement& element) {
-    element.points.push_back(EndPointXYZ());
-    element.points.push_back(VECTOR3D());
-    if (CGCProgram* program = Program()) program->SetReferenceReturnPoint(EndPoint());
-    element.style.count = static_cast<int>(element.points.size());
+    AppendReferenceEnd(*this, element);
 }
 
 // --- return from the reference point ---
@@ -114,10 +120,7 @@ void CGCInstructionReturnFromRef::AddToToolPath(ToolPathElementArray& entry) {
 }
 
 void CGCInstructionReturnFromRef::AppendToElement(ToolPathElement& element) {
-    element.points.push_back(EndPointXYZ());
-    element.points.push_back(VECTOR3D());
-    if (CGCProgram* program = Program()) program->SetReferenceReturnPoint(EndPoint());
-    element.style.count = static_cast<int>(element.points.size());
+    AppendReferenceEnd(*this, element);
 }
 
 // --- reference-point check ---

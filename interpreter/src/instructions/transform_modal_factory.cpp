@@ -1,6 +1,5 @@
 // The modal transforms the block puts in front of the reference point.
 #include "block/dispatch_hooks.h"
-#include "instructions/instruction.h"
 #include "instructions/transform_mirror.h"
 #include "instructions/transform_polar.h"
 #include "instructions/transform_rotation.h"
@@ -17,12 +16,7 @@ bool ModalTransformsAvailable() {
     return true;
 }
 
-std::unique_ptr<CGCTransform> MakeModalTransform(short modalKind, const CGCInstruction* defining) {
-    return MakeModalTransformReading(modalKind,
-                                     defining != nullptr ? std::make_shared<CGCInstruction>(*defining) : nullptr);
-}
-
-std::unique_ptr<CGCTransform> MakeModalTransformReading(short modalKind, std::shared_ptr<CGCInstruction> snapshot) {
+std::unique_ptr<CGCTransform> MakeModalTransform(short modalKind, std::shared_ptr<CGCInstruction> snapshot) {
     switch (modalKind) {
         case InstructionScale: return std::make_unique<CGCTransformScale>(std::move(snapshot));
         case InstructionRotation: return std::make_unique<CGCTransformRot>(std::move(snapshot));
