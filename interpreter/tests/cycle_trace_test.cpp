@@ -146,9 +146,9 @@ protected:
         Code_Initialize(&flag, &RecordMotion, &RecordError, &RecordAxisPosition, &RecordOffset, &language);
         Code_SwitchRule(L"coderule\\ostrel.cmt", L"coderule\\ostrel_macro.cmt");
         Code_SwitchData(folder_.wide().c_str(), L"test");
-        if (lomdrak::MakeCannedCycle({}, nullptr, nullptr, -1, L"G81") == nullptr) {
-            GTEST_SKIP() << "the block dispatch does not make canned cycles yet";
-        }
+        // A factory that makes nothing would leave every hole below undrilled.
+        ASSERT_NE(lomdrak::MakeCannedCycle({}, nullptr, nullptr, -1, L"G81"), nullptr)
+            << "the block dispatch makes no canned cycle for G81";
     }
     void TearDown() override {
         Code_Uninitialize();

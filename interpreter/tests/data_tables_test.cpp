@@ -98,6 +98,33 @@ TEST_F(DataTables, AMissingFileGivesTheInitialValuesAndIsWrittenAtTheSwitch) {
     EXPECT_FALSE(std::filesystem::exists(File("fresh", "params.dat")));
 }
 
+TEST_F(DataTables, AFreshFolderLaysOutTheVariablesAsTheShippedFileDoes) {
+    // The shipped variables.txt holds the standard layout, written down
+    // independently of the code that lays it out: every row's kind must agree.
+    const std::filesystem::path shippedFile =
+        std::filesystem::path(NCSIM_SOURCE_DIR) / "data" / "ostrel" / "mf" / "variables.txt";
+    lomdrak::CVariables shipped;
+    shipped.Load(shippedFile.wstring());
+    ASSERT_EQ(shipped.Count(), 5004) << shippedFile;
+
+    Code_SwitchData(Folder().c_str(), L"fresh");
+    const auto fresh = lomdrak::dataTables().Current().variables;
+    ASSERT_EQ(fresh->Count(), shipped.Count());
+    std::vector<int> differing;
+    for (int row = 0; row < shipped.Count(); ++row) {
+        if (fresh->GetKind(row) != shipped.GetKind(row) || fresh->IsVacant(row) != shipped.IsVacant(row) ||
+            Type(kVariables, row, 0) != shipped.GetTypeText(row, 0)) {
+            differing.push_back(row);
+        }
+    }
+    EXPECT_EQ(differing.size(), 0u) << "the first row that differs from the shipped layout: #"
+                                    << (differing.empty() ? -1 : differing.front());
+
+    // Written at the switch, byte for byte the shipped file.
+    Code_SwitchData(Folder().c_str(), L"next");
+    EXPECT_EQ(Bytes(File("fresh", "variables.txt")), Bytes(shippedFile));
+}
+
 TEST_F(DataTables, AddingTwiceAddsAndAnswersTheNewValue) {
     Code_SwitchData(Folder().c_str(), L"sys");
     EXPECT_DOUBLE_EQ(Add(kOffsets, 1, 2, 0.05), 0.05);

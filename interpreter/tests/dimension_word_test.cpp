@@ -37,11 +37,17 @@ TEST(DecimalPointTest, ConventionalReadingCountsIncrements)
 TEST(DecimalPointTest, ReadingDoesNotDependOnTheLocale)
 {
     // A desktop locale with a decimal comma must not change program values.
+    // scripts/install-deps generates the locale, so its absence is a failure:
+    // a skip here would leave the check unrun on every machine.
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale installed";
-    EXPECT_DOUBLE_EQ(ToNumber(L"12.75"), 12.75);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+        << "locale de_DE.UTF-8 is not installed; scripts/install-deps generates it";
+    const std::string decimalPoint = std::localeconv()->decimal_point;
+    const double value = ToNumber(L"12.75");
     std::setlocale(LC_NUMERIC, saved.c_str());
+    ASSERT_EQ(decimalPoint, ",") << "the locale switched to does not write numbers with a decimal comma";
+    EXPECT_DOUBLE_EQ(value, 12.75);
 }
 
 TEST(DimWordTest, DefaultsAndConstructors)

@@ -1,6 +1,9 @@
 // Golden traces: nctrace's output for small programs, kept beside them as
 // <name>.trace. Set NCTRACE_UPDATE_GOLDEN=1 to write the current output as
-// the new golden files (then review the difference).
+// the new golden files (then review the difference). In that mode no golden
+// test passes: each reports its rewritten file, as a skip when the content
+// stayed the same and as a failure when it changed, so a run with the
+// variable left set cannot look green.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -81,8 +84,16 @@ TEST_P(GoldenTrace, MatchesItsGoldenFile) {
     const fs::path golden = TraceFolder() / (std::string(c.name) + ".trace");
     int status = 0;
     const std::string output = RunTrace(c.options, program, status);
-    if (std::getenv("NCTRACE_UPDATE_GOLDEN") != nullptr) std::ofstream(golden, std::ios::binary) << output;
     EXPECT_EQ(status, c.exitCode);
+    if (std::getenv("NCTRACE_UPDATE_GOLDEN") != nullptr) {
+        const bool changed = !fs::exists(golden) || ReadText(golden) != output;
+        std::ofstream out(golden, std::ios::binary);
+        out << output;
+        out.close();
+        ASSERT_TRUE(out) << "cannot write " << golden.string();
+        if (changed) FAIL() << "golden rewritten with new content: " << golden.string() << " (review the difference)";
+        GTEST_SKIP() << "golden rewritten: " << golden.string();
+    }
     ASSERT_TRUE(fs::exists(golden)) << golden;
     EXPECT_EQ(output, ReadText(golden));
 }
