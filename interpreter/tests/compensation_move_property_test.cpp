@@ -3,6 +3,7 @@
 // compensated path is one connected path, its pieces lie at the tool radius
 // beside their own programmed elements, and no point of it comes closer than
 // the tool radius to the programmed contour.
+#include "arc_side_distance.h"
 #include "compensation_move_support.h"
 
 #include "instructions/instruction_circular.h"
@@ -31,6 +32,7 @@ std::wstring Point(double x, double y) {
 // The programmed element of one block as the interpreter computed it.
 struct Programmed {
     bool arc = false;
+    bool counterClockwise = false;  // as programmed: G03
     VECTOR3D start;
     VECTOR3D end;
     CGraphicCircle circle{VECTOR3D(), VECTOR3D(), VECTOR3D(), VECTOR3D(), 0.0, 0.0, false, 0};
@@ -158,6 +160,10 @@ TEST_F(CompensationMoveProperty, TheCompensatedPathKeepsTheToolRadiusFromTheCont
                 e.arc = true;
                 e.circle = *arc->Arc();
             }
+            const size_t side = b - first;
+            const bool programmedArc = side >= 1 && side < static_cast<size_t>(n) && bulge[side] != 0;
+            EXPECT_EQ(e.arc, programmedArc) << "block " << b;
+            e.counterClockwise = programmedArc && bulge[side] > 0;
             contour.push_back(e);
         }
 
@@ -191,11 +197,11 @@ TEST_F(CompensationMoveProperty, TheCompensatedPathKeepsTheToolRadiusFromTheCont
                     EXPECT_NEAR((dx * (p.y - e.start.y) - dy * (p.x - e.start.x)) / length2, toolSide, kTolerance);
                 }
             } else {
-                // Left of a clockwise arc and right of a counter-clockwise one lie away from the centre.
-                const bool away = e.circle.clockwise == (toolSide > 0);
-                const double expected = std::fabs(e.circle.radius) + (away ? r : -r);
+                // The same signed distance for arcs, along the programmed direction of travel.
                 for (size_t i = 1; i + 1 < points.size(); ++i) {
-                    EXPECT_NEAR(DistanceTo(points[i], e.circle.centre.x, e.circle.centre.y), expected, kTolerance)
+                    EXPECT_NEAR(SignedArcDistance(points[i], e.circle.centre, std::fabs(e.circle.radius),
+                                                  e.counterClockwise),
+                                toolSide, kTolerance)
                         << "arc point " << i;
                 }
             }

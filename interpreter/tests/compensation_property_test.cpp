@@ -7,6 +7,8 @@
 #include "compensation/compensation_l2c.h"
 #include "compensation/side_offset.h"
 
+#include "arc_side_distance.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,12 +63,20 @@ protected:
         return arc;
     }
 
-    // The radius an arc's offset must have for the side, 0 when it vanishes.
-    static double OffsetRadius(const CGraphicCircle& arc, double signedRadius, short side)
+    // A point's signed distance from the arc's circle, positive on the left
+    // of travel, the same measure as SignedDistance for lines.
+    static double SignedDistanceFromArc(const VECTOR3D& p, const CGraphicCircle& arc)
     {
-        const bool grows = arc.clockwise == (side == kCompensateLeft);
-        const double r = std::fabs(arc.radius) + (grows ? 1 : -1) * std::fabs(signedRadius);
-        return r > 0 ? r : 0;
+        return SignedArcDistance(p, arc.centre, std::fabs(arc.radius), !arc.clockwise);
+    }
+
+    // Whether the offset at the signed distance passes the arc's centre:
+    // the centre lies on that side of travel and no nearer than the distance.
+    static bool OffsetVanishes(const CGraphicCircle& arc, double signedRadius)
+    {
+        const VECTOR3D travel = ArcTravelDirection(arc.start, arc.centre, !arc.clockwise);
+        const bool centreOnLeft = VECTOR3D::Cross2D(travel, arc.centre - arc.start) > 0;
+        return centreOnLeft == (signedRadius > 0) && std::fabs(signedRadius) >= std::fabs(arc.radius);
     }
 
     std::mt19937 random_{20240512u};
@@ -98,24 +108,19 @@ TEST_F(CompensationPropertyTest, OffsetArcsLieAtTheRadiusOnTheirSide)
         short side = 0;
         double r = 0;
         Tool(side, r);
-        const double expected = OffsetRadius(original, r, side);
         if (!OffsetArcBySide(arc, r, side)) {
-            EXPECT_LT(expected, 1e-9) << i;
+            EXPECT_TRUE(OffsetVanishes(original, r)) << i;
             EXPECT_EQ(arc.radius, original.radius);
             ++shrunkAway;
             continue;
         }
-        EXPECT_NEAR(std::fabs(arc.radius), expected, 1e-9) << i;
+        EXPECT_FALSE(OffsetVanishes(original, r)) << i;
+        EXPECT_EQ(arc.centre.x, original.centre.x) << i;
+        EXPECT_EQ(arc.centre.y, original.centre.y) << i;
         for (const auto& [programmed, offset] : {std::pair{original.start, arc.start}, std::pair{original.end, arc.end}}) {
             EXPECT_NEAR(PlaneDistance(offset, programmed), std::fabs(r), 1e-9) << i;
-            EXPECT_NEAR(PlaneDistance(offset, arc.centre), expected, 1e-9) << i;
-            // The side of travel: the tangent turned left is the inside of a
-            // counter-clockwise arc.
-            const VECTOR3D radial = programmed - original.centre;
-            const VECTOR3D tangent = original.clockwise ? VECTOR3D(radial.y, -radial.x, 0)
-                                                        : VECTOR3D(-radial.y, radial.x, 0);
-            const double sideOfTravel = VECTOR3D::Cross2D(tangent, offset - programmed);
-            EXPECT_EQ(sideOfTravel > 0, side == kCompensateLeft) << i;
+            EXPECT_NEAR(SignedDistanceFromArc(offset, original), r, 1e-9) << i;
+            EXPECT_NEAR(PlaneDistance(offset, arc.centre), std::fabs(arc.radius), 1e-9) << i;
         }
     }
     EXPECT_GT(shrunkAway, 0);  // the failing case was exercised too
@@ -166,7 +171,7 @@ TEST_F(CompensationPropertyTest, LineArcCornersLieOnTheOffsetLineAndCircle)
         }
         ++found;
         EXPECT_NEAR(SignedDistance(corner, p0, p1), r, 1e-8) << i;
-        EXPECT_NEAR(PlaneDistance(corner, original.centre), OffsetRadius(original, r, side), 1e-8) << i;
+        EXPECT_NEAR(SignedDistanceFromArc(corner, original), r, 1e-8) << i;
     }
     EXPECT_GT(found, kCases / 2);
 }
@@ -183,10 +188,11 @@ TEST_F(CompensationPropertyTest, ArcLineCornersLieOnTheOffsetCircleAndLine)
         short side = 0;
         double r = 0;
         Tool(side, r);
-        const double offsetRadius = OffsetRadius(original, r, side);
-        // The arc's compensated start, as the previous corner.
+        // The arc's compensated start, as the previous corner: beside the
+        // programmed start on the tool's side of travel.
+        const VECTOR3D travel = ArcTravelDirection(original.start, original.centre, !original.clockwise);
         VECTOR3D previous = original.start;
-        if (offsetRadius > 0) original.ProjectToRadius(offsetRadius, previous);
+        if (!OffsetVanishes(original, r)) previous = original.start + VECTOR3D(-travel.y, travel.x, 0) * r;
         VECTOR3D corner = kUnwritten;
         const CGCCompensationC2L compensation(arc, line, r, side, previous, corner, true);
         if (!compensation.IsValid()) {
@@ -195,7 +201,7 @@ TEST_F(CompensationPropertyTest, ArcLineCornersLieOnTheOffsetCircleAndLine)
         }
         ++found;
         EXPECT_NEAR(SignedDistance(corner, p1, p2), r, 1e-8) << i;
-        EXPECT_NEAR(PlaneDistance(corner, original.centre), offsetRadius, 1e-8) << i;
+        EXPECT_NEAR(SignedDistanceFromArc(corner, original), r, 1e-8) << i;
         // The arc copy now runs from the previous corner to this one.
         EXPECT_EQ(arc.start.x, previous.x);
         EXPECT_EQ(arc.end.x, corner.x);
@@ -221,8 +227,8 @@ TEST_F(CompensationPropertyTest, ArcArcCornersLieOnBothOffsetCircles)
             continue;
         }
         ++found;
-        EXPECT_NEAR(PlaneDistance(corner, first.centre), OffsetRadius(first, r, side), 1e-7) << i;
-        EXPECT_NEAR(PlaneDistance(corner, second.centre), OffsetRadius(second, r, side), 1e-7) << i;
+        EXPECT_NEAR(SignedDistanceFromArc(corner, first), r, 1e-7) << i;
+        EXPECT_NEAR(SignedDistanceFromArc(corner, second), r, 1e-7) << i;
     }
     EXPECT_GT(found, kCases / 2);
 }
