@@ -4,8 +4,10 @@
 // each accepts, the motion flag where a handler tests it, and the address
 // letter a handler searches the line for.
 //
-// The rule-file lint test checks the shipped rule files against this table.
-// When the dispatch is built, point the test at the dispatch's own table.
+// The rule-file lint test checks the shipped rule files against this table:
+// the selectors, motion flags and search letters the handlers expect. That
+// the dispatch itself supports every entry is checked by running the entries
+// through it (rule_files_dispatch_test.cpp).
 #include <vector>
 
 namespace rule_catalogue {
