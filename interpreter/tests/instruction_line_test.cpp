@@ -108,7 +108,9 @@ TEST(CornerGeometry, ACollinearCornerHasAnEmptyFillet) {
     ASSERT_TRUE(lomdrak::RoundCorner({0, 0, 0}, {10, 0, 0}, {20, 0, 0}, 2.0, fillet));
     ExpectPoint(fillet.firstTangent, 10, 0);
     ExpectPoint(fillet.secondTangent, 10, 0);
-    for (const VECTOR3D& p : fillet.arc) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    // The fillet shrinks to the corner itself: every point of it is there.
+    ASSERT_FALSE(fillet.arc.empty());
+    for (const VECTOR3D& p : fillet.arc) ExpectPoint(p, 10, 0);
     EXPECT_FALSE(lomdrak::RoundCorner({0, 0, 0}, {10, 0, 0}, {0, 0, 0}, 2.0, fillet));
     EXPECT_FALSE(lomdrak::RoundCorner({10, 0, 0}, {10, 0, 0}, {10, 5, 0}, 2.0, fillet));
 }

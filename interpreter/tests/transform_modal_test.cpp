@@ -67,6 +67,7 @@ TEST(MirrorTransform, ReflectsTheGivenAxesAndReversesArcsForOneAxis) {
         {{}, {15.0, 4.0, 0.0}, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case " << &c - cases);
         const auto mirror = Setting(InstructionMirror, c.axes);
         CGCTransformMirror transform(mirror.get());
         const auto target = Target(InstructionLineInterpolation, 18, {});
@@ -122,6 +123,7 @@ TEST(ScaleTransform, ScalesAboutTheCentreWithPOrPerAxisFactors) {
         {{{5, 2000.0}}, {20.0, 10.0, 10.0}, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case " << &c - cases);
         const auto scaling = Setting(InstructionScale, c.words);
         CGCTransformScale transform(scaling.get());
         const auto target = Target(InstructionLineInterpolation, 18, {});
@@ -147,6 +149,7 @@ TEST(ScaleTransform, ScalesTheSizeOfRAndKeepsItsSign) {
         {{}, -5.0, -5.0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case " << &c - cases);
         const auto scaling = Setting(InstructionScale, c.words);
         CGCTransformScale transform(scaling.get());
         const auto arc = Target(InstructionCircleCW, 7, {{6, c.radius}});
@@ -231,6 +234,7 @@ TEST(ModalTransforms, AreMadeByKindAndKeepTheirClassWhenCopied) {
                           {InstructionPolar, nullptr, CGCTransform::kPolar}};
     EXPECT_TRUE(lomdrak::ModalTransformsAvailable());
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case " << &c - cases);
         auto snapshot = c.defining != nullptr ? std::make_shared<CGCInstruction>(*c.defining) : nullptr;
         const auto transform = lomdrak::MakeModalTransform(c.modalKind, std::move(snapshot));
         ASSERT_NE(transform, nullptr);
@@ -262,6 +266,7 @@ TEST(ModalTransforms, ArcsAreReversedOncePerReversingScaleOrMirror) {
                           {mirror.get(), grow.get(), true},
                           {nullptr, nullptr, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case " << &c - cases);
         TransformList list;
         if (c.mirror != nullptr) list.push_back(std::make_unique<CGCTransformMirror>(c.mirror));
         if (c.scaling != nullptr) list.push_back(std::make_unique<CGCTransformScale>(c.scaling));
