@@ -135,3 +135,39 @@ TEST(HeightBalancedTree, StaysBalancedThroughRandomInsertsAndRemovals)
     ASSERT_EQ(inOrder.size(), present.size());
     EXPECT_TRUE(std::is_sorted(inOrder.begin(), inOrder.end(), [](Item* a, Item* b) { return a->key < b->key; }));
 }
+
+TEST(HeightBalancedTree, ARemovalThatLeavesTheTallerChildEvenTakesTheSingleRotation)
+{
+    // After the removal the root's taller child has two children of equal
+    // height, and the inner one is itself lopsided towards the root's side.
+    // The single rotation balances that; the double one would leave the
+    // taller child's old node two levels out. Both sides, mirrored.
+    struct Case {
+        const char* side;
+        std::vector<int> inserts;  // in this order no insert rotates
+        int removed;
+    };
+    const Case cases[] = {
+        {"right child taller", {4, 2, 8, 1, 6, 10, 5, 9, 11}, 1},
+        {"left child taller", {8, 10, 4, 11, 6, 2, 7, 3, 1}, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        std::vector<Item> items;
+        for (int key : c.inserts) items.push_back({key, static_cast<int>(items.size())});
+        CheckedTree tree;
+        for (Item& item : items) tree.Insert(&item);
+        ASSERT_TRUE(tree.Balanced());
+        ASSERT_EQ(tree.Height(), 4);
+
+        tree.Remove(&*std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.key == c.removed; }));
+        EXPECT_TRUE(tree.Balanced());
+        EXPECT_EQ(tree.Height(), 4);
+        std::vector<int> keys;
+        for (Item* item : tree.InOrder()) keys.push_back(item->key);
+        std::vector<int> expected = c.inserts;
+        expected.erase(std::find(expected.begin(), expected.end(), c.removed));
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(keys, expected);
+    }
+}
