@@ -1,0 +1,89 @@
+// The machine's synthesised sounds beside the program: readable canonical
+// files in the format the scene asks for, audible, and click-free where they
+// loop.
+#include "sound/wave_reader.h"
+
+#include <engine/sound.h>
+#include <platform/paths.h>
+#include <testing/recording_sound_backend.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SoundFile {
+    const char* name;
+    bool looping;
+};
+
+const SoundFile kSoundFiles[] = {
+    {"ms.wav", true}, {"door.wav", false}, {"turret.wav", false}, {"jog.wav", true}, {"machining.wav", true}};
+
+std::vector<std::int16_t> Samples(const engine::WaveData& wave) {
+    std::vector<std::int16_t> samples(wave.samples.size() / 2);
+    std::memcpy(samples.data(), wave.samples.data(), samples.size() * 2);
+    return samples;
+}
+
+TEST(SoundFiles, EachIsACanonicalMono16BitFileAt22050Hz) {
+    for (const SoundFile& file : kSoundFiles) {
+        SCOPED_TRACE(file.name);
+        const auto bytes = platform::readFileBytes(std::filesystem::path(NCSIM_BIN_DIR) / "wav" / file.name);
+        ASSERT_TRUE(bytes);
+        const auto wave = engine::ReadWave(std::as_bytes(std::span(bytes->data(), bytes->size())));
+        ASSERT_TRUE(wave);
+        EXPECT_EQ(wave->format.channels, 1);
+        EXPECT_EQ(wave->format.samplesPerSecond, 22050u);
+        EXPECT_EQ(wave->format.bitsPerSample, 16);
+        EXPECT_EQ(wave->samples.size() + 44, bytes->size());
+
+        const std::vector<std::int16_t> samples = Samples(*wave);
+        ASSERT_GT(samples.size(), 2205u);
+        int peak = 0;
+        for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        EXPECT_GT(peak, 8000) << "audible";
+        EXPECT_LT(peak, 32767) << "not clipped";
+    }
+}
+
+TEST(SoundFiles, LoopingSoundsRunIntoTheirStartWithoutAStep) {
+    for (const SoundFile& file : kSoundFiles) {
+        if (!file.looping) continue;
+        SCOPED_TRACE(file.name);
+        const auto bytes = platform::readFileBytes(std::filesystem::path(NCSIM_BIN_DIR) / "wav" / file.name);
+        ASSERT_TRUE(bytes);
+        const auto wave = engine::ReadWave(std::as_bytes(std::span(bytes->data(), bytes->size())));
+        ASSERT_TRUE(wave);
+        const std::vector<std::int16_t> samples = Samples(*wave);
+        // The step from the last sample back to the first is no larger than
+        // the steps the sound takes anyway.
+        std::vector<int> steps;
+        for (std::size_t i = 1; i < samples.size(); ++i) steps.push_back(std::abs(samples[i] - samples[i - 1]));
+        std::sort(steps.begin(), steps.end());
+        const int typicalLargeStep = steps[steps.size() * 99 / 100];
+        EXPECT_LE(std::abs(samples.front() - samples.back()), typicalLargeStep);
+    }
+}
+
+TEST(SoundFiles, TheHostsPathsLoadThem) {
+    platform::setProgramFolderOverride(NCSIM_BIN_DIR);
+    auto backend = std::make_shared<testing_support::RecordingSoundBackend>();
+    CEngine_SoundManager manager;
+    manager.Init(backend);
+    for (const SoundFile& file : kSoundFiles) {
+        const std::string name = file.name;
+        const std::wstring path = platform::programFolder().wstring() + L"\\wav\\" + std::wstring(name.begin(), name.end());
+        CEngine_Sound sound(file.looping ? DSBPLAY_LOOPING : 0);
+        EXPECT_TRUE(sound.LoadWaveFile(path.c_str())) << name;
+    }
+    platform::setProgramFolderOverride({});
+}
+
+}  // namespace
