@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,25 +27,33 @@ struct SoundFile {
 const SoundFile kSoundFiles[] = {
     {"ms.wav", true}, {"door.wav", false}, {"turret.wav", false}, {"jog.wav", true}, {"machining.wav", true}};
 
-std::vector<std::int16_t> Samples(const engine::WaveData& wave) {
-    std::vector<std::int16_t> samples(wave.samples.size() / 2);
-    std::memcpy(samples.data(), wave.samples.data(), samples.size() * 2);
-    return samples;
+struct SoundFileContent {
+    SoundFormat format;
+    std::size_t fileSize = 0;
+    std::vector<std::int16_t> samples;  // as 16-bit values, whatever the format says
+};
+
+std::optional<SoundFileContent> ReadSoundFile(const char* name) {
+    const auto bytes = platform::readFileBytes(std::filesystem::path(NCSIM_BIN_DIR) / "wav" / name);
+    if (!bytes) return std::nullopt;
+    const auto wave = engine::ReadWave(std::as_bytes(std::span(bytes->data(), bytes->size())));
+    if (!wave) return std::nullopt;
+    SoundFileContent content{wave->format, bytes->size(), std::vector<std::int16_t>(wave->samples.size() / 2)};
+    std::memcpy(content.samples.data(), wave->samples.data(), content.samples.size() * 2);
+    return content;
 }
 
 TEST(SoundFiles, EachIsACanonicalMono16BitFileAt22050Hz) {
     for (const SoundFile& file : kSoundFiles) {
         SCOPED_TRACE(file.name);
-        const auto bytes = platform::readFileBytes(std::filesystem::path(NCSIM_BIN_DIR) / "wav" / file.name);
-        ASSERT_TRUE(bytes);
-        const auto wave = engine::ReadWave(std::as_bytes(std::span(bytes->data(), bytes->size())));
-        ASSERT_TRUE(wave);
-        EXPECT_EQ(wave->format.channels, 1);
-        EXPECT_EQ(wave->format.samplesPerSecond, 22050u);
-        EXPECT_EQ(wave->format.bitsPerSample, 16);
-        EXPECT_EQ(wave->samples.size() + 44, bytes->size());
+        const auto content = ReadSoundFile(file.name);
+        ASSERT_TRUE(content);
+        EXPECT_EQ(content->format.channels, 1);
+        EXPECT_EQ(content->format.samplesPerSecond, 22050u);
+        EXPECT_EQ(content->format.bitsPerSample, 16);
+        EXPECT_EQ(content->samples.size() * 2 + 44, content->fileSize);
 
-        const std::vector<std::int16_t> samples = Samples(*wave);
+        const std::vector<std::int16_t>& samples = content->samples;
         ASSERT_GT(samples.size(), 2205u);
         int peak = 0;
         for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
@@ -57,11 +66,9 @@ TEST(SoundFiles, LoopingSoundsRunIntoTheirStartWithoutAStep) {
     for (const SoundFile& file : kSoundFiles) {
         if (!file.looping) continue;
         SCOPED_TRACE(file.name);
-        const auto bytes = platform::readFileBytes(std::filesystem::path(NCSIM_BIN_DIR) / "wav" / file.name);
-        ASSERT_TRUE(bytes);
-        const auto wave = engine::ReadWave(std::as_bytes(std::span(bytes->data(), bytes->size())));
-        ASSERT_TRUE(wave);
-        const std::vector<std::int16_t> samples = Samples(*wave);
+        const auto content = ReadSoundFile(file.name);
+        ASSERT_TRUE(content);
+        const std::vector<std::int16_t>& samples = content->samples;
         // The step from the last sample back to the first is no larger than
         // the steps the sound takes anyway.
         std::vector<int> steps;
