@@ -5,27 +5,13 @@
 //
 // All points stored in a ToolPathElement are machine coordinates X, Y, Z in
 // millimetres, in path order.
+#include <engine/colour_value.h>
+
 #include <vector>
 
 // Exported from the interpreter library: the arithmetic members of VECTOR3D
 // are defined inside it, so that the controller can use them too.
 #define LOMDRAK_PATH_API __attribute__((visibility("default")))
-
-// A colour of four floats, each 0 to 1. The 3D engine uses the same record
-// for its colour constants; both sides must agree on this one definition.
-#ifndef NCSIM_D3DCOLORVALUEEX_DEFINED
-#define NCSIM_D3DCOLORVALUEEX_DEFINED
-struct D3DCOLORVALUEEX {
-    float r = 0.0f;
-    float g = 0.0f;
-    float b = 0.0f;
-    float a = 0.0f;
-
-    constexpr D3DCOLORVALUEEX() = default;
-    constexpr D3DCOLORVALUEEX(float red, float green, float blue, float alpha)
-        : r(red), g(green), b(blue), a(alpha) {}
-};
-#endif
 
 // A point or vector of three doubles. Inside the interpreter it usually holds
 // plane coordinates (x and y in the selected plane, z perpendicular to it).
