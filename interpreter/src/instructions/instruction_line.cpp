@@ -84,13 +84,14 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
         std::vector<VECTOR3D> cornerPoints;
         const bool chamfer = Given(kSlotChamfer) || Given(kSlotCentre0) || Given(kSlotCentre2);
         if (chamfer && IsStraightMove(next)) {
-            const lomdrak::CornerChamfer cut = lomdrak::ChamferCorner(b, c, next->EndPoint(), CornerLength(kSlotChamfer));
+            const lomdrak::CornerChamfer cut =
+                lomdrak::ChamferCorner(b, c, next->EndPointInPlane(plane), CornerLength(kSlotChamfer));
             words_.SetActual3(cut.second);
             corner_ = cut.first;
             cornerPoints = {cut.first, cut.second};
         } else if (Given(kSlotRadius) && IsStraightMove(next)) {
             lomdrak::CornerRounding fillet;
-            if (lomdrak::RoundCorner(b, c, next->EndPoint(), CornerLength(kSlotRadius), fillet)) {
+            if (lomdrak::RoundCorner(b, c, next->EndPointInPlane(plane), CornerLength(kSlotRadius), fillet)) {
                 corner_ = fillet.firstTangent;
                 words_.SetActual3(fillet.secondTangent);
                 cornerPoints = std::move(fillet.arc);
