@@ -50,7 +50,8 @@ ToolPathElement* BuildCancelMove(CGCInstructionLine& move, const CGCInstruction&
         to.y = from.y;
     }
     std::vector<VECTOR3D> points{from, to};
-    if (movesInPlane && next != nullptr && IsStraightMoveKind(next->Kind())) {
+    if (movesInPlane && next != nullptr && IsStraightMoveKind(next->Kind()) &&
+        MovesInPlane(to, next->EndPointInPlane(move.Plane()))) {
         if (move.Given(kSlotChamfer)) {
             const CornerChamfer cut = ChamferCorner(from, to, next->EndPointInPlane(move.Plane()),
                                                    move.CornerLength(kSlotChamfer));
