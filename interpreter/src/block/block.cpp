@@ -59,6 +59,12 @@ int LeadingNumber(std::wstring_view text) {
     return static_cast<int>(n);
 }
 
+// Whether a word (by its letter's slot) is the first axis of the
+// instruction's plane, the radius in polar coordinates.
+bool IsPolarRadiusWord(int slot, const CGCInstruction& instruction) {
+    return slot <= kSlotAxis2 && MapSlotToPlane(slot, instruction.Plane()) == kSlotAxis0;
+}
+
 }  // namespace
 
 CGCBlock::CGCBlock(CGCBlock* previous, CGCProgram* program) : previous_(previous), program_(program) {
@@ -192,8 +198,9 @@ int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction
     if (entry->IsEmpty() || entry->globalname < 0) return kBlockNothing;
     const int slot = entry->globalname;
     if (*blockInstruction != nullptr) {
-        if (slot == 0) MovePolarCentre(**blockInstruction);
+        if (IsPolarRadiusWord(slot, **blockInstruction)) MovePolarCentre(**blockInstruction);
         (*blockInstruction)->SetWordFromText(slot, value, absolute_);
+        if (*blockInstruction == motion_) motionWords_.push_back({slot, value});
         return kBlockNothing;
     }
     // Kept by letter: the plane is known only when the instruction is made
@@ -341,9 +348,25 @@ void CGCBlock::ApplyPendingWords(CGCInstruction& instruction) {
     // The instruction maps each letter to its own plane's slot.
     for (const PendingWord& word : pending_) {
         instruction.SetWordFromText(word.slot, word.value, absolute_);
-        if (word.slot == 0) MovePolarCentre(instruction);
+        if (IsPolarRadiusWord(word.slot, instruction)) MovePolarCentre(instruction);
     }
+    if (&instruction == motion_) motionWords_.insert(motionWords_.end(), pending_.begin(), pending_.end());
     pending_.clear();
+}
+
+CGCInstruction* CGCBlock::WithdrawMotion() {
+    CGCInstruction* motion = motion_;
+    if (motion == nullptr) return nullptr;
+    motion_ = nullptr;
+    for (auto it = instructions_.begin(); it != instructions_.end(); ++it) {
+        if (it->get() != motion) continue;
+        withdrawn_.push_back(std::move(*it));
+        instructions_.erase(it);
+        break;
+    }
+    pending_.insert(pending_.begin(), motionWords_.begin(), motionWords_.end());
+    motionWords_.clear();
+    return motion;
 }
 
 TransformList CGCBlock::BuildTransforms() const {
@@ -373,15 +396,19 @@ void CGCBlock::MovePolarCentre(CGCInstruction& instruction) {
     if (program_ == nullptr || absolute_ || program_->ModalValue(InstructionPolar) != 1) return;
     const CGCInstruction* previous = instruction.Previous();
     if (previous == nullptr) return;
+    // The work zero holds machine axes; the two axes of the instruction's
+    // plane move to the current position.
+    const VECTOR3D centre = previous->EndPointXYZ();
     if (CGCInstruction* workZero = program_->GetModal(InstructionPartZero)) {
-        for (int i = 0; i < 2; ++i) {
-            workZero->SetProgrammedAt(i, previous->ActualAt(i));
-            workZero->SetActualAt(i, previous->ActualAt(i));
+        for (int slot = 0; slot < 2; ++slot) {
+            const int axis = MapSlotToPlane(slot, instruction.Plane());
+            workZero->SetProgrammedAt(axis, centre[axis]);
+            workZero->SetActualAt(axis, centre[axis]);
         }
     }
     if (CGCTransform* transform = instruction.FindTransform(CGCTransform::kReferencePoint)) {
         if (CGCInstruction* defining = transform->MutableDefining()) {
-            for (int i = 0; i < 3; ++i) defining->SetWordValue(i, previous->ActualAt(i), true);
+            for (int i = 0; i < 3; ++i) defining->SetWordValue(i, centre[i], true);
         }
     }
 }

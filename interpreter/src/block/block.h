@@ -94,6 +94,14 @@ public:
     bool HasPendingWords() const { return !pending_.empty(); }
     void ApplyPendingWords(CGCInstruction& instruction);
     void DropPendingWords() { pending_.clear(); }
+    // The motion a motion or cycle code of this block made; its words are
+    // kept as written, so that a later code of the group can take them over.
+    void SetMotionInstruction(CGCInstruction* motion) { motion_ = motion; }
+    // Takes the block's motion out of its instructions (it stays alive, no
+    // longer computed, drawn or replayed: later instructions of the block
+    // may point to it) and makes the words written for it pending again.
+    // The motion, or null when the block made none.
+    CGCInstruction* WithdrawMotion();
     // The transforms in force: polar, mirror, scaling, rotation, then the
     // reference point of the current work zero.
     TransformList BuildTransforms() const;
@@ -136,6 +144,9 @@ private:
     double feed_[3] = {0.0, 0.0, 0.0};
     std::vector<PendingWord> pending_;
     std::vector<std::unique_ptr<CGCInstruction>> instructions_;
+    CGCInstruction* motion_ = nullptr;
+    std::vector<PendingWord> motionWords_;
+    std::vector<std::unique_ptr<CGCInstruction>> withdrawn_;
     std::vector<std::wstring> errors_;
 };
 

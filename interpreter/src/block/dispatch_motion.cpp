@@ -4,6 +4,7 @@
 #include "block/dispatch_handlers.h"
 #include "block/dispatch_hooks.h"
 #include "instructions/instruction_line.h"
+#include "instructions/motion_report.h"
 #include "program/program.h"
 #include "rules/rule_table.h"
 
@@ -19,9 +20,6 @@ constexpr short kLinear = 2;
 constexpr short kArcClockwise = 3;
 constexpr short kArcCounterClockwise = 4;
 
-// The feed every rapid move and reference return replays with.
-constexpr double kRapidFeed = 3000.0;
-
 // The variable that holds the last motion code number.
 constexpr int kMotionCodeVariable = 4001;
 
@@ -32,9 +30,20 @@ bool IsCycleNumber(short n) {
     return n == 73 || n == 74 || n == 76 || (n >= 81 && n <= 89);
 }
 
+// A second motion or cycle code in one block: the last one written is
+// carried out, with the words written so far.
+void WithdrawEarlierMotion(DispatchContext& context) {
+    const CGCInstruction* earlier = context.block.WithdrawMotion();
+    if (earlier == nullptr) return;
+    if (*context.current == earlier) *context.current = earlier->Previous();
+    if (*context.blockInstruction == earlier) *context.blockInstruction = nullptr;
+    if (earlier->GetZeroChangeMark()) context.program.SetCoordinateChange(true);
+}
+
 void MakeStraightMove(DispatchContext& context, short kind) {
     CGCProgram& program = context.program;
     CGCBlock& block = context.block;
+    WithdrawEarlierMotion(context);
     TransformList transforms = block.BuildTransforms();
     std::unique_ptr<CGCInstruction> move;
     if (kind == kRapid) {
@@ -49,6 +58,7 @@ void MakeStraightMove(DispatchContext& context, short kind) {
                       IsPolar(program));
     CoordinateChangeStep(program, instruction);
     RadiusCompensationStep(program, instruction);
+    block.SetMotionInstruction(&instruction);
     MotionBookkeeping(context, instruction, true);
     program.SetVariableText(kMotionCodeVariable, CodeNumberText(context.entry.codename));
 }
@@ -57,6 +67,7 @@ void MakeArc(DispatchContext& context, short kind) {
     CGCProgram& program = context.program;
     CGCBlock& block = context.block;
     if (program.GetModal(InstructionPlaneSelection) == nullptr) return;
+    WithdrawEarlierMotion(context);
     std::unique_ptr<CGCInstruction> arc =
         MakeCircularMove(block.BuildTransforms(), *context.current, &block, kind);
     if (!arc) {
@@ -68,6 +79,7 @@ void MakeArc(DispatchContext& context, short kind) {
     AttachFamilyWords(instruction, WordFamily::Arc, *context.current, block.Plane(), IsMetric(program),
                       IsPolar(program));
     CoordinateChangeStep(program, instruction);
+    block.SetMotionInstruction(&instruction);
     MotionBookkeeping(context, instruction, true);
     RadiusCompensationStep(program, instruction);
 }
@@ -101,6 +113,7 @@ int DispatchCannedCycle(DispatchContext& context, bool repeat) {
         return 0;
     }
     if (!IsCycleNumber(selector)) return 0;
+    WithdrawEarlierMotion(context);
     CGCInstruction* current = *context.current;
     // Where the tool stands on the normal of the cycle's plane.
     const double level = current != nullptr ? current->EndPointInPlane(block.Plane()).z : 0.0;
@@ -119,6 +132,7 @@ int DispatchCannedCycle(DispatchContext& context, bool repeat) {
         instruction.SetActualAt(6, current->Kind() == InstructionCannedCycle ? current->ActualAt(6) : level);
     }
     CoordinateChangeStep(program, instruction);
+    block.SetMotionInstruction(&instruction);
     MotionBookkeeping(context, instruction, true);
     return 0;
 }
@@ -142,7 +156,11 @@ int DispatchReferenceReturn(DispatchContext& context) {
     block.SetFeed(kRapidFeed);
     AttachFamilyWords(instruction, WordFamily::ReferenceReturn, *context.current, block.Plane(),
                       IsMetric(program), IsPolar(program));
+    // A reference return is one-shot: the blocks after it move under the
+    // motion code before it.
+    const lomdrak::RuleEntry* motionCode = program.MotionCode();
     MotionBookkeeping(context, instruction, true);
+    program.SetMotionCode(motionCode);
     program.SetModalValue(InstructionLengthCompensation, 2);
     return 0;
 }

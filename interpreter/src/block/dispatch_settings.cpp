@@ -61,14 +61,14 @@ std::optional<short> SearchedWholeNumber(DispatchContext& context) {
     return TruncateToShort(ToNumber(text));
 }
 
-// The programmed values of the two plane axes of an instruction become 0.
-void ClearPlaneAxes(CGCInstruction* instruction) {
+// The programmed values of the two axes of the polar plane become 0 in an
+// instruction, found by machine axis whatever plane the instruction works
+// in.
+void ClearPlaneAxes(CGCInstruction* instruction, short polarPlane) {
     if (instruction == nullptr) return;
-    static const int kAxes[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-    const short plane = instruction->Plane();
-    const int* axes = kAxes[plane >= 0 && plane <= 2 ? plane : 0];
-    instruction->SetProgrammedAt(axes[0], 0.0);
-    instruction->SetProgrammedAt(axes[1], 0.0);
+    for (int slot = 0; slot < 2; ++slot) {
+        instruction->SetProgrammedAt(MapSlotBetweenPlanes(slot, polarPlane, instruction->Plane()), 0.0);
+    }
 }
 
 // The codes that switch a coordinate transform on need the transforms.
@@ -131,13 +131,15 @@ void SetPartZero(DispatchContext& context) {
     CGCInstruction* current = *context.current;
     auto setting = std::make_unique<CGCInstructionGlobalPartZero>(TransformList{}, current, &context.block,
                                                                   InstructionChangeG92, context.entry.globalname);
+    // Axes the block does not write keep the work offset in force.
+    const VECTOR3D kept = lomdrak::WorkZeroOffset(program.GetModal(InstructionPartZero), &program);
     for (int slot = 0; slot < 3; ++slot) {
         auto word = NewWord(!metric);
-        const double position = current != nullptr ? current->ActualAt(slot) : 0.0;
-        word->SetProgrammed(position);
-        word->SetActual(position);
+        word->SetProgrammed(kept[slot]);
+        word->SetActual(kept[slot]);
         setting->AttachWord(slot, std::move(word), false);
     }
+    setting->SetPosition(current != nullptr ? current->EndPointXYZ() : VECTOR3D());
     setting->AttachWord(3, NewWord(false, -1.0), false);
     CGCInstruction& instruction = *context.block.AddInstruction(std::move(setting));
     *context.blockInstruction = &instruction;
@@ -334,11 +336,11 @@ int DispatchModal(DispatchContext& context) {
             if (function == L"GPolar") {
                 if (!TransformsSupported(context)) break;
                 NewSetting(context, InstructionPolar, value, true);
-                ClearPlaneAxes(*context.current);
+                ClearPlaneAxes(*context.current, context.block.Plane());
             } else if (function == L"GPolarCancel") {
                 NewSetting(context, InstructionPolar, value, true);
                 program.ReapplyWorkZero();
-                ClearPlaneAxes(*context.current);
+                ClearPlaneAxes(*context.current, context.block.Plane());
             }
             break;
         case kGroupMirror:

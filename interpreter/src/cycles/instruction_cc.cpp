@@ -3,6 +3,7 @@
 #include "block/block.h"
 #include "cycles/cycle_scripts.h"
 #include "instructions/machine_order_report.h"
+#include "instructions/motion_report.h"
 #include "lan_text.h"
 #include "program/program.h"
 
@@ -129,9 +130,12 @@ bool CGCInstructionCC::Replay() {
     bool result = true;
     for (auto& sub : subInstructions_) {
         // The moves hold plane coordinates; the controller moves machine
-        // axes. Dwells and spindle commands carry no point.
-        result = IsStraightMoveKind(sub->Kind()) ? lomdrak::ReportInMachineOrder(*sub, sub->Kind(), lineIndex, feed)
-                                                 : sub->Execute(sub->Kind(), lineIndex, feed);
+        // axes. Rapids go at the rapid feed like every other rapid. Dwells
+        // and spindle commands carry no point.
+        const short kind = sub->Kind();
+        const double* subFeed = kind == InstructionRapidTraverse ? &lomdrak::kRapidFeed : feed;
+        result = IsStraightMoveKind(kind) ? lomdrak::ReportInMachineOrder(*sub, kind, lineIndex, subFeed)
+                                          : sub->Execute(kind, lineIndex, feed);
         if (!result) break;
     }
     return result;

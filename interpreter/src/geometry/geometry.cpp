@@ -112,7 +112,12 @@ template <typename T>
 T CGeometry<T>::SweepAngle(const VECTOR3D& a, const VECTOR3D& b, T R) const
 {
     const T twoPi = 2 * std::numbers::pi_v<T>;
-    const T angle = AngleBetween(VECTOR3D(a.x, a.y, 0), VECTOR3D(b.x, b.y, 0));
+    T angle = AngleBetween(VECTOR3D(a.x, a.y, 0), VECTOR3D(b.x, b.y, 0));
+    if (angle == 0 && !SamePlanePoint(a, b)) {
+        // A short chord on a large radius: the cosine is 1 to within its
+        // rounding, yet the arc is short, not a full turn.
+        angle = std::atan2(std::fabs(a.x * b.y - a.y * b.x), a.x * b.x + a.y * b.y);
+    }
     if (R > 0) return angle == 0 ? twoPi : angle;
     return twoPi - angle;
 }

@@ -74,7 +74,7 @@ ToolPathElement* AddElement(std::unique_ptr<ToolPathElement> element, ToolPathEl
 ToolPathElement* BuildCancelArc(CGCInstructionCircular& arc, const CGCInstruction& previous,
                                 ToolPathElementArray& entry) {
     auto element = std::make_unique<ToolPathElement>(kArcMoveStyle);
-    element->points.push_back(InMachineOrder(previous.GetCompensatedEnd(), arc.Plane()));
+    element->points.push_back(InMachineOrder(previous.GetCompensatedEnd(), previous.Plane()));
     arc.PlaneObject().BuildProfile(*element);
     return AddElement(std::move(element), entry);
 }
@@ -105,7 +105,7 @@ ToolPathElement* BuildArcCompensation(CGCInstructionCircular& arc, CGCInstructio
     // Where the tool comes from: the previous compensated end, or at the
     // start-up the arc's start itself. The compensated arc begins there when
     // that lies on it (an inside or smooth corner), else beside its start.
-    const VECTOR3D from = previousCompensated ? previous->GetCompensatedEnd() : programmed->start;
+    const VECTOR3D from = previousCompensated ? CompensatedEndInPlane(*previous, plane) : programmed->start;
     if (OnCircle(from, offset)) offset.start = from;
 
     // Where it ends: at the corner with the next element when that lies on

@@ -2,6 +2,7 @@
 
 #include "block/block.h"
 #include "compensation/side_offset.h"
+#include "geometry/plane_axes.h"
 #include "geometry/tolerance.h"
 #include "instructions/instruction_circular.h"
 #include "lan_text.h"
@@ -77,8 +78,19 @@ ContourNext FindContourNext(CGCInstruction* next, const VECTOR3D& from, short pl
     return {};
 }
 
+VECTOR3D CompensatedEndInPlane(const CGCInstruction& previous, short plane) {
+    VECTOR3D end = previous.GetCompensatedEnd();
+    SwapPlaneAxes(end, previous.Plane());
+    SwapPlaneAxes(end, plane);
+    return end;
+}
+
 double PlaneSignedRadius(const CGCInstruction& motion) {
-    return PlaneCoordinatesMirrored(motion.Plane()) ? -motion.SignedRadius() : motion.SignedRadius();
+    // A mirror image that reverses arcs (an odd number of mirrored axes in
+    // the plane) also swaps left and right, so that the mirrored contour is
+    // cut from the same side as the original.
+    const bool swapped = PlaneCoordinatesMirrored(motion.Plane()) != ArcDirectionReversed(motion.Transforms());
+    return swapped ? -motion.SignedRadius() : motion.SignedRadius();
 }
 
 bool OffsetElement(ContourElement& element, double signedRadius) {

@@ -55,8 +55,14 @@ ContourNext FindContourNext(CGCInstruction* next, const VECTOR3D& from, short pl
 // Whether a straight move from start to end leaves its place in the plane.
 bool MovesInPlane(const VECTOR3D& start, const VECTOR3D& end);
 
+// The previous motion's compensated end in the given plane's coordinates,
+// each coordinate kept on its machine axis (the previous motion may work in
+// another plane).
+VECTOR3D CompensatedEndInPlane(const CGCInstruction& previous, short plane);
+
 // The compensation radius in plane coordinates: positive to the left of the
-// direction of travel as the operator sees the plane.
+// direction of travel as the operator sees the plane, the sides swapped
+// under a mirror image that reverses arcs.
 double PlaneSignedRadius(const CGCInstruction& motion);
 
 // The element moved to the side of the signed radius; false when an arc

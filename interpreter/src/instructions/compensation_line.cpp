@@ -42,7 +42,7 @@ bool GivesPlanePosition(const CGCInstruction& move) {
 // move, so the next move starts behind it.
 ToolPathElement* BuildCancelMove(CGCInstructionLine& move, const CGCInstruction& previous, CGCInstruction* next,
                                  ToolPathElementArray& entry) {
-    const VECTOR3D from = previous.GetCompensatedEnd();
+    const VECTOR3D from = CompensatedEndInPlane(previous, move.Plane());
     VECTOR3D to = move.Corner();
     const bool movesInPlane = GivesPlanePosition(move);
     if (!movesInPlane) {
@@ -50,15 +50,18 @@ ToolPathElement* BuildCancelMove(CGCInstructionLine& move, const CGCInstruction&
         to.y = from.y;
     }
     std::vector<VECTOR3D> points{from, to};
-    if (movesInPlane && next != nullptr && IsStraightMoveKind(next->Kind())) {
+    if (movesInPlane && next != nullptr && IsStraightMoveKind(next->Kind()) &&
+        MovesInPlane(to, next->EndPointInPlane(move.Plane()))) {
         if (move.Given(kSlotChamfer)) {
-            const CornerChamfer cut = ChamferCorner(from, to, next->EndPoint(), move.CornerLength(kSlotChamfer));
+            const CornerChamfer cut = ChamferCorner(from, to, next->EndPointInPlane(move.Plane()),
+                                                   move.CornerLength(kSlotChamfer));
             move.Corner() = cut.first;
             move.Words().SetActual3(cut.second);
             points = {from, cut.first, cut.second};
         } else if (move.Given(kSlotRadius)) {
             CornerRounding fillet;
-            if (RoundCorner(from, to, next->EndPoint(), move.CornerLength(kSlotRadius), fillet)) {
+            if (RoundCorner(from, to, next->EndPointInPlane(move.Plane()), move.CornerLength(kSlotRadius),
+                            fillet)) {
                 move.Corner() = fillet.firstTangent;
                 move.Words().SetActual3(fillet.secondTangent);
                 points = {from, fillet.firstTangent};
@@ -103,7 +106,7 @@ ToolPathElement* BuildLineCompensation(CGCInstructionLine& move, CGCInstruction*
             found = OffsetEnd(own, r, end);
         }
     } else {
-        from = previous->GetCompensatedEnd();
+        from = CompensatedEndInPlane(*previous, plane);
         if (!movesInPlane) {
             // A move of the third axis keeps the tool where it is in the plane.
             end = from;

@@ -101,8 +101,15 @@ void CGCInstruction::Compute() {
     words_.SetActual3(v);
 }
 
+int CGCInstruction::SlotInPlane(int slot) const {
+    // A canned cycle's K is its repeat count, not a centre offset: it keeps
+    // its slot in every plane.
+    if (kind_ == InstructionCannedCycle && slot >= kSlotCentre0 && slot <= kSlotCentre2) return slot;
+    return MapSlotToPlane(slot, Plane());
+}
+
 void CGCInstruction::SetWordFromText(int slot, std::wstring_view text, bool absolute) {
-    const int mapped = MapSlotToPlane(slot, Plane());
+    const int mapped = SlotInPlane(slot);
     switch (mapped) {
         case 0:
         case 1:
@@ -138,7 +145,7 @@ void CGCInstruction::SetWordFromText(int slot, std::wstring_view text, bool abso
 }
 
 void CGCInstruction::SetWordFromNumber(int slot, double value, bool absolute) {
-    const int mapped = MapSlotToPlane(slot, Plane());
+    const int mapped = SlotInPlane(slot);
     switch (mapped) {
         case 0:
         case 1:

@@ -165,6 +165,8 @@ public:
 
 protected:
     void SetKindValue(short kind) { kind_ = kind; }
+    // The slot a block word's letter slot goes to in the instruction's plane.
+    int SlotInPlane(int slot) const;
     // The decimal-point reading of the owner's program (pocket-calculator
     // reading without one).
     double ReadDimension(std::wstring_view text) const;

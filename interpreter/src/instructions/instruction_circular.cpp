@@ -2,9 +2,13 @@
 
 #include "block/block.h"
 #include "block/dispatch_hooks.h"
+#include "geometry/tolerance.h"
 #include "instructions/compensation_arc.h"
 #include "lan_text.h"
 #include "text_utils.h"
+
+#include <algorithm>
+#include <cmath>
 
 CGCInstructionCircular::CGCInstructionCircular(TransformList transforms, CGCInstruction* previous,
                                                CGCBlock* owner, short kind)
@@ -29,7 +33,16 @@ void CGCInstructionCircular::Compute() {
     if (PlaneCoordinatesMirrored(Plane())) clockwise = !clockwise;
 
     const bool byRadius = Given(kSlotRadius);
-    if (byRadius ? ComputeFromRadius(clockwise) : ComputeFromCentre(clockwise)) return;
+    if (byRadius ? ComputeFromRadius(clockwise) : ComputeFromCentre(clockwise)) {
+        const double mismatch = byRadius ? 0.0 : EndRadiusMismatch();
+        if (mismatch <= lomdrak::ArcEndTolerance(Arc()->radius)) return;
+        // Never a circle followed by a jump to the end point.
+        PlaneObject().SetGraphic(nullptr);
+        if (Owner() != nullptr) {
+            Owner()->AddError(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_ARC_END") + lomdrak::NumberToText(mismatch));
+        }
+        return;
+    }
 
     // Never a chord in place of an arc: the block reports it.
     PlaneObject().SetGraphic(nullptr);
@@ -71,6 +84,13 @@ bool CGCInstructionCircular::ComputeFromCentre(bool clockwise) {
     return plane.ArcFromCentreOffset(computed);
 }
 
+double CGCInstructionCircular::EndRadiusMismatch() const {
+    const CGraphicCircle* arc = Arc();
+    if (arc == nullptr) return 0.0;
+    const double endRadius = Distance2D(arc->end.x, arc->end.y, arc->centre.x, arc->centre.y);
+    return std::fabs(endRadius - std::fabs(arc->radius));
+}
+
 const CGraphicCircle* CGCInstructionCircular::Arc() const {
     const CGCPanel* plane = PlaneIfAny();
     return plane != nullptr ? plane->GetArc() : nullptr;
@@ -101,6 +121,12 @@ bool CGCInstructionCircular::Replay() {
 }
 
 namespace lomdrak {
+
+double ArcEndTolerance(double radius) {
+    constexpr double kAbsolute = 0.01;   // mm
+    constexpr double kRelative = 0.001;  // of the radius, for large arcs
+    return std::max(kAbsolute, kRelative * std::fabs(radius));
+}
 
 std::unique_ptr<CGCInstruction> MakeCircularMove(TransformList transforms, CGCInstruction* previous,
                                                  CGCBlock* owner, short kind) {

@@ -43,11 +43,22 @@ public:
     ToolPathElement* OwnElement() const { return own_; }
 
 private:
+    // How far the end point lies off the circle through the start point
+    // (mm, in the plane).
+    double EndRadiusMismatch() const;
+
     VECTOR3D compensatedEnd_;
     ToolPathElement* compensated_ = nullptr;
     ToolPathElement* own_ = nullptr;
     bool clockwise_;
 };
+
+namespace lomdrak {
+// How far the end point of an arc programmed by its centre may lie off the
+// circle through its start point: 0.01 mm, or a thousandth of the radius
+// for large arcs.
+double ArcEndTolerance(double radius);
+}  // namespace lomdrak
 
 inline bool IsArcKind(short kind) {
     return kind == 3 || kind == 4;

@@ -2,6 +2,7 @@
 
 #include "block/block.h"
 #include "geometry/plane_axes.h"
+#include "instructions/compensation_contour.h"
 #include "instructions/corner_geometry.h"
 #include "instructions/line_hooks.h"
 #include "program/program.h"
@@ -10,8 +11,12 @@
 
 namespace {
 
-bool IsStraightMove(const CGCInstruction* instruction) {
-    return instruction != nullptr && IsStraightMoveKind(instruction->Kind());
+// Whether the next motion makes a corner with a move ending at corner: a
+// straight move that leaves the corner in the move's plane (read by machine
+// axis, whatever plane it works in).
+bool MakesCornerWith(const CGCInstruction* next, const VECTOR3D& corner, short plane) {
+    return next != nullptr && IsStraightMoveKind(next->Kind()) &&
+           lomdrak::MovesInPlane(corner, next->EndPointInPlane(plane));
 }
 
 VECTOR3D InMachineOrder(VECTOR3D point, short plane) {
@@ -83,14 +88,16 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
         element->points.push_back(InMachineOrder(b, plane));
         std::vector<VECTOR3D> cornerPoints;
         const bool chamfer = Given(kSlotChamfer) || Given(kSlotCentre0) || Given(kSlotCentre2);
-        if (chamfer && IsStraightMove(next)) {
-            const lomdrak::CornerChamfer cut = lomdrak::ChamferCorner(b, c, next->EndPoint(), CornerLength(kSlotChamfer));
+        const bool corner = MakesCornerWith(next, c, plane);
+        if (chamfer && corner) {
+            const lomdrak::CornerChamfer cut =
+                lomdrak::ChamferCorner(b, c, next->EndPointInPlane(plane), CornerLength(kSlotChamfer));
             words_.SetActual3(cut.second);
             corner_ = cut.first;
             cornerPoints = {cut.first, cut.second};
-        } else if (Given(kSlotRadius) && IsStraightMove(next)) {
+        } else if (Given(kSlotRadius) && corner) {
             lomdrak::CornerRounding fillet;
-            if (lomdrak::RoundCorner(b, c, next->EndPoint(), CornerLength(kSlotRadius), fillet)) {
+            if (lomdrak::RoundCorner(b, c, next->EndPointInPlane(plane), CornerLength(kSlotRadius), fillet)) {
                 corner_ = fillet.firstTangent;
                 words_.SetActual3(fillet.secondTangent);
                 cornerPoints = std::move(fillet.arc);

@@ -50,18 +50,22 @@ void CGCInstructionReturnRef::AddSubMove(const VECTOR3D& point) {
 void CGCInstructionReturnRef::Compute() {
     subMoves_.clear();
     axisByAxis_ = false;
+    // The axes the block writes, before any transform marks words as given.
+    bool written[3];
+    for (int slot = 0; slot < 3; ++slot) written[slot] = Given(slot);
     CGCInstruction::Compute();
     intermediate_ = EndPoint();
+    // The reference point is a machine position whose height is the
+    // tool-change height of the current tool.
+    const CGCProgram* program = Program();
+    VECTOR3D reference(0.0, 0.0, lomdrak::ToolChangeHeight(program != nullptr ? program->ToolNumber() : 0));
+    SwapPlaneAxes(reference, Plane());
     if (ProgrammedAt(0) == 0.0 && ProgrammedAt(1) == 0.0 && ProgrammedAt(2) == 0.0) {
-        // Straight from the current position, one given axis after the
-        // other. The reference point is a machine position whose height is
-        // the tool-change height of the current tool.
-        const CGCProgram* program = Program();
-        VECTOR3D reference(0.0, 0.0, lomdrak::ToolChangeHeight(program != nullptr ? program->ToolNumber() : 0));
-        SwapPlaneAxes(reference, Plane());
+        // Straight from the current position, one written axis after the
+        // other.
         VECTOR3D p = StartPoint();
         for (int slot = 0; slot < 3; ++slot) {
-            if (!Given(slot)) continue;
+            if (!written[slot]) continue;
             p[slot] = reference[slot];
             AddSubMove(p);
         }
@@ -69,7 +73,18 @@ void CGCInstructionReturnRef::Compute() {
         axisByAxis_ = true;
         return;
     }
-    words_.SetActual3(VECTOR3D());
+    // Through the intermediate point; only the written axes go there and on
+    // to the reference point, the others stay where they are.
+    const VECTOR3D start = StartPoint();
+    VECTOR3D end = start;
+    for (int slot = 0; slot < 3; ++slot) {
+        if (written[slot]) {
+            end[slot] = reference[slot];
+        } else {
+            intermediate_[slot] = start[slot];
+        }
+    }
+    words_.SetActual3(end);
     AddSubMove(intermediate_);
 }
 
@@ -82,21 +97,26 @@ bool CGCInstructionReturnRef::Replay() {
 }
 
 void CGCInstructionReturnRef::AddToToolPath(ToolPathElementArray& entry) {
-    const short plane = Plane();
     auto element = std::make_unique<ToolPathElement>(kReferenceStyle);
     element->points.push_back(StartPointXYZ());
-    if (axisByAxis_) {
-        for (const auto& move : subMoves_) element->points.push_back(InMachineOrder(move->EndPoint(), plane));
-    } else {
-        element->points.push_back(InMachineOrder(intermediate_, plane));
-        element->points.push_back(VECTOR3D());
-    }
+    AppendPathPoints(*element);
     AppendElement(entry, std::move(element));
-    if (CGCProgram* program = Program()) program->SetReferenceReturnPoint(intermediate_);
 }
 
 void CGCInstructionReturnRef::AppendToElement(ToolPathElement& element) {
-    AppendReferenceEnd(*this, element);
+    AppendPathPoints(element);
+    element.style.count = static_cast<int>(element.points.size());
+}
+
+void CGCInstructionReturnRef::AppendPathPoints(ToolPathElement& element) const {
+    const short plane = Plane();
+    if (axisByAxis_) {
+        for (const auto& move : subMoves_) element.points.push_back(InMachineOrder(move->EndPoint(), plane));
+    } else {
+        element.points.push_back(InMachineOrder(intermediate_, plane));
+        element.points.push_back(EndPointXYZ());
+    }
+    if (CGCProgram* program = Program()) program->SetReferenceReturnPoint(intermediate_);
 }
 
 // --- return from the reference point ---

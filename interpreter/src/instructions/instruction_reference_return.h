@@ -22,8 +22,9 @@ public:
     int GetSubMoveCount() const override { return static_cast<int>(subMoves_.size()); }
     CGCInstruction* GetSubMove(int index) const override;
     // Words all 0: axis by axis from the start point to the reference point,
-    // one sub-move per given axis. Otherwise one sub-move to the
-    // intermediate point and the return itself to the origin.
+    // one sub-move per written axis. Otherwise one sub-move to the
+    // intermediate point, then the return itself takes the written axes to
+    // the reference point; the other axes stay.
     void Compute() override;
     // The sub-moves, then (unless axis by axis) the return itself.
     bool Replay() override;
@@ -35,6 +36,9 @@ public:
 
 private:
     void AddSubMove(const VECTOR3D& point);
+    // The points after the start, machine order; the intermediate point
+    // becomes the program's reference-return point.
+    void AppendPathPoints(ToolPathElement& element) const;
 
     VECTOR3D intermediate_;
     std::vector<std::unique_ptr<CGCInstruction>> subMoves_;

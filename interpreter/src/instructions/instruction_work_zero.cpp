@@ -19,10 +19,12 @@ double TakeMillimetres(CGCDimWordMM& word, double value, bool absolute) {
 void CGCInstructionGlobalPartZero::SetWordValue(int slot, double value, bool absolute) {
     CGCDimWordMM* word = Word(slot);
     if (word == nullptr) return;
-    // The word holds the current position in millimetres; the value may be
-    // in inches.
-    const double position = word->Programmed();
-    const double offset = position - TakeMillimetres(*word, value, absolute);
+    if (slot < 0 || slot > 2) {
+        CGCInstructionGlobal::SetWordValue(slot, value, absolute);
+        return;
+    }
+    // The position is in millimetres; the value may be in inches.
+    const double offset = position_[slot] - TakeMillimetres(*word, value, absolute);
     word->SetProgrammed(offset);
     word->SetActual(offset);
 }

@@ -4,14 +4,19 @@
 // (the program's work zero) and the local coordinate setting.
 #include "instructions/instruction_global.h"
 
-// Coordinate system setting (kind 7): after the block's words each axis word
-// holds the new work offset, the current position less the programmed
-// coordinate.
+// Coordinate system setting (kind 7): each axis word starts with the work
+// offset in force; a word of the block makes it the current position less
+// the programmed coordinate, so that only the written axes change.
 class CGCInstructionGlobalPartZero : public CGCInstructionGlobal {
 public:
     using CGCInstructionGlobal::CGCInstructionGlobal;
 
     void SetWordValue(int slot, double value, bool absolute) override;
+    // The tool's position, machine order, from which written axes are set.
+    void SetPosition(const VECTOR3D& position) { position_ = position; }
+
+private:
+    VECTOR3D position_;
 };
 
 // Machine or work coordinate system selection (kind 6, value = system 0 to

@@ -17,6 +17,19 @@ constexpr short kLengthSubtract = 1;
 
 }  // namespace
 
+namespace lomdrak {
+
+VECTOR3D WorkZeroOffset(const CGCInstruction* workZero, const CGCProgram* program) {
+    VECTOR3D offset = workZero != nullptr ? workZero->Words().Programmed3OrZero() : VECTOR3D{};
+    if (workZero != nullptr && workZero->Kind() == InstructionChangeWCS && program != nullptr) {
+        // The controller answers the tool's reference height less its length.
+        offset.z += ToolChangeHeight(program->ToolNumber());
+    }
+    return offset;
+}
+
+}  // namespace lomdrak
+
 std::unique_ptr<CGCTransform> CGCTransformRefPoint::Clone() const {
     return std::make_unique<CGCTransformRefPoint>(*this);
 }
@@ -27,14 +40,8 @@ void CGCTransformRefPoint::Apply(CGCInstruction& target, VECTOR3D& point, const 
     // whatever plane that one worked.
     const VECTOR3D prev =
         previous != nullptr ? previous->EndPointInPlane(PlaneCode(plane)) : VECTOR3D(-100.0, 0.0, 0.0);
-    const CGCInstruction* workZero = Defining();
-    VECTOR3D offset = workZero != nullptr ? workZero->Words().Programmed3OrZero() : VECTOR3D{};
     CGCProgram* program = target.Program();
-
-    if (workZero != nullptr && workZero->Kind() == InstructionChangeWCS) {
-        // The controller answers the tool's reference height less its length.
-        if (program != nullptr) offset.z += lomdrak::ToolChangeHeight(program->ToolNumber());
-    }
+    VECTOR3D offset = lomdrak::WorkZeroOffset(Defining(), program);
     if (program != nullptr) {
         if (const CGCInstruction* length = program->GetModal(InstructionLengthCompensation)) {
             // Word 1 holds the direction, word 2 the offset amount (0 while

@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+class CGCProgram;
+
 class CGCTransformRefPoint : public CGCTransform {
 public:
     explicit CGCTransformRefPoint(const CGCInstruction* workZero) : CGCTransform(workZero, kReferencePoint) {}
@@ -17,3 +19,10 @@ public:
     void Apply(CGCInstruction& target, VECTOR3D& point, const CGCPanel* plane,
                const CGCInstruction* previous) override;
 };
+
+namespace lomdrak {
+// The offset, machine order, that a work zero adds to the programmed point:
+// its programmed X, Y, Z and, for a work coordinate selection, the current
+// tool's reference height on Z. Tool length compensation is not included.
+VECTOR3D WorkZeroOffset(const CGCInstruction* workZero, const CGCProgram* program);
+}  // namespace lomdrak
