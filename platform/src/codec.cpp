@@ -277,8 +277,10 @@ std::wstring decodeProgramText(std::string_view bytes)
     text.reserve(decoded.size());
     for (std::size_t i = 0; i < decoded.size(); ++i) {
         const wchar_t c = decoded[i];
-        if (c == L'\r') {
-            if (i + 1 < decoded.size() && decoded[i + 1] == L'\n')
+        // As the program editor cuts lines: CR LF, or a CR before anything
+        // but CR or LF; a CR before another CR or at the very end stays.
+        if (c == L'\r' && i + 1 < decoded.size() && decoded[i + 1] != L'\r') {
+            if (decoded[i + 1] == L'\n')
                 ++i;
             text += L'\n';
         } else {
