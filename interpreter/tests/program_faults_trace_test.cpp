@@ -139,6 +139,7 @@ const ErrorCase kErrorCases[] = {
     {"LinearMoveWithF0", L"G00 X0\nG01 X10 F0", 1, L"DLL_ALARM_ERROR_FEED_ZERO", L""},
     {"LinearMoveWithNegativeF", L"G00 X0\nG01 X10 F-5", 1, L"DLL_ALARM_ERROR_FEED_ZERO", L""},
     {"FeedSetTo0BeforeTheMove", L"G01 X1 F100\nF0\nX2", 2, L"DLL_ALARM_ERROR_FEED_ZERO", L""},
+    {"FeedMoveBeforeAJump", L"G00 X0\nG01 X10 IF [1 EQ 1] GOTO 5\nN5 G00 Z1", 1, L"DLL_ALARM_ERROR_FEED_ZERO", L""},
     {"ArcWithoutF", L"G00 X0 Y0\nG02 X10 R5", 1, L"DLL_ALARM_ERROR_FEED_ZERO", L""},
     {"CycleWithoutF", L"G00 X0 Y0 Z10\nG81 X10 Z-5 R2", 1, L"DLL_ALARM_ERROR_FEED_ZERO", L""},
     // Cycle and dwell values, offset and tool numbers out of range.

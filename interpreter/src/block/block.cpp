@@ -124,7 +124,10 @@ int CGCBlock::Parse(std::wstring& line, CGCInstruction** current) {
         } else {
             continue;
         }
-        if (r > 0) return r;
+        if (r > 0) {
+            CheckValues();
+            return r;
+        }
         // The end of the program stays the block's result whatever follows
         // it in the line.
         if (result != kBlockProgramEnd) result = r;
