@@ -33,7 +33,7 @@ TEST_F(DispatchTest, ARapidMoveCopiesTheAxesItDoesNotGive) {
 }
 
 TEST_F(DispatchTest, AbsoluteAndIncrementalWordsFollowTheBlocksMode) {
-    Run(L"G01 X1\nG91 G01 X5\nX5\nG90 X5");
+    Run(L"G01 X1 F100\nG91 G01 X5\nX5\nG90 X5");
     const auto moves = Reports(InstructionLineInterpolation);
     ASSERT_EQ(moves.size(), 4u);
     EXPECT_EQ(moves[1].values[3], 6.0);
@@ -45,7 +45,7 @@ TEST_F(DispatchTest, WorkCoordinateSystemsMoveTheProgramOrigin) {
     auto coordinates = lomdrak::dataTables().Current().coordinates;
     coordinates->SetValue(2, 0, 100.0);  // G55 X
     coordinates->SetValue(0, 1, 1.0);    // external offset Y
-    Run(L"G01 X1\nG55\nG01 X2 Y0");
+    Run(L"G01 X1 F100\nG55\nG01 X2 Y0");
     const auto moves = Reports(InstructionLineInterpolation);
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[0].values[3], 1.0);
@@ -118,7 +118,7 @@ TEST_F(DispatchTest, StopCodesReportTheirValue) {
 TEST_F(DispatchTest, ToolLengthCompensationLiftsTheMachineZ) {
     lomdrak::dataTables().Current().offsets->SetValue(1, 0, 10.0);
     lomdrak::dataTables().Current().offsets->SetValue(1, 1, 0.5);
-    Run(L"G43 H1 G01 Z5\nG49 G01 Z5\nG44 H1 G01 Z5");
+    Run(L"G43 H1 G01 Z5 F100\nG49 G01 Z5\nG44 H1 G01 Z5");
     const auto moves = Reports(InstructionLineInterpolation);
     ASSERT_EQ(moves.size(), 3u);
     EXPECT_EQ(moves[0].values[5], 15.5);
@@ -127,7 +127,7 @@ TEST_F(DispatchTest, ToolLengthCompensationLiftsTheMachineZ) {
 }
 
 TEST_F(DispatchTest, APartZeroSettingMakesTheCurrentPositionTheProgrammedOne) {
-    Run(L"G01 X100 Y50\nG92 X0 Y0\nG01 X10 Y0");
+    Run(L"G01 X100 Y50 F100\nG92 X0 Y0\nG01 X10 Y0");
     const auto settings = Reports(InstructionChangeG92);
     ASSERT_EQ(settings.size(), 1u);
     EXPECT_EQ(settings[0].values[0], 100.0);
@@ -141,7 +141,7 @@ TEST_F(DispatchTest, APartZeroSettingMakesTheCurrentPositionTheProgrammedOne) {
 
 TEST_F(DispatchTest, MachineCoordinatesIgnoreTheWorkOffsetForTheirBlock) {
     lomdrak::dataTables().Current().coordinates->SetValue(1, 0, 50.0);
-    Run(L"G01 X1\nG53 G01 X5\nG01 X2");
+    Run(L"G01 X1 F100\nG53 G01 X5\nG01 X2");
     const auto moves = Reports(InstructionLineInterpolation);
     ASSERT_EQ(moves.size(), 3u);
     EXPECT_EQ(moves[0].values[3], 51.0);
@@ -149,7 +149,7 @@ TEST_F(DispatchTest, MachineCoordinatesIgnoreTheWorkOffsetForTheirBlock) {
 }
 
 TEST_F(DispatchTest, PlaneSelectionMapsTheWordsOfAMotion) {
-    Run(L"G18 G01 X1 Y2 Z3\nG19 G01 X1 Y2 Z3");
+    Run(L"G18 G01 X1 Y2 Z3 F100\nG19 G01 X1 Y2 Z3");
     const auto moves = Reports(InstructionLineInterpolation);
     ASSERT_EQ(moves.size(), 2u);
     // ZX: slots hold X, Z, Y; the path points are machine X, Y, Z.

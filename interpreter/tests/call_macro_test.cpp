@@ -42,8 +42,8 @@ protected:
 };
 
 TEST_F(MacroCallTest, EachRepetitionStartsFromTheCallAndTheNextMoveFromTheMacrosEnd) {
-    WriteProgram("O9010.cnc", "G01 X#24 Y#25 Z#1\nM99\n");
-    auto program = Run(L"G00 X1 Y1 Z1\nG65 P9010 L3 X5 Y6 A2\nG01 X9");
+    WriteProgram("O9010.cnc", "G01 X#24 Y#25 Z#1 F100\nM99\n");
+    auto program = Run(L"G00 X1 Y1 Z1\nG65 P9010 L3 X5 Y6 A2\nG01 X9 F100");
     const CGCInstructionSubMacro* call = MacroCall(*program->Blocks().at(2));
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->ProgramName(), L"9010");
@@ -79,8 +79,8 @@ TEST_F(MacroCallTest, ArgumentsMayBeComputedAndAddressCodesBecomeArguments) {
 }
 
 TEST_F(MacroCallTest, AModalCallFollowsEveryStraightMoveUntilCancelled) {
-    WriteProgram("O9020.cnc", "G91 G01 Z-#26\nG00 Z#26\nM99\n");
-    Run(L"G00 X0 Y0 Z5\nG66 P9020 Z2\nG00 X10\nG01 X20\nG67\nG00 X30");
+    WriteProgram("O9020.cnc", "G91 G01 Z-#26 F100\nG00 Z#26\nM99\n");
+    Run(L"G00 X0 Y0 Z5\nG66 P9020 Z2\nG00 X10\nG01 X20 F100\nG67\nG00 X30");
     EXPECT_EQ(Trace(), (Points{{0, 0, 5},
                                {10, 0, 5}, {-1, -1, -1}, {10, 0, 3}, {10, 0, 5},
                                {20, 0, 5}, {-1, -1, -1}, {20, 0, 3}, {20, 0, 5},

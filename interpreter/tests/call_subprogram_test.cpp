@@ -65,8 +65,8 @@ TEST(FormatProgramNumber, CutsTheProgramNumberAndTheRepeatCount) {
 }
 
 TEST_F(SubprogramCallTest, RepeatsContinueWhereTheLastOneEndedAndReportAroundTheSubprogram) {
-    WriteProgram("O1000.cnc", "G91 G01 X5\nM99\n");
-    auto program = Run(L"G00 X0 Y0 Z0\nM98 P21000\nG01 Y7");
+    WriteProgram("O1000.cnc", "G91 G01 X5 F100\nM99\n");
+    auto program = Run(L"G00 X0 Y0 Z0\nM98 P21000\nG01 Y7 F100");
     const std::vector<const CGCInstructionSub*> calls = Calls(*program->Blocks().at(2));
     ASSERT_EQ(calls.size(), 2u);
     for (const CGCInstructionSub* call : calls) {
@@ -134,7 +134,7 @@ TEST_F(SubprogramCallTest, RefusedCallsAreProgramErrorsAndCreateNothing) {
 }
 
 TEST_F(SubprogramCallTest, AProgramThatCallsItselfStopsAtTheNestingLimit) {
-    WriteProgram("O1000.cnc", "G91 G01 X1\nM98 P1000\nM99\n");
+    WriteProgram("O1000.cnc", "G91 G01 X1 F100\nM98 P1000\nM99\n");
     auto program = Run(L"M98 P1000");
     ASSERT_EQ(ErrorRecords().size(), 1u);
     EXPECT_EQ(ErrorRecords()[0].programName, L"O1000");
@@ -143,7 +143,7 @@ TEST_F(SubprogramCallTest, AProgramThatCallsItselfStopsAtTheNestingLimit) {
 }
 
 TEST_F(SubprogramCallTest, TheSubprogramsPathJoinsTheCallingBlockAndIsBuiltAlikeEachTime) {
-    WriteProgram("O1000.cnc", "G91 G01 X5\nM99\n");
+    WriteProgram("O1000.cnc", "G91 G01 X5 F100\nM99\n");
     auto program = Parse(L"G00 X0 Y0 Z0\nM98 P21000");
     std::vector<std::vector<VECTOR3D>> builds[2];
     for (auto& build : builds) {

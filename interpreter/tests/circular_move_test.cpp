@@ -52,15 +52,15 @@ struct CentreCase {
 
 TEST_F(CircularTest, TheCentreComesFromTheRadiusOrFromTheCentreOffsets) {
     const CentreCase cases[] = {
-        {L"G03 X0 Y10 I-10", 0, 0, 90},
-        {L"G02 X0 Y10 I-10", 0, 0, -270},
-        {L"G02 X0 Y10 R10", 10, 10, -90},
-        {L"G03 X0 Y10 R10", 0, 0, 90},
-        {L"G02 X0 Y10 R-10", 0, 0, -270},  // a negative R takes the longer way
-        {L"G03 X0 Y10 R-10", 10, 10, 270},
-        {L"G03 X0 Y10 I-10 R-10", 10, 10, 270},  // R wins over I, J
-        {L"G91 G03 X-10 Y10 I-10", 0, 0, 90},     // incremental end, same relative centre
-        {L"G03 X0 Y10 I-10 J0 K5", 0, 0, 90},    // K is no part of an XY arc
+        {L"G03 X0 Y10 I-10 F100", 0, 0, 90},
+        {L"G02 X0 Y10 I-10 F100", 0, 0, -270},
+        {L"G02 X0 Y10 R10 F100", 10, 10, -90},
+        {L"G03 X0 Y10 R10 F100", 0, 0, 90},
+        {L"G02 X0 Y10 R-10 F100", 0, 0, -270},  // a negative R takes the longer way
+        {L"G03 X0 Y10 R-10 F100", 10, 10, 270},
+        {L"G03 X0 Y10 I-10 R-10 F100", 10, 10, 270},  // R wins over I, J
+        {L"G91 G03 X-10 Y10 I-10 F100", 0, 0, 90},     // incremental end, same relative centre
+        {L"G03 X0 Y10 I-10 J0 K5 F100", 0, 0, 90},    // K is no part of an XY arc
     };
     for (const CentreCase& c : cases) {
         SCOPED_TRACE(std::string(c.program, c.program + std::wcslen(c.program)));
@@ -75,7 +75,7 @@ TEST_F(CircularTest, TheCentreComesFromTheRadiusOrFromTheCentreOffsets) {
 }
 
 TEST_F(CircularTest, CentreOffsetsAndRadiusAreDistancesInEitherMode) {
-    auto program = Parse(L"G91 G00 X10\nG03 X-10 Y10 I-10\nG90 G03 X-10 Y0 J-10");
+    auto program = Parse(L"G91 G00 X10\nG03 X-10 Y10 I-10 F100\nG90 G03 X-10 Y0 J-10");
     EXPECT_EQ(ArcOf(*program, 2).ProgrammedAt(3), -10.0);
     EXPECT_EQ(ArcOf(*program, 2).ActualAt(3), -10.0);
     EXPECT_EQ(ArcOf(*program, 3).ActualAt(4), -10.0);
@@ -85,7 +85,7 @@ TEST_F(CircularTest, CentreOffsetsAndRadiusAreDistancesInEitherMode) {
 }
 
 TEST_F(CircularTest, InchWordsAreMillimetresInside) {
-    auto program = Parse(L"G20\nG00 X1 Y0\nG03 X0 Y1 I-1");
+    auto program = Parse(L"G20\nG00 X1 Y0\nG03 X0 Y1 I-1 F100");
     const CGraphicCircle* arc = ArcOf(*program, 3).Arc();
     ASSERT_NE(arc, nullptr);
     EXPECT_NEAR(arc->radius, 25.4, 1e-9);
@@ -127,7 +127,7 @@ TEST_F(CircularTest, AnArcOfAnOddCountStillReportsItsEnd) {
     // end point; a point count of 5 would end the reports at 12 degrees.
     const double a = 12.0 * kPi / 180.0;
     const std::wstring end = L"X" + std::to_wstring(10 * std::cos(a)) + L" Y" + std::to_wstring(10 * std::sin(a));
-    auto program = Parse(L"G00 X10 Y0\nG03 " + end + L" I-10");
+    auto program = Parse(L"G00 X10 Y0\nG03 " + end + L" I-10 F100");
     BuildAndReplay(*program);
     const auto& points = Points(*program, 2);
     ASSERT_EQ(points.size(), 5u);
@@ -138,7 +138,7 @@ TEST_F(CircularTest, AnArcOfAnOddCountStillReportsItsEnd) {
 }
 
 TEST_F(CircularTest, AFullCircleRunsOnceRoundAndEndsWhereItBegan) {
-    for (const wchar_t* code : {L"G02 I-10", L"G03 I-10", L"G03 X10 Y0 J10 I0"}) {
+    for (const wchar_t* code : {L"G02 I-10 F100", L"G03 I-10 F100", L"G03 X10 Y0 J10 I0 F100"}) {
         SCOPED_TRACE(std::string(code, code + std::wcslen(code)));
         recording_interp::ResetInterpreterRecords();
         auto program = Parse(std::wstring(L"G00 X10 Y0\n") + code);
@@ -156,7 +156,7 @@ TEST_F(CircularTest, AFullCircleRunsOnceRoundAndEndsWhereItBegan) {
 }
 
 TEST_F(CircularTest, AHelicalArcSpreadsTheThirdAxisOverItsSteps) {
-    auto program = Parse(L"G00 X10 Y0 Z0\nG03 X0 Y10 Z-9 I-10");
+    auto program = Parse(L"G00 X10 Y0 Z0\nG03 X0 Y10 Z-9 I-10 F100");
     BuildAndReplay(*program);
     const auto& points = Points(*program, 2);
     ASSERT_EQ(points.size(), 21u);
@@ -176,14 +176,14 @@ struct PlaneCase {
 TEST_F(CircularTest, ArcsInEachPlaneTurnAsSeenFromThePositiveNormal) {
     const double h = 10 / std::sqrt(2.0);
     const PlaneCase cases[] = {
-        {L"G17\nG00 X10 Y0 Z5\nG03 X0 Y10 I-10", {h, h, 5}, 21},
-        {L"G17\nG00 X10 Y0 Z5\nG02 X0 Y10 I-10", {-h, -h, 5}, 57},
-        {L"G18\nG00 X10 Y5 Z0\nG02 X0 Z10 I-10", {h, 5, h}, 21},
-        {L"G18\nG00 X10 Y5 Z0\nG03 X0 Z10 I-10", {-h, 5, -h}, 57},
-        {L"G18\nG00 X10 Y5 Z0\nG02 X0 Z10 R10", {h, 5, h}, 21},
-        {L"G19\nG00 X5 Y10 Z0\nG03 Y0 Z10 J-10", {5, h, h}, 21},
-        {L"G19\nG00 X5 Y10 Z0\nG02 Y0 Z10 J-10", {5, -h, -h}, 57},
-        {L"G19\nG00 X5 Y10 Z0\nG03 Y0 Z10 R-10", {5, 10 + h, 10 - h}, 57},  // about (Y10, Z10)
+        {L"G17\nG00 X10 Y0 Z5\nG03 X0 Y10 I-10 F100", {h, h, 5}, 21},
+        {L"G17\nG00 X10 Y0 Z5\nG02 X0 Y10 I-10 F100", {-h, -h, 5}, 57},
+        {L"G18\nG00 X10 Y5 Z0\nG02 X0 Z10 I-10 F100", {h, 5, h}, 21},
+        {L"G18\nG00 X10 Y5 Z0\nG03 X0 Z10 I-10 F100", {-h, 5, -h}, 57},
+        {L"G18\nG00 X10 Y5 Z0\nG02 X0 Z10 R10 F100", {h, 5, h}, 21},
+        {L"G19\nG00 X5 Y10 Z0\nG03 Y0 Z10 J-10 F100", {5, h, h}, 21},
+        {L"G19\nG00 X5 Y10 Z0\nG02 Y0 Z10 J-10 F100", {5, -h, -h}, 57},
+        {L"G19\nG00 X5 Y10 Z0\nG03 Y0 Z10 R-10 F100", {5, 10 + h, 10 - h}, 57},  // about (Y10, Z10)
     };
     for (const PlaneCase& c : cases) {
         SCOPED_TRACE(std::string(c.program, c.program + std::wcslen(c.program)));
@@ -206,7 +206,7 @@ TEST_F(CircularTest, ArcsInEachPlaneTurnAsSeenFromThePositiveNormal) {
 TEST_F(CircularTest, TheArcsWordsStayInPlaneOrderInTheZxPlane) {
     // In G18 the second and third axis and J and K change places, so that the
     // arc's words hold X, Z, Y and I, K, J.
-    auto program = Parse(L"G18\nG00 X10 Y5 Z0\nG02 X0 Y5 Z10 I-10 J3 K0");
+    auto program = Parse(L"G18\nG00 X10 Y5 Z0\nG02 X0 Y5 Z10 I-10 J3 K0 F100");
     const CGCInstructionCircular& arc = ArcOf(*program, 3);
     EXPECT_EQ(arc.ProgrammedAt(1), 10.0);
     EXPECT_EQ(arc.ProgrammedAt(2), 5.0);
@@ -233,7 +233,7 @@ TEST_F(CircularTest, MirrorAndNegativeScalingEachReverseTheArc) {
     };
     for (const MirrorCase& c : cases) {
         SCOPED_TRACE(std::string(c.settings, c.settings + std::wcslen(c.settings)));
-        auto program = Parse(std::wstring(c.settings) + L"G00 X10 Y0\nG02 X0 Y10 I-10");
+        auto program = Parse(std::wstring(c.settings) + L"G00 X10 Y0\nG02 X0 Y10 I-10 F100");
         const CGCBlock* block = program->Blocks().back();
         ASSERT_FALSE(block->HasErrors());
         const auto& arc = dynamic_cast<const CGCInstructionCircular&>(*block->Instructions().back());
@@ -245,7 +245,7 @@ TEST_F(CircularTest, MirrorAndNegativeScalingEachReverseTheArc) {
 }
 
 TEST_F(CircularTest, ARotatedArcTurnsItsCentreWithTheProgram) {
-    auto program = Parse(L"G68 X0 Y0 R90\nG00 X10 Y0\nG03 X0 Y10 I-10");
+    auto program = Parse(L"G68 X0 Y0 R90\nG00 X10 Y0\nG03 X0 Y10 I-10 F100");
     const CGCBlock* block = program->Blocks().back();
     ASSERT_FALSE(block->HasErrors());
     const auto& arc = dynamic_cast<const CGCInstructionCircular&>(*block->Instructions().back());
@@ -264,16 +264,16 @@ struct ErrorCase {
 
 TEST_F(CircularTest, AnArcThatCannotBeMadeIsAProgramErrorNotAChord) {
     const ErrorCase cases[] = {
-        {L"G02 X30 Y0 R5", L"DLL_ALARM_ERROR_ARC_RADIUS", L"R5"},  // out of reach
-        {L"G02 X10 R0", L"DLL_ALARM_ERROR_ARC_RADIUS", L"R0"},
-        {L"G02 X0 Y0 R5", L"DLL_ALARM_ERROR_ARC_RADIUS", L"R5"},  // a full circle has no radius form
-        {L"G02 X10", L"DLL_ALARM_ERROR_ARC_CENTRE", L""},         // no centre words
-        {L"G02 X10 I10", L"DLL_ALARM_ERROR_ARC_CENTRE", L""},     // centre on the end point
+        {L"G02 X30 Y0 R5 F100", L"DLL_ALARM_ERROR_ARC_RADIUS", L"R5"},  // out of reach
+        {L"G02 X10 R0 F100", L"DLL_ALARM_ERROR_ARC_RADIUS", L"R0"},
+        {L"G02 X0 Y0 R5 F100", L"DLL_ALARM_ERROR_ARC_RADIUS", L"R5"},  // a full circle has no radius form
+        {L"G02 X10 F100", L"DLL_ALARM_ERROR_ARC_CENTRE", L""},         // no centre words
+        {L"G02 X10 I10 F100", L"DLL_ALARM_ERROR_ARC_CENTRE", L""},     // centre on the end point
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(std::string(c.program, c.program + std::wcslen(c.program)));
         recording_interp::ResetInterpreterRecords();
-        auto program = Parse(std::wstring(L"G00 X0 Y0\n") + c.program + L"\nG01 X50");
+        auto program = Parse(std::wstring(L"G00 X0 Y0\n") + c.program + L"\nG01 X50 F100");
         const CGCBlock* block = program->Blocks()[2];
         ASSERT_EQ(block->Errors().size(), 1u);
         EXPECT_EQ(block->Errors()[0], Text(c.key) + c.words);

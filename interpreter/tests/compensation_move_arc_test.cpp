@@ -22,10 +22,10 @@ TEST_F(CompensationMoveTest, AnArcGrowsOrShrinksByTheToolRadius) {
     // X10, then a quarter circle about (10, 10) or (10, -10) that the line
     // enters smoothly, then a line that leaves it smoothly.
     const SideCase cases[] = {
-        {L"G41 G01 X0 Y0 D1\nG01 X10\nG03 X20 Y10 R10\nG01 Y20\nG40 G01 X30", 5, {10, 5, 0}, {15, 10, 0}},
-        {L"G42 G01 X0 Y0 D1\nG01 X10\nG03 X20 Y10 R10\nG01 Y20\nG40 G01 X30", 15, {10, -5, 0}, {25, 10, 0}},
-        {L"G41 G01 X0 Y0 D1\nG01 X10\nG02 X20 Y-10 R10\nG01 Y-20\nG40 G01 X30", 15, {10, 5, 0}, {25, -10, 0}},
-        {L"G42 G01 X0 Y0 D1\nG01 X10\nG02 X20 Y-10 R10\nG01 Y-20\nG40 G01 X30", 5, {10, -5, 0}, {15, -10, 0}},
+        {L"G41 G01 X0 Y0 D1 F100\nG01 X10\nG03 X20 Y10 R10\nG01 Y20\nG40 G01 X30", 5, {10, 5, 0}, {15, 10, 0}},
+        {L"G42 G01 X0 Y0 D1 F100\nG01 X10\nG03 X20 Y10 R10\nG01 Y20\nG40 G01 X30", 15, {10, -5, 0}, {25, 10, 0}},
+        {L"G41 G01 X0 Y0 D1 F100\nG01 X10\nG02 X20 Y-10 R10\nG01 Y-20\nG40 G01 X30", 15, {10, 5, 0}, {25, -10, 0}},
+        {L"G42 G01 X0 Y0 D1 F100\nG01 X10\nG02 X20 Y-10 R10\nG01 Y-20\nG40 G01 X30", 5, {10, -5, 0}, {15, -10, 0}},
     };
     for (const SideCase& c : cases) {
         SCOPED_TRACE(std::string(c.program, c.program + std::wcslen(c.program)));
@@ -56,7 +56,7 @@ TEST_F(CompensationMoveTest, AnArcGrowsOrShrinksByTheToolRadius) {
 TEST_F(CompensationMoveTest, AnOutsideCornerGoesRoundOnTheTangents) {
     // Up to (0, 0), then a counter-clockwise arc about (0, 10) that sets off
     // along +X: a turn to the right with the tool on the left.
-    auto program = Parse(L"G00 X-10 Y-20\nG41 G01 X0 Y-10 D1\nG01 Y0\nG03 X10 Y10 R10\nG01 Y20\nG40 G01 X20");
+    auto program = Parse(L"G00 X-10 Y-20\nG41 G01 X0 Y-10 D1 F100\nG01 Y0\nG03 X10 Y10 R10\nG01 Y20\nG40 G01 X20");
     BuildAndReplay(*program);
     ASSERT_FALSE(program->Blocks()[3]->HasErrors());
     ExpectNear(Points(*program, 3).back(), -5, 5);
@@ -70,7 +70,7 @@ TEST_F(CompensationMoveTest, AnOutsideCornerGoesRoundOnTheTangents) {
 TEST_F(CompensationMoveTest, AnOutsideCornerBeyondTheReachOfTheOffsetArcStillHasACorner) {
     // A quarter circle about the origin with the tool inside it, then a turn
     // of 120 degrees to the right: the offset line passes the offset circle.
-    auto program = Parse(L"G00 X-20 Y-10\nG41 G01 X0 Y-10 D1\nG03 X10 Y0 R10\nG01 X18.660254 Y-5\nG40 G01 X30");
+    auto program = Parse(L"G00 X-20 Y-10\nG41 G01 X0 Y-10 D1 F100\nG03 X10 Y0 R10\nG01 X18.660254 Y-5\nG40 G01 X30");
     BuildAndReplay(*program);
     ASSERT_TRUE(recording_interp::ErrorRecords().empty());
     const auto& arc = Points(*program, 3);
@@ -82,7 +82,7 @@ TEST_F(CompensationMoveTest, AnOutsideCornerBeyondTheReachOfTheOffsetArcStillHas
 
 TEST_F(CompensationMoveTest, AnInsideCornerEndsTheArcWhereTheOffsetsCross) {
     // The arc about (0, 10) ends at (10, 10) heading +Y; the line turns left.
-    auto program = Parse(L"G00 X-10 Y-20\nG41 G01 X0 Y-10 D1\nG01 Y0\nG03 X10 Y10 R10\nG01 X0 Y20\nG40 G01 X-10");
+    auto program = Parse(L"G00 X-10 Y-20\nG41 G01 X0 Y-10 D1 F100\nG01 Y0\nG03 X10 Y10 R10\nG01 X0 Y20\nG40 G01 X-10");
     BuildAndReplay(*program);
     ASSERT_FALSE(program->Blocks()[4]->HasErrors());
     const auto& arc = Points(*program, 4);
@@ -95,7 +95,7 @@ TEST_F(CompensationMoveTest, AnInsideCornerEndsTheArcWhereTheOffsetsCross) {
 }
 
 TEST_F(CompensationMoveTest, AnArcThatStartsTheCompensationArrivesSquareToItsStart) {
-    auto program = Parse(L"G00 X0 Y0\nG41 G03 X10 Y10 R10 D1\nG01 Y20\nG40 G01 X0");
+    auto program = Parse(L"G00 X0 Y0\nG41 G03 X10 Y10 R10 D1 F100\nG01 Y20\nG40 G01 X0");
     BuildAndReplay(*program);
     const auto& arc = Points(*program, 2);
     ASSERT_GT(arc.size(), 3u);
@@ -107,7 +107,7 @@ TEST_F(CompensationMoveTest, AnArcThatStartsTheCompensationArrivesSquareToItsSta
 }
 
 TEST_F(CompensationMoveTest, AnArcWithNothingAfterItEndsBesideItsEnd) {
-    auto program = Parse(L"G41 G01 X0 Y0 D1\nG01 X10\nG03 X20 Y10 R10");
+    auto program = Parse(L"G41 G01 X0 Y0 D1 F100\nG01 X10\nG03 X20 Y10 R10");
     BuildAndReplay(*program);
     const auto& arc = Points(*program, 3);
     ExpectNear(arc.back(), 15, 10);
@@ -117,7 +117,7 @@ TEST_F(CompensationMoveTest, AnArcWithNothingAfterItEndsBesideItsEnd) {
 }
 
 TEST_F(CompensationMoveTest, AnArcAfterWhichCompensationIsOffComesBackFromTheCompensatedEnd) {
-    auto program = Parse(L"G41 G01 X0 Y0 D1\nG01 X10\nG40 G03 X20 Y10 R10");
+    auto program = Parse(L"G41 G01 X0 Y0 D1 F100\nG01 X10\nG40 G03 X20 Y10 R10");
     BuildAndReplay(*program);
     ExpectNear(Points(*program, 2).back(), 10, 5);
     const ToolPathElement& arc = Element(*program, 3);
@@ -130,7 +130,7 @@ TEST_F(CompensationMoveTest, AnArcAfterWhichCompensationIsOffComesBackFromTheCom
 }
 
 TEST_F(CompensationMoveTest, AFullCircleIsRunOnceRoundTheOffsetCircle) {
-    auto program = Parse(L"G00 X-20 Y0\nG41 G01 X-10 Y0 D1\nG02 I10\nG40 G01 X-20 Y0");
+    auto program = Parse(L"G00 X-20 Y0\nG41 G01 X-10 Y0 D1 F100\nG02 I10\nG40 G01 X-20 Y0");
     BuildAndReplay(*program);
     ExpectNear(Points(*program, 2).back(), -15, 0);
     const auto& circle = Points(*program, 3);
@@ -143,7 +143,7 @@ TEST_F(CompensationMoveTest, AFullCircleIsRunOnceRoundTheOffsetCircle) {
 }
 
 TEST_F(CompensationMoveTest, AHelicalArcKeepsItsHeightsWhenCompensated) {
-    auto program = Parse(L"G41 G01 X0 Y0 D1\nG01 X10\nG03 X20 Y10 Z-9 R10\nG01 Y20\nG40 G01 X30");
+    auto program = Parse(L"G41 G01 X0 Y0 D1 F100\nG01 X10\nG03 X20 Y10 Z-9 R10\nG01 Y20\nG40 G01 X30");
     BuildAndReplay(*program);
     const auto& arc = Points(*program, 3);
     ASSERT_EQ(arc.size(), 21u);
@@ -154,7 +154,7 @@ TEST_F(CompensationMoveTest, AHelicalArcKeepsItsHeightsWhenCompensated) {
 }
 
 TEST_F(CompensationMoveTest, RoundingBeforeAnArcLeavesTheCornerButDrawsTheMove) {
-    auto program = Parse(L"G41 G01 X0 Y0 D1\nG01 X10 R2\nG03 X20 Y10 R10\nG40 G01 X30");
+    auto program = Parse(L"G41 G01 X0 Y0 D1 F100\nG01 X10 R2\nG03 X20 Y10 R10\nG40 G01 X30");
     BuildAndReplay(*program);
     const auto& line = Points(*program, 2);
     ASSERT_EQ(line.size(), 2u);

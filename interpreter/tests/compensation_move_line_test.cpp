@@ -29,7 +29,7 @@ TEST_F(CompensationMoveTest, CornersLieWhereTheOffsetMovesMeet) {
     for (const CornerCase& c : cases) {
         SCOPED_TRACE(std::string(c.compensation, c.compensation + std::wcslen(c.compensation)) + " " +
                      std::string(c.second, c.second + std::wcslen(c.second)));
-        auto program = Parse(L"G00 X-10 Y-10\n" + std::wstring(c.compensation) + L" G01 X0 Y0\nG01 X10\n" + c.second +
+        auto program = Parse(L"G00 X-10 Y-10\n" + std::wstring(c.compensation) + L" G01 X0 Y0 F100\nG01 X10\n" + c.second +
                              L"\nG40 G01 X30 Y30");
         BuildAndReplay(*program);
         ASSERT_FALSE(program->Blocks()[3]->HasErrors());
@@ -63,7 +63,7 @@ TEST_F(CompensationMoveTest, TheReplayFollowsTheCompensatedPath) {
 }
 
 TEST_F(CompensationMoveTest, TheCancelMoveRunsFromTheCompensatedEnd) {
-    auto program = Parse(L"G41 G01 X0 Y0 D1\nG01 X10\nG01 Y10\nG40 G01 X20 Y20\nG41 G01 X0 Y0\nG01 X10\nG01 Y10\n"
+    auto program = Parse(L"G41 G01 X0 Y0 D1 F100\nG01 X10\nG01 Y10\nG40 G01 X20 Y20\nG41 G01 X0 Y0\nG01 X10\nG01 Y10\n"
                          L"G40 G01 Z10");
     BuildAndReplay(*program);
     // The last move along the contour ends beside its end.
@@ -87,7 +87,7 @@ TEST_F(CompensationMoveTest, TheCancelMoveRunsFromTheCompensatedEnd) {
 }
 
 TEST_F(CompensationMoveTest, TheCornerIsTakenPastMovesOfTheThirdAxisOnly) {
-    auto program = Parse(L"G41 G01 X0 Y0 D1\nG01 X10\nG01 Z-5\nG01 Z-6\nG01 Y10\nG40 G01 X20 Y20");
+    auto program = Parse(L"G41 G01 X0 Y0 D1 F100\nG01 X10\nG01 Z-5\nG01 Z-6\nG01 Y10\nG40 G01 X20 Y20");
     BuildAndReplay(*program);
     ExpectNear(Points(*program, 2)[1], 5, 5, 0);
     const auto& down = Points(*program, 3);
@@ -98,7 +98,7 @@ TEST_F(CompensationMoveTest, TheCornerIsTakenPastMovesOfTheThirdAxisOnly) {
     ExpectNear(along[0], 5, 5, -6);
     ExpectNear(along[1], 5, 10, -6);
     // A start-up followed by a plunge arrives beside the first move along the contour.
-    auto plunge = Parse(L"G00 X-10 Y-10\nG41 G01 X0 Y0 D1\nG01 Z-5\nG01 X10\nG40 G01 X20");
+    auto plunge = Parse(L"G00 X-10 Y-10\nG41 G01 X0 Y0 D1 F100\nG01 Z-5\nG01 X10\nG40 G01 X20");
     BuildAndReplay(*plunge);
     ExpectNear(Points(*plunge, 2)[1], 0, 5, 0);
     ExpectNear(Points(*plunge, 3)[1], 0, 5, -5);
@@ -107,7 +107,7 @@ TEST_F(CompensationMoveTest, TheCornerIsTakenPastMovesOfTheThirdAxisOnly) {
 TEST_F(CompensationMoveTest, AMoveWithNothingAfterItIsStillDrawnAndReplayed) {
     // A start-up with no later motion, and a move along the contour at the
     // end of the program: both end beside their own end.
-    for (const wchar_t* text : {L"G00 X-10\nG41 G01 X10 Y0 D1", L"G00 X-10\nG41 G01 X0 Y0 D1\nG01 X10"}) {
+    for (const wchar_t* text : {L"G00 X-10\nG41 G01 X10 Y0 D1 F100", L"G00 X-10\nG41 G01 X0 Y0 D1 F100\nG01 X10"}) {
         SCOPED_TRACE(std::string(text, text + std::wcslen(text)));
         recording_interp::ResetInterpreterRecords();
         auto program = Parse(text);
@@ -133,9 +133,9 @@ struct RoundingCase {
 TEST_F(CompensationMoveTest, ACompensatedRoundingGrowsOrShrinksByTheToolRadius) {
     const RoundingCase cases[] = {
         // Inside the turn the fillet shrinks: R8 - 5.
-        {L"G41 G01 X0 Y0 D1\nG01 X10 R8\nG01 Y10\nG40 G01 X20 Y20", {2, 5, 0}, {5, 8, 0}, {2, 8, 0}, 3},
+        {L"G41 G01 X0 Y0 D1 F100\nG01 X10 R8\nG01 Y10\nG40 G01 X20 Y20", {2, 5, 0}, {5, 8, 0}, {2, 8, 0}, 3},
         // Outside it grows: R2 + 5.
-        {L"G42 G01 X0 Y0 D1\nG01 X10 R2\nG01 Y10\nG40 G01 X20 Y20", {8, -5, 0}, {15, 2, 0}, {8, 2, 0}, 7},
+        {L"G42 G01 X0 Y0 D1 F100\nG01 X10 R2\nG01 Y10\nG40 G01 X20 Y20", {8, -5, 0}, {15, 2, 0}, {8, 2, 0}, 7},
     };
     for (const RoundingCase& c : cases) {
         SCOPED_TRACE(std::string(c.program, c.program + std::wcslen(c.program)));
@@ -152,14 +152,14 @@ TEST_F(CompensationMoveTest, ACompensatedRoundingGrowsOrShrinksByTheToolRadius) 
         ExpectNear(Points(*program, 3)[0], c.secondTangent.x, c.secondTangent.y);
     }
     // A fillet smaller than the tool inside the turn: the tool keeps its corner.
-    auto program = Parse(L"G41 G01 X0 Y0 D1\nG01 X10 R2\nG01 Y10\nG40 G01 X20 Y20");
+    auto program = Parse(L"G41 G01 X0 Y0 D1 F100\nG01 X10 R2\nG01 Y10\nG40 G01 X20 Y20");
     BuildAndReplay(*program);
     ASSERT_EQ(Points(*program, 2).size(), 2u);
     ExpectNear(Points(*program, 2)[1], 5, 5);
 }
 
 TEST_F(CompensationMoveTest, ACompensatedChamferIsTheChamferOffsetByTheToolRadius) {
-    auto program = Parse(L"G42 G01 X0 Y0 D1\nG01 X10 C2\nG01 Y10\nG40 G01 X20 Y20");
+    auto program = Parse(L"G42 G01 X0 Y0 D1 F100\nG01 X10 C2\nG01 Y10\nG40 G01 X20 Y20");
     BuildAndReplay(*program);
     const auto& points = Points(*program, 2);
     ASSERT_EQ(points.size(), 3u);
@@ -168,7 +168,7 @@ TEST_F(CompensationMoveTest, ACompensatedChamferIsTheChamferOffsetByTheToolRadiu
     ExpectNear(points[2], 15, 7 - 5 * s);
     ExpectNear(Points(*program, 3)[0], 15, 7 - 5 * s);
     // Inside a turn a tool larger than the chamfer never reaches it.
-    auto inside = Parse(L"G41 G01 X0 Y0 D1\nG01 X10 C2\nG01 Y10\nG40 G01 X20 Y20");
+    auto inside = Parse(L"G41 G01 X0 Y0 D1 F100\nG01 X10 C2\nG01 Y10\nG40 G01 X20 Y20");
     BuildAndReplay(*inside);
     ASSERT_EQ(Points(*inside, 2).size(), 2u);
     ExpectNear(Points(*inside, 2)[1], 5, 5);
@@ -177,8 +177,8 @@ TEST_F(CompensationMoveTest, ACompensatedChamferIsTheChamferOffsetByTheToolRadiu
 TEST_F(CompensationMoveTest, ACornerThatCannotBeFoundIsAProgramError) {
     // Straight back along the same line, and an arc too small for the tool
     // inside it.
-    for (const wchar_t* text : {L"G41 G01 X0 Y0 D1\nG01 X10\nG01 X0\nG40 G01 X-10",
-                                L"G41 G01 X0 Y0 D1\nG01 X10\nG03 X10 Y6 J3\nG40 G01 X0"}) {
+    for (const wchar_t* text : {L"G41 G01 X0 Y0 D1 F100\nG01 X10\nG01 X0\nG40 G01 X-10",
+                                L"G41 G01 X0 Y0 D1 F100\nG01 X10\nG03 X10 Y6 J3\nG40 G01 X0"}) {
         SCOPED_TRACE(std::string(text, text + std::wcslen(text)));
         recording_interp::ResetInterpreterRecords();
         auto program = Parse(text);
@@ -196,11 +196,11 @@ TEST_F(CompensationMoveTest, ACornerThatCannotBeFoundIsAProgramError) {
 TEST_F(CompensationMoveTest, LeftIsSeenFromThePositiveNormalInEveryPlane) {
     // In G18 the plane is seen from +Y (Z to the right, X up): moving up X
     // with the tool on the left puts it at negative Z.
-    auto program = Parse(L"G18\nG00 X-10 Y0 Z-10\nG41 G01 X0 Z0 D1\nG01 X10\nG01 Z10\nG40 G01 X20 Z20");
+    auto program = Parse(L"G18\nG00 X-10 Y0 Z-10\nG41 G01 X0 Z0 D1 F100\nG01 X10\nG01 Z10\nG40 G01 X20 Z20");
     BuildAndReplay(*program);
     ExpectNear(Points(*program, 3)[1], 0, 0, -5);
     ExpectNear(Points(*program, 4)[1], 15, 0, -5);
-    auto yz = Parse(L"G19\nG00 X0 Y-10 Z-10\nG41 G01 Y0 Z0 D1\nG01 Y10\nG01 Z10\nG40 G01 Y20 Z20");
+    auto yz = Parse(L"G19\nG00 X0 Y-10 Z-10\nG41 G01 Y0 Z0 D1 F100\nG01 Y10\nG01 Z10\nG40 G01 Y20 Z20");
     BuildAndReplay(*yz);
     ExpectNear(Points(*yz, 3)[1], 0, 0, 5);  // seen from +X: left of +Y is +Z
     ExpectNear(Points(*yz, 4)[1], 0, 5, 5);

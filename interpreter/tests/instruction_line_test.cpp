@@ -27,7 +27,7 @@ void ExpectPoint(const VECTOR3D& p, double x, double y, double z = 0.0) {
 }
 
 TEST_F(LineTest, APlainMoveDrawsFromItsStartToItsEnd) {
-    auto program = Parse(L"G00 X1 Y2 Z3\nG01 X4");
+    auto program = Parse(L"G00 X1 Y2 Z3\nG01 X4 F100");
     BuildAndReplay(*program);
     const auto& rapid = Points(*program, 1);
     ASSERT_EQ(rapid.size(), 2u);
@@ -42,7 +42,7 @@ TEST_F(LineTest, APlainMoveDrawsFromItsStartToItsEnd) {
 }
 
 TEST_F(LineTest, ARoundedCornerRunsAroundTheFilletInFiveDegreeSteps) {
-    auto program = Parse(L"G01 X10 R2\nG01 Y10");
+    auto program = Parse(L"G01 X10 R2 F100\nG01 Y10");
     BuildAndReplay(*program);
     const auto& first = Points(*program, 1);
     ASSERT_EQ(first.size(), 22u);  // start, tangent point, 19 steps and the end of the sweep
@@ -65,7 +65,7 @@ TEST_F(LineTest, ARoundedCornerRunsAroundTheFilletInFiveDegreeSteps) {
 }
 
 TEST_F(LineTest, AnOddNumberOfPointsStillReportsTheLastOne) {
-    auto program = Parse(L"G01 X10 R2\nG01 X20 Y10");
+    auto program = Parse(L"G01 X10 R2 F100\nG01 X20 Y10");
     BuildAndReplay(*program);
     const auto& first = Points(*program, 1);
     ASSERT_EQ(first.size() % 2, 1u);
@@ -77,7 +77,7 @@ TEST_F(LineTest, AnOddNumberOfPointsStillReportsTheLastOne) {
 }
 
 TEST_F(LineTest, AChamferCutsTheCornerOnBothMoves) {
-    auto program = Parse(L"G01 X10 C2\nG01 Y10");
+    auto program = Parse(L"G01 X10 C2 F100\nG01 Y10");
     BuildAndReplay(*program);
     const auto& first = Points(*program, 1);
     ASSERT_EQ(first.size(), 4u);
@@ -93,7 +93,7 @@ TEST_F(LineTest, AChamferCutsTheCornerOnBothMoves) {
 }
 
 TEST_F(LineTest, CornersWithoutAStraightNextMoveOrWithoutAFilletStaySharp) {
-    for (const std::wstring text : {L"G01 X10 R2", L"G01 X10 R2\nM30", L"G01 X10 R2\nG01 X0"}) {
+    for (const std::wstring text : {L"G01 X10 R2 F100", L"G01 X10 R2 F100\nM30", L"G01 X10 R2 F100\nG01 X0"}) {
         recording_interp::ResetInterpreterRecords();
         auto program = Parse(text);
         BuildAndReplay(*program);

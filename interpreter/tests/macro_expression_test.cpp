@@ -43,7 +43,7 @@ TEST_F(MacroExpressionTest, ComputesWithTheUsualPrecedenceFromLeftToRight) {
 TEST_F(MacroExpressionTest, ReadsVariablesByHashAndByP) {
     const ValueCase cases[] = {
         {L"#1", 2},  {L"#3", 7},         {L"P5+1", 6},   {L"1+P5", 6},   {L"#1*#3", 14}, {L"-#1", -2},
-        {L"#100", 4}, {L"#2", 0},        {L"#500", 0},   {L"#[1+2]", 3}, {L"P[2]", 2},   {L"#01", 2},
+        {L"#100", 4}, {L"#2", 0},        {L"#500", 0},   {L"#[1+2]", 7}, {L"P[0+1]", 2},   {L"#01", 2},
     };
     for (const ValueCase& c : cases) {
         errors_.clear();

@@ -48,7 +48,6 @@ TEST_F(MacroStatementTest, IfGotoGivesTheTargetWhenTheConditionHolds) {
         {L"IF [#1 GT 0] GOTO 12+3", 15, L""},
         // The target is one expression; the rest of the line is not read.
         {L"IF[#1GT0]GOTO5 X3", 5, L""},
-        {L"IF [1 EQ 1] GOTO 0", 0, L""},
         {L"IF [#1 GT 0 AND #3 GT 10] GOTO 7", 7, L""},
         {L"IF [#1 LT 0] GOTO 10", kIfFalse, L""},
         {L"IF [#1 GT 0 AND #3 LT 10] GOTO 7", kIfFalse, L""},
@@ -82,6 +81,7 @@ TEST_F(MacroStatementTest, AFaultyIfStatementIsAnErrorNeverAJump) {
         {L"IF [#1 GT 0] GOTO (LATER)", kError, L"GOTO " + Text(L"DLL_ALARM_ERROR_MACRO_SQNNOTFOUND")},
         {L"IF [#1 GT 0] GOTO 5X3", kError, Invalid(L"5X3")},
         {L"IF [#1 GT 0] GOTO -3", kError, L"GOTO " + Text(L"DLL_ALARM_ERROR_MACRO_SQNNOTFOUND")},
+        {L"IF [1 EQ 1] GOTO 0", kError, L"GOTO " + Text(L"DLL_ALARM_ERROR_MACRO_SQNNOTFOUND")},
         {L"IF [#1 GT 0] GOTO 1/0", kError, Text(L"DLL_ALARM_ERROR_MACRO_DIVBYZERO")},
         {L"IF [#1 GT 0] JUMP 10", kError, Syntax(L"JUMP")},
         {L"WHEN [#1 GT 0] GOTO 5", kError, Syntax(L"WHEN")},

@@ -71,7 +71,7 @@ TEST_F(ExportsTest, ARunSendsItsProgressAndReportsEveryBlock) {
 }
 
 TEST_F(ExportsTest, ThePathOfARepeatedBuildIsNotDoubled) {
-    ParseText(L"G01 X1\nG01 X2");
+    ParseText(L"G01 X1 F100\nG01 X2");
     const size_t first = Code_CutterPath()->size();
     EXPECT_EQ(Code_CutterPath()->size(), first);
     int block = 1;
@@ -86,7 +86,7 @@ TEST_F(ExportsTest, TheCurrentLengthAndRadiusNumbersComeFromTheLastWords) {
 }
 
 TEST_F(ExportsTest, ErrorsAreReportedWhileThePathIsBuilt) {
-    ParseText(L"G01 X1\nN5 G12.3\nG01 X2");
+    ParseText(L"G01 X1 F100\nN5 G12.3\nG01 X2");
     EXPECT_TRUE(ErrorRecords().empty());
     EXPECT_EQ(Code_CutterPath()->size(), 2u);
     const auto errors = ErrorRecords();
@@ -98,7 +98,7 @@ TEST_F(ExportsTest, ErrorsAreReportedWhileThePathIsBuilt) {
 
 TEST_F(ExportsTest, AProgramFileIsParsedFromItsFirstLineAndNeverCreated) {
     const std::filesystem::path file = folder_ / "O0002.cnc";
-    std::ofstream(file) << "G01 X4\r\nG01 X5\r\n";
+    std::ofstream(file) << "G01 X4 F100\r\nG01 X5\r\n";
     double x = 0.0, y = 0.0, z = 0.0;
     Code_Parsing(file.wstring().c_str(), &x, &y, &z);
     Code_CutterPath();
@@ -115,7 +115,7 @@ TEST_F(ExportsTest, AProgramFileIsParsedFromItsFirstLineAndNeverCreated) {
 
 TEST_F(ExportsTest, AStopBeforeAParseHasNoEffectOnIt) {
     Code_StopRunning();
-    ParseText(L"G01 X1\nG01 X2");
+    ParseText(L"G01 X1 F100\nG01 X2");
     EXPECT_EQ(Code_CutterPath()->size(), 3u);
 }
 
@@ -129,7 +129,7 @@ TEST_F(ExportsTest, StopRunningEndsAnEndlessJump) {
         return 0;
     });
     Code_SetHWnd(&window);
-    ParseText(L"N1 G01 X1\nG01 X2\nGOTO 1");
+    ParseText(L"N1 G01 X1 F100\nG01 X2\nGOTO 1");
     HWND none = nullptr;
     Code_SetHWnd(&none);
     platform::unregisterWindow(window);

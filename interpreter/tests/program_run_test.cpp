@@ -50,7 +50,7 @@ TEST_F(ProgramTest, ThePreambleSetsTheStartingModalState) {
 
 TEST_F(ProgramTest, SkippedAndCommentLinesAreStoredButNotParsed) {
     auto& library = lomdrak::Library();
-    const std::wstring text = L"/G01 X1\n(G01 X2)\n*G01 X3\nG01 X4";
+    const std::wstring text = L"/G01 X1 F100\n(G01 X2)\n*G01 X3\nG01 X4 F100";
     library.skipBlocks = true;
     auto skipped = Parse(text);
     EXPECT_EQ(BlockLines(*skipped), (Lines{0, 0, 1, 2, 3}));
@@ -65,7 +65,7 @@ TEST_F(ProgramTest, SkippedAndCommentLinesAreStoredButNotParsed) {
 }
 
 TEST_F(ProgramTest, GotoContinuesAtTheLastLineOfTheLabel) {
-    auto program = Parse(L"GOTO 10\nN10 G01 X1\nN10 G01 X2\nGOTO 99\nM30\nG01 X3");
+    auto program = Parse(L"GOTO 10\nN10 G01 X1\nN10 G01 X2 F100\nGOTO 99\nM30\nG01 X3");
     EXPECT_EQ(BlockLines(*program), (Lines{0, 0, 2, 3, 4}));
     BuildAndReplay(*program);
     EXPECT_EQ(LinearX(), (std::vector<double>{2.0}));
@@ -79,7 +79,7 @@ TEST_F(ProgramTest, TheEndOfTheProgramStopsParsingWhereverItStandsInTheLine) {
 }
 
 TEST_F(ProgramTest, AWhileLoopMakesNewBlocksForEveryIteration) {
-    auto program = Parse(L"#1=0\nWHILE [#1 LT 3] DO1\nG01 X#1\n#1=#1+1\nEND1\nG00 X9");
+    auto program = Parse(L"#1=0\nWHILE [#1 LT 3] DO1\nG01 X#1 F100\n#1=#1+1\nEND1\nG00 X9");
     EXPECT_EQ(BlockLines(*program), (Lines{0, 0, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 5}));
     EXPECT_EQ(program->Blocks()[14]->StatementKind(), kStatementWhileSkipped);
     BuildAndReplay(*program);
@@ -90,20 +90,20 @@ TEST_F(ProgramTest, AWhileLoopMakesNewBlocksForEveryIteration) {
 
 TEST_F(ProgramTest, ANestedLoopThatIsNotEnteredIsPassedOver) {
     auto program = Parse(
-        L"#1=0\nWHILE [#1 LT 2] DO1\nWHILE [1 EQ 2] DO2\nG01 X5\nEND2\nG01 X#1\n#1=#1+1\nEND1\nM30");
+        L"#1=0\nWHILE [#1 LT 2] DO1\nWHILE [1 EQ 2] DO2\nG01 X5\nEND2\nG01 X#1 F100\n#1=#1+1\nEND1\nM30");
     BuildAndReplay(*program);
     EXPECT_EQ(LinearX(), (std::vector<double>{0.0, 1.0}));
 }
 
 TEST_F(ProgramTest, AJumpInsideALoopBodyStaysInItOrLeavesIt) {
     // Target before the END: the body continues there.
-    auto inside = Parse(L"#1=0\nWHILE [#1 LT 2] DO1\n#1=#1+1\nIF [#1 EQ 1] GOTO 20\nG01 X7\nN20 G01 X#1\nEND1\nM30");
+    auto inside = Parse(L"#1=0\nWHILE [#1 LT 2] DO1\n#1=#1+1\nIF [#1 EQ 1] GOTO 20\nG01 X7 F100\nN20 G01 X#1 F100\nEND1\nM30");
     BuildAndReplay(*inside);
     EXPECT_EQ(LinearX(), (std::vector<double>{1.0, 7.0, 2.0}));
 
     // Target behind the END: the loop is left.
     recording_interp::ResetInterpreterRecords();
-    auto outside = Parse(L"#1=0\nWHILE [#1 LT 5] DO1\n#1=#1+1\nIF [#1 EQ 2] GOTO 20\nG01 X#1\nEND1\nN20 G01 X9");
+    auto outside = Parse(L"#1=0\nWHILE [#1 LT 5] DO1\n#1=#1+1\nIF [#1 EQ 2] GOTO 20\nG01 X#1 F100\nEND1\nN20 G01 X9");
     BuildAndReplay(*outside);
     EXPECT_EQ(LinearX(), (std::vector<double>{1.0, 9.0}));
 }
@@ -130,13 +130,13 @@ TEST_F(ProgramTest, AMoveInAJumpBlockOfALoopBodyIsKept) {
 
 TEST_F(ProgramTest, TheEndOfTheProgramInsideALoopBodyEndsTheParse) {
     for (const std::wstring end : {L"M30", L"M99"}) {
-        auto program = Parse(L"WHILE [1 EQ 1] DO1\nG01 X1\n" + end + L"\nEND1\nG01 X2");
+        auto program = Parse(L"WHILE [1 EQ 1] DO1\nG01 X1 F100\n" + end + L"\nEND1\nG01 X2 F100");
         EXPECT_EQ(BlockLines(*program), (Lines{0, 0, 1, 2})) << std::string(end.begin(), end.end());
     }
 }
 
 TEST_F(ProgramTest, AnEndOfAnotherLoopIsAProgramError) {
-    auto program = Parse(L"WHILE [1 EQ 1] DO1\nG01 X1\nEND2\nG01 X2");
+    auto program = Parse(L"WHILE [1 EQ 1] DO1\nG01 X1 F100\nEND2\nG01 X2");
     EXPECT_EQ(BlockLines(*program), (Lines{0, 0, 1, 2}));
     program->BuildPath();
     const auto errors = ErrorRecords();
@@ -148,7 +148,7 @@ TEST_F(ProgramTest, AnEndOfAnotherLoopIsAProgramError) {
 }
 
 TEST_F(ProgramTest, AStartLineSkipsTheLinesBeforeIt) {
-    auto program = Parse(L"G01 X1\nG01 X2\nG01 X3", 2);
+    auto program = Parse(L"G01 X1\nG01 X2\nG01 X3 F100", 2);
     EXPECT_EQ(BlockLines(*program), (Lines{0, 2}));
     EXPECT_EQ(program->ModalValue(InstructionAbsoluteIncremental), 1);
 }
@@ -156,7 +156,7 @@ TEST_F(ProgramTest, AStartLineSkipsTheLinesBeforeIt) {
 TEST_F(ProgramTest, AnEndlessJumpStopsAtTheBlockLimitWithAnError) {
     auto program = NewProgram();
     program->SetBlockLimit(40);
-    const std::wstring text = L"N1 G01 X1\nG01 X2\nGOTO 1";
+    const std::wstring text = L"N1 G01 X1 F100\nG01 X2\nGOTO 1";
     program->ParseText(0, text.c_str(), VECTOR3D{});
     EXPECT_EQ(program->Blocks().size(), 42u);  // the preamble, 40 blocks and the stopped one
     EXPECT_TRUE(program->Blocks().back()->HasErrors());
@@ -168,7 +168,7 @@ TEST_F(ProgramTest, AnEndlessJumpStopsAtTheBlockLimitWithAnError) {
 TEST_F(ProgramTest, AnEndlessLoopStopsAtTheBlockLimitToo) {
     auto program = NewProgram();
     program->SetBlockLimit(30);
-    const std::wstring text = L"WHILE [1 EQ 1] DO1\nG01 X1\nEND1";
+    const std::wstring text = L"WHILE [1 EQ 1] DO1\nG01 X1 F100\nEND1";
     program->ParseText(0, text.c_str(), VECTOR3D{});
     EXPECT_EQ(program->Blocks().size(), 32u);
     EXPECT_TRUE(program->Blocks().back()->HasErrors());
@@ -176,12 +176,12 @@ TEST_F(ProgramTest, AnEndlessLoopStopsAtTheBlockLimitToo) {
 
 TEST_F(ProgramTest, AnAbortBeforeTheParseLeavesOnlyThePreamble) {
     lomdrak::Library().abort = true;
-    auto program = Parse(L"G01 X1\nG01 X2");
+    auto program = Parse(L"G01 X1 F100\nG01 X2");
     EXPECT_EQ(BlockLines(*program), (Lines{0}));
 }
 
 TEST_F(ProgramTest, AMissingSubprogramIsAnErrorAndNoFileIsMade) {
-    auto program = Parse(L"G01 X1");
+    auto program = Parse(L"G01 X1 F100");
     CGCProgramPath sub(*program, true);
     sub.SetDataTables(lomdrak::dataTables().Current());
     CGCInstruction* current = nullptr;
@@ -195,7 +195,7 @@ TEST_F(ProgramTest, AMissingSubprogramIsAnErrorAndNoFileIsMade) {
 
 TEST_F(ProgramTest, ASubprogramIsParsedFromTheCallersPositionUpToItsEnd) {
     std::ofstream(folder_ / "O1234.cnc") << "G01 X7\nM99\nG01 X8\n";
-    auto program = Parse(L"G01 X1 Y2");
+    auto program = Parse(L"G01 X1 Y2 F100");
     CGCInstruction* current = program->Blocks().back()->Instructions().back().get();
     CGCProgramPath sub(*program, true);
     sub.SetDataTables(lomdrak::dataTables().Current());
@@ -212,7 +212,7 @@ TEST_F(ProgramTest, ASubprogramIsParsedFromTheCallersPositionUpToItsEnd) {
 }
 
 TEST_F(ProgramTest, BuildingThePathTwiceGivesTheSamePath) {
-    auto program = Parse(L"G01 X10 R2\nG01 Y10\nG01 X0");
+    auto program = Parse(L"G01 X10 R2 F100\nG01 Y10\nG01 X0");
     program->BuildPath();
     std::vector<std::vector<VECTOR3D>> first;
     for (const auto* entry : program->PathList()) {
@@ -235,7 +235,7 @@ TEST_F(ProgramTest, BuildingThePathTwiceGivesTheSamePath) {
 }
 
 TEST_F(ProgramTest, SelectingABlockHighlightsItsPathAndRestoresThePrevious) {
-    auto program = Parse(L"G01 X1\nG00 X2");
+    auto program = Parse(L"G01 X1 F100\nG00 X2");
     program->BuildPath();
     ToolPathList& list = program->PathList();
     ASSERT_EQ(list.size(), 3u);
@@ -259,7 +259,7 @@ TEST_F(ProgramTest, SelectingABlockHighlightsItsPathAndRestoresThePrevious) {
 }
 
 TEST_F(ProgramTest, AnUnknownCodeStopsThePathAtItsBlock) {
-    auto program = Parse(L"G01 X1\nN7 G12.3 X2\nG01 X3");
+    auto program = Parse(L"G01 X1 F100\nN7 G12.3 X2\nG01 X3");
     program->BuildPath();
     const auto errors = ErrorRecords();
     ASSERT_EQ(errors.size(), 1u);
@@ -271,7 +271,7 @@ TEST_F(ProgramTest, AnUnknownCodeStopsThePathAtItsBlock) {
 }
 
 TEST_F(ProgramTest, TheReplayStopsAfterTheBlockTheControllerStops) {
-    auto program = Parse(L"G01 X1\nG01 X2");
+    auto program = Parse(L"G01 X1 F100\nG01 X2");
     program->BuildPath();
     recording_interp::SetMotionResult(0);
     program->Replay();

@@ -63,7 +63,7 @@ TEST_F(ToolChangeTest, GoesToTheReferenceHeightLessTheNewToolsLength) {
 }
 
 TEST_F(ToolChangeTest, WithoutATWordTheProgramsToolIsChangedAndTheNextMoveStartsAtTheChangePosition) {
-    auto program = Run(L"T7\nG00 X1 Y2 Z3\nM06\nG01 X4");
+    auto program = Run(L"T7\nG00 X1 Y2 Z3\nM06\nG01 X4 F100");
     ASSERT_EQ(Reports(InstructionToolReady).size(), 1u);
     EXPECT_EQ(Reports(InstructionToolReady)[0].values[3], 7.0);
     const auto changes = Reports(InstructionChangeTool);
@@ -76,12 +76,12 @@ TEST_F(ToolChangeTest, WithoutATWordTheProgramsToolIsChangedAndTheNextMoveStarts
     EXPECT_EQ(move[0]->points[1], VECTOR3D(4.0, 2.0, 393.0));
 }
 
-TEST_F(ToolChangeTest, ToolNumbersAboveAByteKeepTheirValueAndReachTheControllerClamped) {
-    auto program = Run(L"M06 T300");
-    EXPECT_EQ(program->ToolNumber(), 300);
-    EXPECT_EQ(g_askedTools, (std::vector<int>{255}));
-    ASSERT_EQ(Reports(InstructionChangeTool).size(), 1u);
-    EXPECT_EQ(Reports(InstructionChangeTool)[0].values[6], 300.0);
+TEST_F(ToolChangeTest, ToolNumbersBeyondWhatTheControllerTakesAreAProgramError) {
+    Run(L"M06 T300");
+    const auto errors = recording_interp::ErrorRecords();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, lomdrak::LoadLanString(L"DLL_ALARM_ERROR_TOOL_NUMBER") + L"T300");
+    EXPECT_TRUE(Reports(InstructionChangeTool).empty());
 }
 
 TEST(ToolNumberForController, NeverWrapsOntoAnotherTool) {

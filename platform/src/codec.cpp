@@ -270,6 +270,26 @@ std::string encodeAnsiText(std::wstring_view text)
     return wideToUtf8(text);
 }
 
+std::wstring decodeProgramText(std::string_view bytes)
+{
+    const std::wstring decoded = bytes.starts_with("\xFF\xFE") ? utf16leToWide(bytes) : decodeAnsiText(bytes);
+    std::wstring text;
+    text.reserve(decoded.size());
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        const wchar_t c = decoded[i];
+        // As the program editor cuts lines: CR LF, or a CR before anything
+        // but CR or LF; a CR before another CR or at the very end stays.
+        if (c == L'\r' && i + 1 < decoded.size() && decoded[i + 1] != L'\r') {
+            if (decoded[i + 1] == L'\n')
+                ++i;
+            text += L'\n';
+        } else {
+            text += c == L'\0' ? static_cast<wchar_t>(kReplacement) : c;
+        }
+    }
+    return text;
+}
+
 std::wstring utf16leToWide(std::string_view bytes)
 {
     std::wstring out;

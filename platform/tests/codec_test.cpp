@@ -108,3 +108,19 @@ TEST(Codec, Utf16leBrokenInput)
     EXPECT_EQ(utf16leToWide(bytes({0x3D, 0xD8})), L"\uFFFD");
     EXPECT_EQ(utf16leToWide(bytes({0xFF, 0xFE})), L"");
 }
+
+TEST(Codec, ProgramTextEndsLinesAsTheEditorAndKeepsNulVisible)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, std::wstring> cases[] = {
+        {"A\r\nB\nC\rD", L"A\nB\nC\nD"},
+        {"A\r\r\nB\r", L"A\r\nB\r"},  // a CR before a CR, or last, stays
+        {"\xEF\xBB\xBFG01\rX1", L"G01\nX1"},
+        {"G01 X\0001\n"s, L"G01 X\uFFFD1\n"},
+        {wideToUtf16le(L"G01\r\nX1\rY\u00B02", true), L"G01\nX1\nY\u00B02"},
+        {wideToUtf16le(L"X"s + L'\0' + L"1", true), L"X\uFFFD1"},
+        {"\xC4\xE3", L"\u4F60"},  // GB18030 still read when not UTF-8
+    };
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(decodeProgramText(input), expected) << input;
+}

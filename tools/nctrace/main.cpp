@@ -78,18 +78,9 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-// The program text as the controller's buffer holds it: decoded, CR LF read
-// as LF.
-std::wstring ReadProgram(const std::string& bytes) {
-    std::wstring text = platform::decodeAnsiText(bytes);
-    std::wstring result;
-    result.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') continue;
-        result.push_back(text[i]);
-    }
-    return result;
-}
+// The program text as the controller's buffer holds it: decoded as program
+// files are, every line end read as LF.
+std::wstring ReadProgram(const std::string& bytes) { return platform::decodeProgramText(bytes); }
 
 }  // namespace
 

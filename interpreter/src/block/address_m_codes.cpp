@@ -7,11 +7,13 @@
 #include "block/macro_hooks.h"
 #include "block/subprogram_call.h"
 #include "block/word_value_text.h"
+#include "data/tool_offsets.h"
 #include "dimension/decimal_point.h"
 #include "instructions/instruction.h"
 #include "instructions/instruction_global.h"
 #include "instructions/instruction_sub.h"
 #include "instructions/instruction_tool_change.h"
+#include "lan_text.h"
 #include "program/program.h"
 #include "rules/rule_entry.h"
 
@@ -35,6 +37,18 @@ constexpr int kFeedVariable = 4109;
 
 short WholeNumber(std::wstring_view text) {
     return TruncateToShort(ToNumber(text));
+}
+
+// The highest tool number the controller can be handed (one byte).
+constexpr double kHighestToolNumber = 255.0;
+
+// A D, H or T number outside its range names no offset or tool: an error
+// naming the word, and false.
+bool InRange(DispatchContext& context, double value, double highest, const wchar_t* key) {
+    const double whole = std::trunc(value);
+    if (whole >= 0.0 && whole <= highest) return true;
+    context.block.AddError(LoadLanString(key) + context.word);
+    return false;
 }
 
 // A spindle, coolant or stop setting: kind k, word 0 carrying v.
@@ -87,6 +101,7 @@ int DispatchAddressCode(DispatchContext& context) {
     }
     switch (context.entry.globalname) {
         case kAddressT: {
+            if (!InRange(context, ToNumber(value), kHighestToolNumber, L"DLL_ALARM_ERROR_TOOL_NUMBER")) break;
             const short tool = WholeNumber(value);
             program.SetToolNumber(tool);
             auto ready = std::make_unique<CGCInstruction>(TransformList{}, nullptr, &context.block,
@@ -110,9 +125,11 @@ int DispatchAddressCode(DispatchContext& context) {
             break;
         }
         case kAddressD:
+            if (!InRange(context, ToNumber(value), CDataComp::kRows - 1, L"DLL_ALARM_ERROR_OFFSET_NUMBER")) break;
             program.SetDNumber(WholeNumber(value));
             break;
         case kAddressH:
+            if (!InRange(context, ToNumber(value), CDataComp::kRows - 1, L"DLL_ALARM_ERROR_OFFSET_NUMBER")) break;
             program.SetHNumber(WholeNumber(value));
             break;
         default:

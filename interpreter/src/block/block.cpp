@@ -5,6 +5,7 @@
 #include "block/word_extractor.h"
 #include "block/word_value_text.h"
 #include "buffers/text_patterns.h"
+#include "dimension/decimal_point.h"
 #include "instructions/instruction.h"
 #include "instructions/instruction_line.h"
 #include "instructions/transform_ref_point.h"
@@ -65,6 +66,16 @@ bool IsPolarRadiusWord(int slot, const CGCInstruction& instruction) {
     return slot <= kSlotAxis2 && MapSlotToPlane(slot, instruction.Plane()) == kSlotAxis0;
 }
 
+// A plain word whose number no double holds (hundreds of digits) would read
+// as 0: an error naming the word (shortened), true when it is one.
+bool RefusedTooLargeNumber(const lomdrak::ExtractedWord& word, std::vector<std::wstring>& errors) {
+    if (word.kind != lomdrak::WordKind::Plain || !IsTooLargeNumber(word.value)) return false;
+    constexpr std::size_t kShown = 20;
+    const std::wstring shown = word.text.size() > kShown ? word.text.substr(0, kShown) + L"..." : word.text;
+    errors.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_NUMBER_TOOLARGE") + shown);
+    return true;
+}
+
 }  // namespace
 
 CGCBlock::CGCBlock(CGCBlock* previous, CGCProgram* program) : previous_(previous), program_(program) {
@@ -84,7 +95,15 @@ int CGCBlock::Parse(std::wstring& line, CGCInstruction** current) {
     int result = kBlockNothing;
     for (int i = 0; i < static_cast<int>(line.size()); ++i) {
         const wchar_t c = line[static_cast<std::size_t>(i)];
-        if (c == L'(' || c == L';') break;
+        if (c == L';') break;
+        if (c == L'(') {
+            // A comment ends at its ")"; the words after it are read. One
+            // left open runs to the end of the line.
+            const std::size_t close = line.find(L')', static_cast<std::size_t>(i));
+            if (close == std::wstring::npos) break;
+            i = static_cast<int>(close);
+            continue;
+        }
         if (c == L'N' || c == L'n') {
             int position = i;
             sequenceNumber_ = lomdrak::FindNWord(line, position);
@@ -111,12 +130,16 @@ int CGCBlock::Parse(std::wstring& line, CGCInstruction** current) {
         } else {
             continue;
         }
-        if (r > 0) return r;
+        if (r > 0) {
+            CheckValues();
+            return r;
+        }
         // The end of the program stays the block's result whatever follows
         // it in the line.
         if (result != kBlockProgramEnd) result = r;
     }
     FinishScan(line, &blockInstruction, current, currentAtStart);
+    CheckValues();
     return result;
 }
 
@@ -150,6 +173,7 @@ int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction
     const lomdrak::ExtractedWord word =
         lomdrak::ExtractWord(line, static_cast<std::size_t>(position), program_->MacroRules());
     position = static_cast<int>(word.end) - 1;
+    if (RefusedTooLargeNumber(word, errors_)) return kBlockStatementError;
     const std::wstring letter = word.text.substr(0, 1);
 
     if (word.kind == lomdrak::WordKind::Keyword) {
@@ -214,6 +238,7 @@ int CGCBlock::ParseCodeWord(std::wstring& line, int& position, CGCInstruction** 
     const lomdrak::ExtractedWord word =
         lomdrak::ExtractWord(line, static_cast<std::size_t>(position), program_->MacroRules());
     position = static_cast<int>(word.end) - 1;
+    if (RefusedTooLargeNumber(word, errors_)) return kBlockStatementError;
     switch (word.kind) {
         case lomdrak::WordKind::Plain:
             return Dispatch(line, word.text, position, blockInstruction, current, currentAtStart);

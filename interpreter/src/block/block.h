@@ -127,6 +127,11 @@ private:
     int ParseCodeWord(std::wstring& line, int& position, CGCInstruction** blockInstruction,
                       CGCInstruction** current, CGCInstruction* currentAtStart);
     int RunGotoStatement(const std::wstring& line);
+    // After the scan: values the machine would refuse are errors of the
+    // block. A feed move (linear, circular, canned cycle) needs a feed above
+    // 0 (an F given before, not 0, not negative); a dwell, also a cycle's P,
+    // cannot be negative.
+    void CheckValues();
     void FinishScan(std::wstring& line, CGCInstruction** blockInstruction, CGCInstruction** current,
                     CGCInstruction* currentAtStart);
 

@@ -20,8 +20,16 @@ constexpr short kGroupMCode = 100;
 
 int CGCBlock::Dispatch(std::wstring& line, const std::wstring& word, int& position,
                        CGCInstruction** blockInstruction, CGCInstruction** current, CGCInstruction* currentAtStart) {
-    const lomdrak::RuleTable& rules = macroArguments_ ? program_->MacroRules() : program_->CodeRules();
-    return DispatchEntry(line, word, rules.Find(word), position, blockInstruction, current, currentAtStart, false);
+    if (macroArguments_) {
+        // A macro call's argument is named by its letter alone: M5 is the
+        // argument M, not the code M05.
+        const lomdrak::RuleTable& rules = program_->MacroRules();
+        const lomdrak::RuleEntry& argument = rules.Find(word.substr(0, 1));
+        const lomdrak::RuleEntry& entry = argument.group == kGroupAddress ? argument : rules.Find(word);
+        return DispatchEntry(line, word, entry, position, blockInstruction, current, currentAtStart, false);
+    }
+    return DispatchEntry(line, word, program_->CodeRules().Find(word), position, blockInstruction, current,
+                         currentAtStart, false);
 }
 
 int CGCBlock::DispatchEntry(std::wstring& line, const std::wstring& word, const lomdrak::RuleEntry& entry,

@@ -66,6 +66,8 @@ void CallSubprogram(DispatchContext& context) {
         call->AttachWord(0, NewWord(false), false);
         block.AddInstruction(std::move(call));
     }
+    // F is modal: the feed the subprogram left stays in force.
+    if (earlier != nullptr) program.SetFeedRate(earlier->FeedRate());
 }
 
 }  // namespace lomdrak

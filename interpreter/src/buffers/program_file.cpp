@@ -3,6 +3,7 @@
 #include "../file_utils.h"
 #include "../text_utils.h"
 
+#include <platform/codec.h>
 #include <platform/paths.h>
 
 #include <cerrno>
@@ -46,8 +47,8 @@ bool MayCreateProgramFile(const fs::path& file, std::wstring_view programFolder)
 
 std::optional<std::wstring> ReadProgramFile(std::wstring_view path, const std::optional<std::wstring>& header,
                                             std::wstring_view programFolder) {
-    if (const auto bytes = ReadWholeFile(path); bytes && !bytes->empty()) {
-        std::wstring text = ToWide(*bytes);
+    if (const auto bytes = platform::readFileBytes(NativeFilePath(path)); bytes && !bytes->empty()) {
+        std::wstring text = platform::decodeProgramText(*bytes);
         if (!text.empty()) {
             if (!header || text.front() == L'O') return text;
             return *header + L"\n" + text;

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing NC program files. Files are written as UTF-8 with CR LF
-// line ends; they are read as UTF-8, or GB18030 when not valid UTF-8.
+// line ends; they are read as UTF-16LE when they begin with its byte-order
+// mark, else as UTF-8, or GB18030 when not valid UTF-8.
 #include <lomdrak/Lomdrak.h>
 
 #include <optional>
@@ -9,7 +10,8 @@
 
 namespace lomdrak {
 
-// The program text of the file (CR LF read as LF). A non-empty text that does
+// The program text of the file (CR LF and a lone CR read as LF, a NUL as
+// U+FFFD, which the program run reports as an error of its line). A non-empty text that does
 // not begin with "O" gets header and a line feed in front when a header is
 // given. A missing or empty file is created - holding the header, which is
 // then the answer - but only when it lies directly in programFolder and its

@@ -1,6 +1,7 @@
 #include "cycles/actions_hole.h"
 
 #include "instructions/instruction.h"
+#include "lan_text.h"
 
 #include <lomdrak/Lomdrak.h>
 
@@ -12,7 +13,10 @@ void CActionMachiningHole::Execute(lomdrak::SubInstructionList& list, CGCCoord& 
     peckCount_ = 0;
     const double depth = std::abs(current.ActualAt(kSlotAxis2) - cycle.ActualAt(kSlotAxis2));
     const double q = cycle.ProgrammedAt(kSlotQ);
-    if (q < 0.0) return;
+    if (q < 0.0) {
+        errors.push_back(lomdrak::LoadLanString(lomdrak::kQNegativeKey));
+        return;
+    }
     if (q == 0.0) {
         AddDepthMove(list, current, -depth, InstructionLineInterpolation);
         return;
@@ -58,6 +62,10 @@ void CActionMachiningHoleWithClearence::Execute(lomdrak::SubInstructionList& lis
                                                 CGCCoord& cycle, const CGCCoord&, std::vector<std::wstring>& errors) {
     peckCount_ = 0;
     const double q = cycle.ProgrammedAt(kSlotQ);
+    if (q < 0.0) {
+        errors.push_back(lomdrak::LoadLanString(lomdrak::kQNegativeKey));
+        return;
+    }
     const double g = Clearance();
     const double bottom = cycle.ActualAt(kSlotAxis2);
     double level = cycle.ActualAt(kSlotRadius);

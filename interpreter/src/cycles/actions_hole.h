@@ -12,6 +12,7 @@ inline constexpr int kMaxPecksPerHole = 10000;
 inline constexpr double kPeckTolerance = 1e-7;
 // The program error of a Q that cannot drill the hole.
 inline constexpr const wchar_t* kQTooSmallText = L"Q value is too small!";
+inline constexpr const wchar_t* kQNegativeKey = L"DLL_ALARM_ERROR_CYCLE_QNEGATIVE";
 
 }  // namespace lomdrak
 

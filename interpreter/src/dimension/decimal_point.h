@@ -8,6 +8,10 @@
 // not finite.
 double ToNumber(std::wstring_view text);
 
+// True when the leading number of text is too large for a double (a word of
+// hundreds of digits), which ToNumber would read as 0.
+bool IsTooLargeNumber(std::wstring_view text);
+
 // The conventional reading: a value without a decimal point counts in least
 // input increments (factor 0.001: "10" is 0.010, "10." is 10).
 class CGCDecimalPoint {

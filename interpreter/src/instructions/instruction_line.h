@@ -37,6 +37,7 @@ public:
     double CornerLength(int slot) const;
     // A move whose block gave no axis word stays where it is.
     void SetHoldPosition(bool hold) { holdPosition_ = hold; }
+    bool HoldsPosition() const { return holdPosition_; }
 
     const PathStyle& Style() const { return style_; }
     void SetCompensatedEnd(const VECTOR3D& end) { compensatedEnd_ = end; }

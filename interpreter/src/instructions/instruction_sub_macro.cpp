@@ -72,6 +72,8 @@ void CGCInstructionSubMacro::Compute() {
                 }
                 CGCInstruction* current = Previous();
                 if (!called->LoadSubprogram(name_, &current, &owner->Errors())) break;
+                // F is modal: the feed the macro left stays in force.
+                caller->SetFeedRate(called->FeedRate());
                 end_ = current;
                 --repeatCount_;
                 called_.push_back(std::move(called));

@@ -85,10 +85,13 @@ std::optional<double> ExpressionReader::Operand() {
     const wchar_t c = Peek();
     if (c == L'[') return Bracket();
     if (c == L'#' || c == L'P') {
-        // #[1+2] is the bracket's value, not a variable.
+        // #[1+2] is the variable whose number the bracket gives (#3).
         if (position_ + 1 < text_.size() && text_[position_ + 1] == L'[') {
+            const wchar_t sign = text_[position_];
             ++position_;
-            return Bracket();
+            const std::optional<double> number = Bracket();
+            if (!number) return std::nullopt;
+            return evaluator_.ReadVariable(MacroEvaluator::ComputedVariableName(sign, *number));
         }
         return Variable();
     }

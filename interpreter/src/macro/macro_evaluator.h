@@ -52,6 +52,11 @@ public:
     // when the line holds no loop number.
     int ParseEnd(std::wstring_view line, int& number);
 
+    // The name of the variable that #[expression] or P[expression] reads
+    // or writes: sign and the value rounded to a whole number ("#-1" for
+    // -1, which no variable has).
+    static std::wstring ComputedVariableName(wchar_t sign, double number);
+
     // At least two characters, "#" and then digits only.
     static bool IsVariableText(std::wstring_view text);
 
@@ -88,6 +93,10 @@ public:
     static constexpr int kMaxNesting = 64;
 
 private:
+    // The variable name the left side of an assignment ends with ("#12",
+    // "P3", or "#[expression]" computed); empty when it names none, nullopt
+    // (with an error) when it names one that cannot exist.
+    std::optional<std::wstring> AssignmentTarget(std::wstring_view left);
     // The number of a variable name, nullopt (with an error) when there is
     // no such variable.
     std::optional<int> ExistingVariable(std::wstring_view name);

@@ -103,13 +103,13 @@ int MacroEvaluator::ExecuteIf(std::wstring_view line) {
     }
     const std::optional<double> value = EvaluateNested(target);
     if (!value) return kError;
-    // N numbers are never negative; a negative result must not pass for one
-    // of the statement results (-2, -3, -4).
-    if (*value <= -1.0) {
+    // A target below 1 names no line (N numbers start at 1), and a negative
+    // one must not pass for one of the statement results (-2, -3, -4).
+    const double whole = std::trunc(*value);
+    if (whole < 1.0) {
         AddError(macro_errors::MissingTarget(action));
         return kError;
     }
-    const double whole = std::trunc(*value);
     return whole >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(whole);
 }
 

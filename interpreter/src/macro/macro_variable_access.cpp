@@ -6,7 +6,19 @@
 #include "macro/macro_text.h"
 #include "program/program.h"
 
+#include <cmath>
+#include <cwchar>
+
 namespace lomdrak {
+
+std::wstring MacroEvaluator::ComputedVariableName(wchar_t sign, double number) {
+    const double whole = std::round(number);
+    if (std::fabs(whole) < 1e15) return std::wstring(1, sign) + std::to_wstring(static_cast<long long>(whole));
+    // Far beyond any table, and too long to write out digit by digit.
+    wchar_t text[32];
+    std::swprintf(text, 32, L"%g", whole);
+    return std::wstring(1, sign) + text;
+}
 
 std::optional<int> MacroEvaluator::ExistingVariable(std::wstring_view name) {
     const std::optional<int> number = name.empty() ? std::nullopt : macro_text::DigitsValue(name.substr(1));

@@ -1,6 +1,7 @@
 #include "program/line_source.h"
 
 #include "buffers/text_patterns.h"
+#include "macro/macro_text.h"
 
 #include <algorithm>
 #include <climits>
@@ -45,9 +46,14 @@ int ProgramLineSource::FindLabel(int n) const {
 }
 
 int ProgramLineSource::FindEnd(int n, int from) const {
-    const std::wstring mark = L"END" + std::to_wstring(n);
+    // "END 1" is the same mark as "END1": blanks may stand before the number.
+    const std::wstring number = std::to_wstring(n);
     for (int i = from < 0 ? 0 : from; i < LineCount(); ++i) {
-        if (lines_[static_cast<size_t>(i)].find(mark) != std::wstring_view::npos) return i;
+        const std::wstring_view line = lines_[static_cast<size_t>(i)];
+        for (size_t at = line.find(L"END"); at != std::wstring_view::npos; at = line.find(L"END", at + 1)) {
+            const size_t digits = lomdrak::macro_text::SkipBlanks(line, at + 3);
+            if (line.substr(digits, number.size()) == number) return i;
+        }
     }
     return -1;
 }

@@ -21,8 +21,8 @@ public:
     // The line index recorded for label n (the last line carrying it; every
     // line without an N word carries 0), -1 when none.
     int FindLabel(int n) const;
-    // The first line from index on whose text holds "END" followed by n, -1
-    // when none.
+    // The first line from index on whose text holds "END" followed by n
+    // (blanks between them allowed), -1 when none.
     int FindEnd(int n, int from) const;
 
 private:

@@ -192,8 +192,14 @@ protected:
     bool RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock* previous, CGCInstruction** current,
                      int loopNumber, CGCBlock*& last);
     // A block for line i, or null (with the parse stopped) when the block
-    // budget is used up.
+    // budget is used up or the line holds a character the file reader could
+    // not read (a NUL byte).
     CGCBlock* MakeLineBlock(ProgramLineSource& lines, int index, CGCBlock* previous);
+    // A WHILE whose condition failed: index moves to the line of its END;
+    // false (with the error on the WHILE block) when no END follows.
+    static bool SkipLoop(const ProgramLineSource& lines, CGCBlock& whileBlock, int loopNumber, int& index);
+    // The error of a loop that no END closes.
+    static std::wstring MissingEndText(int loopNumber);
     // A jump block of a loop body after its jump: released, or kept when it
     // made instructions.
     void LeaveJumpBlock(CGCBlock* block, CGCInstruction** current);

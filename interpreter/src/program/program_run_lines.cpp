@@ -23,7 +23,15 @@ void CGCProgram::ContinueAfterMacroCall(const CGCBlock& block, CGCInstruction** 
     if (CGCInstruction* end = lomdrak::MacroCallEnd(block)) *current = end;
 }
 
-CGCBlock* CGCProgram::MakeLineBlock(ProgramLineSource&, int index, CGCBlock* previous) {
+namespace {
+
+// What the program file reader makes of a NUL byte and of bytes it cannot
+// decode.
+constexpr wchar_t kUnreadableCharacter = 0xFFFD;
+
+}  // namespace
+
+CGCBlock* CGCProgram::MakeLineBlock(ProgramLineSource& lines, int index, CGCBlock* previous) {
     const bool allowed = TakeBlockFromBudget();
     CGCBlock* block = NewBlock(previous);
     block->SetLineIndex(index);
@@ -31,6 +39,14 @@ CGCBlock* CGCProgram::MakeLineBlock(ProgramLineSource&, int index, CGCBlock* pre
         // The program keeps looping: it ends here with an error, so that the
         // parse result cannot grow without bound.
         block->AddError(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_BLOCK_LIMIT"));
+        AddBlock(block);
+        return nullptr;
+    }
+    // A NUL (read as U+FFFD) or a character the reader could not decode:
+    // the line is not what was written, so the program stops here with an
+    // error rather than run part of it.
+    if (lines.Line(index).find(kUnreadableCharacter) != std::wstring_view::npos) {
+        block->AddError(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_UNREADABLE_LINE"));
         AddBlock(block);
         return nullptr;
     }
@@ -75,7 +91,7 @@ void CGCProgram::RunLines(int startLine, ProgramLineSource& lines, CGCInstructio
                     break;
                 }
                 case kStatementWhileSkipped:
-                    if (const int end = lines.FindEnd(result, i); end >= 0) i = end;
+                    if (!SkipLoop(lines, *block, result, i)) return;
                     break;
                 case kStatementIf:
                 case kStatementGoto:
@@ -92,6 +108,20 @@ void CGCProgram::RunLines(int startLine, ProgramLineSource& lines, CGCInstructio
         if (previous != nullptr) previous->SetNext(block);
         previous = last;
     }
+}
+
+std::wstring CGCProgram::MissingEndText(int loopNumber) {
+    return lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_WHILENOEND") + std::to_wstring(loopNumber);
+}
+
+bool CGCProgram::SkipLoop(const ProgramLineSource& lines, CGCBlock& whileBlock, int loopNumber, int& index) {
+    const int end = lines.FindEnd(loopNumber, index);
+    if (end < 0) {
+        whileBlock.AddError(MissingEndText(loopNumber));
+        return false;
+    }
+    index = end;
+    return true;
 }
 
 void CGCProgram::LeaveJumpBlock(CGCBlock* block, CGCInstruction** current) {
@@ -112,6 +142,7 @@ bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock*
                              int loopNumber, CGCBlock*& last) {
     const std::atomic<bool>& abort = lomdrak::Library().abort;
     const int count = lines.LineCount();
+    CGCBlock* const loopStart = previous;
     int lastEnd = 0;
     int i = firstLine;
     last = previous;
@@ -119,9 +150,9 @@ bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock*
         if (abort.load()) return true;
         if (budget_->exhausted) return false;
         if (i >= count) {
-            // The text ended inside the loop body: nothing is left to repeat.
-            firstLine = count - 1;
-            return true;
+            // The text ended inside the loop body: the loop has no END.
+            loopStart->AddError(MissingEndText(loopNumber));
+            return false;
         }
         CGCBlock* block = MakeLineBlock(lines, i, previous);
         if (block == nullptr) return false;
@@ -162,8 +193,12 @@ bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock*
         block->FinishInstructions();
         ContinueAfterMacroCall(*block, current);
         AddBlock(block);
-        // The end of the program or of a subprogram ends the parse here too.
-        if (result == kBlockProgramEnd || block->SubprogramEnd()) return false;
+        // The end of the program or of a subprogram ends the parse here too;
+        // a loop that no END follows is an error even so.
+        if (result == kBlockProgramEnd || block->SubprogramEnd()) {
+            if (lines.FindEnd(loopNumber, i) < 0) loopStart->AddError(MissingEndText(loopNumber));
+            return false;
+        }
 
         CGCBlock* bodyLast = block;
         if (statement == kStatementWhile) {
@@ -177,7 +212,7 @@ bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock*
                 firstLine = lastEnd;
                 return true;
             }
-            if (const int end = lines.FindEnd(result, i); end >= 0) i = end;
+            if (!SkipLoop(lines, *block, result, i)) return false;
         }
         if (statement == kStatementEnd) {
             if (result != loopNumber) {

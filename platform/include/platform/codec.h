@@ -23,6 +23,13 @@ std::wstring decodeAnsiText(std::string_view bytes);
 // Encodes text for such a file: always UTF-8, without BOM.
 std::string encodeAnsiText(std::wstring_view text);
 
+// An NC program file: UTF-16LE when it begins with that byte-order mark,
+// otherwise the "ANSI" family above. CR LF and a lone CR both end a line and
+// are read as LF (a CR before another CR or at the very end stays, as in the
+// program editor). A NUL becomes U+FFFD, so that the text stays one C string
+// and the reader can name the line that held it.
+std::wstring decodeProgramText(std::string_view bytes);
+
 // UTF-16LE with or without a byte-order mark (a leading U+FEFF is dropped).
 // An odd trailing byte is ignored; unpaired surrogates become U+FFFD.
 std::wstring utf16leToWide(std::string_view bytes);
