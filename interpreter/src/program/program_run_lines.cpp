@@ -4,7 +4,6 @@
 #include "block/block.h"
 #include "instructions/instruction.h"
 #include "instructions/instruction_sub_macro.h"
-#include "lan_text.h"
 #include "library.h"
 #include "program/line_source.h"
 #include "program/program.h"
@@ -24,13 +23,14 @@ void CGCProgram::ContinueAfterMacroCall(const CGCBlock& block, CGCInstruction** 
 }
 
 CGCBlock* CGCProgram::MakeLineBlock(ProgramLineSource&, int index, CGCBlock* previous) {
-    const bool allowed = TakeBlockFromBudget();
+    lineReached_ = index;
+    const bool allowed = TakeLineFromBudget(index);
     CGCBlock* block = NewBlock(previous);
     block->SetLineIndex(index);
     if (!allowed) {
         // The program keeps looping: it ends here with an error, so that the
         // parse result cannot grow without bound.
-        block->AddError(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_BLOCK_LIMIT"));
+        block->AddBudgetError();
         AddBlock(block);
         return nullptr;
     }
@@ -48,7 +48,7 @@ void CGCProgram::RunLines(int startLine, ProgramLineSource& lines, CGCInstructio
     if (current != nullptr && *current != nullptr && (*current)->Owner() != nullptr) previous = (*current)->Owner();
 
     for (int i = first; i < count; ++i) {
-        if (abort.load() || budget_->exhausted) return;
+        if (abort.load() || BlockBudgetExhausted()) return;
         CGCBlock* block = MakeLineBlock(lines, i, previous);
         if (block == nullptr) return;
         std::wstring line(lines.Line(i));
@@ -117,7 +117,7 @@ bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock*
     last = previous;
     for (;;) {
         if (abort.load()) return true;
-        if (budget_->exhausted) return false;
+        if (BlockBudgetExhausted()) return false;
         if (i >= count) {
             // The text ended inside the loop body: nothing is left to repeat.
             firstLine = count - 1;
