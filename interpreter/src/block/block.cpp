@@ -301,9 +301,7 @@ void CGCBlock::BuildPath(ToolPathElementArray& entry) {
         const std::size_t first = entry.size();
         instruction->AddToToolPath(entry);
         // A call's points were counted while its program's path was built.
-        if (motion && program_ != nullptr && !program_->TakePathPointsFromBudget(PointCount(entry, first))) {
-            AddBudgetError();
-        }
+        if (motion && program_ != nullptr) program_->TakePathPointsFromBudget(PointCount(entry, first));
         if (program_ != nullptr && program_->PathBudgetExhausted()) {
             AddBudgetError();
             break;

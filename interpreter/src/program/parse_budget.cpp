@@ -10,16 +10,15 @@ bool ParseBudget::Take(long& used, long limit, std::size_t n) {
     return true;
 }
 
-bool ParseBudget::TakeLine(std::vector<bool>* seen, int line) {
+bool ParseBudget::TakeLine(std::vector<bool>* seen, int line, bool& repeated) {
+    repeated = true;
     if (seen != nullptr && line >= 0) {
         const auto index = static_cast<std::size_t>(line);
         if (index >= seen->size()) seen->resize(index + 1, false);
-        if (!(*seen)[index]) {
-            (*seen)[index] = true;
-            return true;
-        }
+        repeated = (*seen)[index];
+        (*seen)[index] = true;
     }
-    return TakeRepeats(1);
+    return !repeated || TakeRepeats(1);
 }
 
 bool ParseBudget::TakeRepeats(std::size_t n) {

@@ -36,9 +36,9 @@ public:
     std::vector<bool>* LinesOf(const std::wstring& key) { return &linesSeen_[key]; }
 
     // A block for line of a text whose first-pass record is seen (null:
-    // every block counts). False, stopping the parse, when it is a repetition
-    // and none are left.
-    bool TakeLine(std::vector<bool>* seen, int line);
+    // every block counts); repeated tells whether it counted. False, stopping
+    // the parse, when it is a repetition and none are left.
+    bool TakeLine(std::vector<bool>* seen, int line, bool& repeated);
     // n repeated blocks at once (the moves of a repeated canned cycle).
     bool TakeRepeats(std::size_t n);
     // Made while parsing: instructions, called programs.

@@ -64,9 +64,7 @@ void CGCProgram::ReleaseBlock(CGCBlock* block) {
 }
 
 bool CGCProgram::TakeLineFromBudget(int index) {
-    repeatedLine_ = linesSeen_ == nullptr || (index >= 0 && static_cast<std::size_t>(index) < linesSeen_->size() &&
-                                              (*linesSeen_)[static_cast<std::size_t>(index)]);
-    return budget_->TakeLine(linesSeen_, index);
+    return budget_->TakeLine(linesSeen_, index, repeatedLine_);
 }
 
 bool CGCProgram::TakeInstructionFromBudget(short kind) {
