@@ -26,7 +26,7 @@ inline constexpr long kDefaultPathPointLimit = 8000000;
 // geometry besides) and a called program (with its own block pool, variables
 // and text) cost, in units of about one path point's memory.
 inline constexpr long kInstructionSize = 16;
-inline constexpr long kArcSize = 96;
+inline constexpr long kArcSize = 128;
 inline constexpr long kCalledProgramSize = 512;
 
 class ParseBudget {
