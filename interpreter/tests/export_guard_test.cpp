@@ -39,6 +39,12 @@ void OffsetOutOfMemoryForTool1(unsigned char* tool, double* x, double* y, double
     RecordOffset(tool, x, y, z);
 }
 
+// Fails as a faulty controller might, when tool 1 is asked for.
+void OffsetFaultForTool1(unsigned char* tool, double* x, double* y, double* z) {
+    if (*tool == 1) throw std::runtime_error("no such tool");
+    RecordOffset(tool, x, y, z);
+}
+
 // Runs out of memory on its first report only.
 int g_errorCalls = 0;
 void ErrorOutOfMemoryOnce(const wchar_t* program, int* line, int* n, const wchar_t* text) {
@@ -62,6 +68,21 @@ protected:
         Code_Uninitialize();
         platform::setProgramFolderOverride({});
     }
+    // The path build reports only the failure (the text of key), at line,
+    // and the path is empty; the run sends only its closing StopAuto.
+    static void ExpectStoppedAt(int line, const wchar_t* key = L"DLL_ALARM_ERROR_OUT_OF_MEMORY") {
+        ToolPathList* path = Code_CutterPath();
+        ASSERT_NE(path, nullptr);
+        EXPECT_TRUE(path->empty());
+        const auto errors = ErrorRecords();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].text, lomdrak::LoadLanString(key));
+        EXPECT_EQ(errors[0].lineIndex, line);
+        EXPECT_EQ(errors[0].programName, L"O0001");
+        Code_AutoRun();
+        ASSERT_EQ(MotionRecords().size(), 1u);
+        EXPECT_EQ(MotionRecords()[0].values[3], -100.0);
+    }
     void ParseText(const wchar_t* text) {
         int start = 0;
         double x = 0.0, y = 0.0, z = 0.0;
@@ -75,17 +96,7 @@ TEST_F(ExportFailureTest, AParseThatRunsOutOfMemoryEndsWithAProgramError) {
     Initialize(&RecordError, &OffsetOutOfMemoryForTool1);
     // The tool change asks the controller for the reference point of tool 1.
     ParseText(L"G00 X1\nG01 X2 F100\nT1 M06\nG01 X3");
-    ToolPathList* path = Code_CutterPath();
-    ASSERT_NE(path, nullptr);
-    EXPECT_TRUE(path->empty());
-    const auto errors = ErrorRecords();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].text, lomdrak::LoadLanString(L"DLL_ALARM_ERROR_OUT_OF_MEMORY"));
-    EXPECT_EQ(errors[0].lineIndex, 2);
-    EXPECT_EQ(errors[0].programName, L"O0001");
-    Code_AutoRun();
-    ASSERT_EQ(MotionRecords().size(), 1u);  // only the closing StopAuto
-    EXPECT_EQ(MotionRecords()[0].values[3], -100.0);
+    ExpectStoppedAt(2);
 
     // The next parse starts afresh.
     ResetInterpreterRecords();
@@ -94,21 +105,19 @@ TEST_F(ExportFailureTest, AParseThatRunsOutOfMemoryEndsWithAProgramError) {
     EXPECT_TRUE(ErrorRecords().empty());
 }
 
+TEST_F(ExportFailureTest, AnyOtherExceptionInAParseIsAnInternalFault) {
+    Initialize(&RecordError, &OffsetFaultForTool1);
+    ParseText(L"G01 X1 F100\nT1 M06");
+    ExpectStoppedAt(1, L"DLL_ALARM_ERROR_INTERNAL");
+}
+
 TEST_F(ExportFailureTest, APathBuildThatRunsOutOfMemoryIsDroppedAndReported) {
     Initialize(&ErrorOutOfMemoryOnce, &RecordOffset);
     // The missing subprogram's error is reported first, while the path is
     // built: that report runs out of memory.
     ParseText(L"G01 X1 F100\nM98 P9999\nG01 X2");
-    ToolPathList* path = Code_CutterPath();
-    ASSERT_NE(path, nullptr);
-    EXPECT_TRUE(path->empty());
-    const auto errors = ErrorRecords();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].text, lomdrak::LoadLanString(L"DLL_ALARM_ERROR_OUT_OF_MEMORY"));
-    EXPECT_EQ(errors[0].lineIndex, 1);
     // Nothing of the dropped path is replayed.
-    Code_AutoRun();
-    EXPECT_EQ(MotionRecords().size(), 1u);
+    ExpectStoppedAt(1);
 }
 
 }  // namespace
