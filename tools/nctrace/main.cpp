@@ -28,7 +28,7 @@ int g_errorCount = 0;
 
 // The trace is collected here and written in large pieces.
 std::string g_output;
-constexpr std::size_t kFlushSize = 1 << 20;
+constexpr std::size_t kFlushSize = 64 * 1024;
 
 void FlushOutput() {
     std::fwrite(g_output.data(), 1, g_output.size(), stdout);
