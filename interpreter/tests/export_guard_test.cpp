@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <new>
 #include <stdexcept>
 
@@ -98,6 +99,12 @@ TEST_F(ExportFailureTest, AParseThatRunsOutOfMemoryEndsWithAProgramError) {
     ParseText(L"G00 X1\nG01 X2 F100\nT1 M06\nG01 X3");
     ExpectStoppedAt(2);
 
+    // The same inside a called program: the error stands at the calling line.
+    ResetInterpreterRecords();
+    std::ofstream(folder_ / "O5001.cnc") << "G01 X1\nT1 M06\nG01 X2\nM99\n";
+    ParseText(L"G01 X0 F100\nM98 P5001\nG01 X3");
+    ExpectStoppedAt(1);
+
     // The next parse starts afresh.
     ResetInterpreterRecords();
     ParseText(L"G01 X1 F100");
@@ -117,6 +124,13 @@ TEST_F(ExportFailureTest, APathBuildThatRunsOutOfMemoryIsDroppedAndReported) {
     // built: that report runs out of memory.
     ParseText(L"G01 X1 F100\nM98 P9999\nG01 X2");
     // Nothing of the dropped path is replayed.
+    ExpectStoppedAt(1);
+
+    // The same while a called program's path is built into its caller's.
+    ResetInterpreterRecords();
+    g_errorCalls = 0;
+    std::ofstream(folder_ / "O5002.cnc") << "G01 X5\nG02 I-2\nM98 P9999\nM99\n";
+    ParseText(L"G01 X1 F100\nM98 P5002\nG01 X2");
     ExpectStoppedAt(1);
 }
 
