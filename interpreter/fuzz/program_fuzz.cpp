@@ -20,6 +20,7 @@ namespace {
 // within the fuzzer's time-out; a cost per block that is out of bounds
 // still shows.
 constexpr long kBlockLimit = 1000;
+constexpr long kSizeLimit = 100000;
 
 int AcceptMotion(int*, int*, short*, double*, double*, double*, double*, double*, double*, double*, double*,
                  double*, double*, double*, double*, double*) {
@@ -69,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                     fuzz_support::ScratchFolder().wstring(), L"O0001");
     program->SetDataTables(tables);
     program->SetBlockLimit(kBlockLimit);
+    program->SetSizeLimit(kSizeLimit);
     program->ParseText(0, text.c_str(), VECTOR3D{});
 
     program->BuildPath();

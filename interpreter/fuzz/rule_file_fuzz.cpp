@@ -16,6 +16,7 @@
 namespace {
 
 constexpr long kBlockLimit = 2000;
+constexpr long kSizeLimit = 100000;
 
 constexpr const wchar_t* kProgram =
     L"O0001\n"
@@ -80,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto program = std::make_unique<CGCProgramPath>(rules, fuzz_support::ScratchFolder().wstring(), L"O0001");
     program->SetDataTables(fuzz_support::FreshDataTables());
     program->SetBlockLimit(kBlockLimit);
+    program->SetSizeLimit(kSizeLimit);
     program->ParseText(0, kProgram, VECTOR3D{});
     program->BuildPath();
     program->Replay();

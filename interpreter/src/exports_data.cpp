@@ -10,6 +10,7 @@
 
 #include <platform/notifier.h>
 
+#include "export_guard.h"
 #include "data/data_tables.h"
 
 namespace {
@@ -37,64 +38,96 @@ bool StoreCell(CData& table, int row, int column, double value) {
 extern "C" {
 
 LOMDRAK_API void Code_SwitchData(const wchar_t* dataFolder, const wchar_t* systemName) {
-    lomdrak::dataTables().Switch(dataFolder ? dataFolder : L"", systemName ? systemName : L"");
+    lomdrak::GuardExport(
+        [&] {
+            lomdrak::dataTables().Switch(dataFolder ? dataFolder : L"", systemName ? systemName : L"");
+        },
+        &lomdrak::NothingToRepair);
 }
 
 LOMDRAK_API const wchar_t* Code_GetCurSysName() {
-    thread_local std::wstring text;
-    return Hand(text, lomdrak::dataTables().SystemName());
+    return lomdrak::GuardExport(
+        [&] {
+            thread_local std::wstring text;
+            return Hand(text, lomdrak::dataTables().SystemName());
+        },
+        lomdrak::Answer<const wchar_t*>(L""));
 }
 
 LOMDRAK_API const wchar_t* Code_GetDataType(unsigned* table, int* row, int* column) {
-    thread_local std::wstring text;
-    const auto t = TableOf(table);
-    if (!t || !row || !column) return Hand(text, {});
-    return Hand(text, t->GetTypeText(*row, *column));
+    return lomdrak::GuardExport(
+        [&] {
+            thread_local std::wstring text;
+            const auto t = TableOf(table);
+            if (!t || !row || !column) return Hand(text, {});
+            return Hand(text, t->GetTypeText(*row, *column));
+        },
+        lomdrak::Answer<const wchar_t*>(L""));
 }
 
 LOMDRAK_API double Code_AddDataValue(unsigned* table, int* row, int* column, double* delta) {
-    const auto t = TableOf(table);
-    if (!t || !row || !column || !delta) return 0.0;
-    const double value = t->GetValue(*row, *column) + *delta;
-    return StoreCell(*t, *row, *column, value) ? value : 0.0;
+    return lomdrak::GuardExport(
+        [&] {
+            const auto t = TableOf(table);
+            if (!t || !row || !column || !delta) return 0.0;
+            const double value = t->GetValue(*row, *column) + *delta;
+            return StoreCell(*t, *row, *column, value) ? value : 0.0;
+        },
+        lomdrak::Answer(0.0));
 }
 
 LOMDRAK_API void Code_SetDataValue(unsigned* table, int* row, int* column, double* value) {
-    const auto t = TableOf(table);
-    if (!t || !row || !column || !value) return;
-    StoreCell(*t, *row, *column, *value);
+    lomdrak::GuardExport(
+        [&] {
+            const auto t = TableOf(table);
+            if (!t || !row || !column || !value) return;
+            StoreCell(*t, *row, *column, *value);
+        },
+        &lomdrak::NothingToRepair);
 }
 
 LOMDRAK_API double* Code_GetCurPZ() {
-    const auto coordinates = lomdrak::dataTables().Current().coordinates;
-    if (!coordinates) {
-        platform::messageBox(L"Data of part zero lost!", L"Error");
-        return nullptr;
-    }
-    VECTOR3D origin;
-    coordinates->GetPartZero(origin);
-    // Released by the caller with Code_FreeIt (array delete).
-    return new double[3]{origin.x, origin.y, origin.z};
+    return lomdrak::GuardExport(
+        [&]() -> double* {
+            const auto coordinates = lomdrak::dataTables().Current().coordinates;
+            if (!coordinates) {
+                platform::messageBox(L"Data of part zero lost!", L"Error");
+                return nullptr;
+            }
+            VECTOR3D origin;
+            coordinates->GetPartZero(origin);
+            // Released by the caller with Code_FreeIt (array delete).
+            return new double[3]{origin.x, origin.y, origin.z};
+        },
+        lomdrak::Answer<double*>(nullptr));
 }
 
 LOMDRAK_API double Code_GetDataValue(unsigned* table, int* row, int* column) {
-    const auto t = TableOf(table);
-    if (!t || !row || !column) return 0.0;
-    return t->GetValue(*row, *column);
+    return lomdrak::GuardExport(
+        [&] {
+            const auto t = TableOf(table);
+            if (!t || !row || !column) return 0.0;
+            return t->GetValue(*row, *column);
+        },
+        lomdrak::Answer(0.0));
 }
 
 LOMDRAK_API const wchar_t* Code_GetDataStr(unsigned* table, int* row, int* column) {
-    thread_local std::wstring text;
-    if (!table || !row || !column) return Hand(text, {});
-    if (*table == DataMacroVariables && *row < lomdrak::kLocalVariableCount) {
-        // The running program's locals, not the table's rows.
-        const auto source = lomdrak::GetLocalVariableTextSource();
-        if (*row < 0 || *column != 0 || source == nullptr) return Hand(text, {});
-        return Hand(text, source(*row));
-    }
-    const auto t = TableOf(table);
-    if (!t) return Hand(text, {});
-    return Hand(text, t->GetValueText(*row, *column));
+    return lomdrak::GuardExport(
+        [&] {
+            thread_local std::wstring text;
+            if (!table || !row || !column) return Hand(text, {});
+            if (*table == DataMacroVariables && *row < lomdrak::kLocalVariableCount) {
+                // The running program's locals, not the table's rows.
+                const auto source = lomdrak::GetLocalVariableTextSource();
+                if (*row < 0 || *column != 0 || source == nullptr) return Hand(text, {});
+                return Hand(text, source(*row));
+            }
+            const auto t = TableOf(table);
+            if (!t) return Hand(text, {});
+            return Hand(text, t->GetValueText(*row, *column));
+        },
+        lomdrak::Answer<const wchar_t*>(L""));
 }
 
 LOMDRAK_API void Code_SetData(unsigned* table, int* row, int* column, double* value) {
@@ -102,9 +135,13 @@ LOMDRAK_API void Code_SetData(unsigned* table, int* row, int* column, double* va
 }
 
 LOMDRAK_API void Code_GetDataCount(unsigned* table, int* rows, int* columns) {
-    const auto t = TableOf(table);
-    if (rows) *rows = t ? t->RowCount() : 0;
-    if (columns) *columns = t ? t->ColumnCount() : 0;
+    lomdrak::GuardExport(
+        [&] {
+            const auto t = TableOf(table);
+            if (rows) *rows = t ? t->RowCount() : 0;
+            if (columns) *columns = t ? t->ColumnCount() : 0;
+        },
+        &lomdrak::NothingToRepair);
 }
 
 }  // extern "C"

@@ -158,7 +158,9 @@ TEST_F(ProgramTest, AnEndlessJumpStopsAtTheBlockLimitWithAnError) {
     program->SetBlockLimit(40);
     const std::wstring text = L"N1 G01 X1 F100\nG01 X2\nGOTO 1";
     program->ParseText(0, text.c_str(), VECTOR3D{});
-    EXPECT_EQ(program->Blocks().size(), 42u);  // the preamble, 40 blocks and the stopped one
+    // The preamble, the first pass (free), 40 repeated blocks and the
+    // stopped one.
+    EXPECT_EQ(program->Blocks().size(), 45u);
     EXPECT_TRUE(program->Blocks().back()->HasErrors());
     program->BuildPath();
     ASSERT_EQ(ErrorRecords().size(), 1u);
@@ -170,7 +172,7 @@ TEST_F(ProgramTest, AnEndlessLoopStopsAtTheBlockLimitToo) {
     program->SetBlockLimit(30);
     const std::wstring text = L"WHILE [1 EQ 1] DO1\nG01 X1 F100\nEND1";
     program->ParseText(0, text.c_str(), VECTOR3D{});
-    EXPECT_EQ(program->Blocks().size(), 32u);
+    EXPECT_EQ(program->Blocks().size(), 35u);
     EXPECT_TRUE(program->Blocks().back()->HasErrors());
 }
 

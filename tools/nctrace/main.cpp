@@ -26,6 +26,19 @@ namespace {
 
 int g_errorCount = 0;
 
+// The trace is collected here and written in large pieces.
+std::string g_output;
+constexpr std::size_t kFlushSize = 64 * 1024;
+
+void FlushOutput() {
+    std::fwrite(g_output.data(), 1, g_output.size(), stdout);
+    g_output.clear();
+}
+
+void LineWritten() {
+    if (g_output.size() >= kFlushSize) FlushOutput();
+}
+
 int PrintMotion(int* n, int* line, short* kind, double* v1, double* v2, double* v3, double* v4, double* v5,
                 double* v6, double* v7, double* v8, double* v9, double* v10, double* v11, double* v12,
                 double* feed) {
@@ -36,13 +49,15 @@ int PrintMotion(int* n, int* line, short* kind, double* v1, double* v2, double* 
         const auto* table = reinterpret_cast<const ProgramWordTable*>(static_cast<std::uintptr_t>(values[3]));
         values[3] = table->LineCount();
     }
-    std::cout << MotionLine(*n, *line, *kind, values, *feed) << '\n';
+    AppendMotionLine(g_output, *n, *line, *kind, values, *feed);
+    LineWritten();
     return 1;
 }
 
 void PrintError(const wchar_t* program, int* line, int* n, const wchar_t* text) {
     ++g_errorCount;
-    std::cout << ErrorLine(program, *line, *n, text) << '\n';
+    AppendErrorLine(g_output, program, *line, *n, text);
+    LineWritten();
 }
 
 void IgnoreAxisPosition(int*, double*) {}
@@ -131,12 +146,14 @@ int main(int argc, char** argv) {
     if (options->printPath && path != nullptr) {
         for (size_t block = 0; block < path->size(); ++block) {
             for (const ToolPathElement* element : *(*path)[block]) {
-                std::cout << PathLine(static_cast<int>(block), *element) << '\n';
+                AppendPathLine(g_output, static_cast<int>(block), *element);
+                LineWritten();
             }
         }
     }
     Code_AutoRun();
     Code_Uninitialize();
-    std::cout.flush();
+    FlushOutput();
+    std::fflush(stdout);
     return g_errorCount > 0 ? 1 : 0;
 }

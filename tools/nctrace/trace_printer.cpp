@@ -2,43 +2,71 @@
 
 #include <platform/codec.h>
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
-void AppendNumber(std::string& line, double value) {
+// Room for any double in fixed notation with six decimals (DBL_MAX has 309
+// digits before the point).
+constexpr int kNumberRoom = 400;
+
+void AppendNumber(std::string& out, double value) {
     if (value == 0.0) value = 0.0;  // no "-0.000000"
-    char text[64];
-    std::snprintf(text, sizeof text, " %.6f", value);
-    line += text;
+    char text[kNumberRoom];
+    text[0] = ' ';
+    const auto result = std::to_chars(text + 1, text + sizeof text, value, std::chars_format::fixed, 6);
+    out.append(text, result.ptr);
 }
 
-std::string Narrow(const wchar_t* text) {
-    return text != nullptr ? platform::wideToUtf8(text) : std::string();
+void AppendInteger(std::string& out, long value) {
+    char text[24];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    out.append(text, result.ptr);
+}
+
+void AppendNarrow(std::string& out, const wchar_t* text) {
+    if (text != nullptr) out += platform::wideToUtf8(text);
 }
 
 }  // namespace
 
-std::string MotionLine(int sequenceNumber, int lineIndex, short kind, const double values[12], double feed) {
-    std::string line = "M " + std::to_string(sequenceNumber) + " " + std::to_string(lineIndex) + " " +
-                       std::to_string(kind);
-    for (int i = 0; i < 12; ++i) AppendNumber(line, values[i]);
-    AppendNumber(line, feed);
-    return line;
+void AppendMotionLine(std::string& out, int sequenceNumber, int lineIndex, short kind, const double values[12],
+                      double feed) {
+    out += "M ";
+    AppendInteger(out, sequenceNumber);
+    out += ' ';
+    AppendInteger(out, lineIndex);
+    out += ' ';
+    AppendInteger(out, kind);
+    for (int i = 0; i < 12; ++i) AppendNumber(out, values[i]);
+    AppendNumber(out, feed);
+    out += '\n';
 }
 
-std::string ErrorLine(const wchar_t* programName, int lineIndex, int sequenceNumber, const wchar_t* text) {
-    return "E " + Narrow(programName) + " " + std::to_string(lineIndex) + " " + std::to_string(sequenceNumber) + " " +
-           Narrow(text);
+void AppendErrorLine(std::string& out, const wchar_t* programName, int lineIndex, int sequenceNumber,
+                     const wchar_t* text) {
+    out += "E ";
+    AppendNarrow(out, programName);
+    out += ' ';
+    AppendInteger(out, lineIndex);
+    out += ' ';
+    AppendInteger(out, sequenceNumber);
+    out += ' ';
+    AppendNarrow(out, text);
+    out += '\n';
 }
 
-std::string PathLine(int block, const ToolPathElement& element) {
-    std::string line = "P " + std::to_string(block) + " " + std::to_string(element.style.kind) + " " +
-                       std::to_string(element.style.count);
+void AppendPathLine(std::string& out, int block, const ToolPathElement& element) {
+    out += "P ";
+    AppendInteger(out, block);
+    out += ' ';
+    AppendInteger(out, element.style.kind);
+    out += ' ';
+    AppendInteger(out, element.style.count);
     for (const VECTOR3D& point : element.points) {
-        AppendNumber(line, point.x);
-        AppendNumber(line, point.y);
-        AppendNumber(line, point.z);
+        AppendNumber(out, point.x);
+        AppendNumber(out, point.y);
+        AppendNumber(out, point.z);
     }
-    return line;
+    out += '\n';
 }

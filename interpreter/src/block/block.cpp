@@ -16,10 +16,17 @@
 
 #include <lomdrak/Lomdrak.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <optional>
 
 namespace {
+
+std::size_t PointCount(const ToolPathElementArray& entry, std::size_t first) {
+    std::size_t count = 0;
+    for (std::size_t i = first; i < entry.size(); ++i) count += entry[i]->points.size();
+    return count;
+}
 
 bool IsAddressLetter(wchar_t c) {
     switch (c) {
@@ -311,13 +318,26 @@ void CGCBlock::BeginPathBuild() {
     }
 }
 
+void CGCBlock::AddBudgetError() {
+    std::wstring text = lomdrak::LoadLanString(L"DLL_ALARM_ERROR_BLOCK_LIMIT");
+    if (std::find(errors_.begin(), errors_.end(), text) == errors_.end()) errors_.push_back(std::move(text));
+}
+
 void CGCBlock::BuildPath(ToolPathElementArray& entry) {
     for (auto& instruction : instructions_) {
         const short kind = instruction->Kind();
         const bool motion = (kind >= InstructionRapidTraverse && kind <= InstructionCannedCycle) ||
                             kind == InstructionChangeTool;
         if (motion) instruction->SetNextBlock(next_);
-        if (motion || kind == InstructionOpenSub) instruction->AddToToolPath(entry);
+        if (!motion && kind != InstructionOpenSub) continue;
+        const std::size_t first = entry.size();
+        instruction->AddToToolPath(entry);
+        // A call's points were counted while its program's path was built.
+        if (motion && program_ != nullptr) program_->TakePathPointsFromBudget(PointCount(entry, first));
+        if (program_ != nullptr && program_->PathBudgetExhausted()) {
+            AddBudgetError();
+            break;
+        }
     }
     ErrorCallback error = lomdrak::Library().error.load();
     if (error == nullptr) return;
@@ -365,6 +385,7 @@ void CGCBlock::SetModalValue(short kind, short value) {
 }
 
 CGCInstruction* CGCBlock::AddInstruction(std::unique_ptr<CGCInstruction> instruction) {
+    if (program_ != nullptr && !program_->TakeInstructionFromBudget(instruction->Kind())) AddBudgetError();
     instructions_.push_back(std::move(instruction));
     return instructions_.back().get();
 }

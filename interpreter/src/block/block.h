@@ -85,6 +85,8 @@ public:
     const std::vector<std::wstring>& Errors() const { return errors_; }
     std::vector<std::wstring>& Errors() { return errors_; }
     void AddError(std::wstring text) { errors_.push_back(std::move(text)); }
+    // The program error of a spent parse budget, once per block.
+    void AddBudgetError();
 
     // --- for the dispatch ---
     short ModalValue(short kind) const;  // 0 without a program

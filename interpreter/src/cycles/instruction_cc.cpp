@@ -92,10 +92,10 @@ void CGCInstructionCC::Compute() {
 
     const std::size_t made =
         script.Run(subInstructions_, Words(), previous, returnFlag_, polar, errors, xStep_, yStep_, centre);
-    // The moves count against the parse's block budget as blocks do, those
-    // dropped for being too many as well, so that a cycle repeated by a loop
-    // or by the blocks after it can take neither all memory nor all time.
-    if (CGCProgram* owning = Program(); owning != nullptr && !owning->TakeBlocksFromBudget(made)) {
+    // The moves count against the parse's budget, those dropped for being
+    // too many as well, so that a cycle repeated by a loop or by the blocks
+    // after it can take neither all memory nor all time.
+    if (CGCProgram* owning = Program(); owning != nullptr && !owning->TakeCycleMovesFromBudget(made)) {
         errors.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_BLOCK_LIMIT"));
         subInstructions_.clear();
     }

@@ -1,6 +1,7 @@
 #include "program/parse_run.h"
 
 #include "data/data_tables.h"
+#include "lan_text.h"
 #include "library.h"
 #include "program/program.h"
 #include "rules/rule_tables.h"
@@ -26,6 +27,11 @@ std::wstring LocalVariableTextOfParse(int number) {
     return result != nullptr ? result->LocalVariableText(number) : std::wstring{};
 }
 
+std::wstring FailureText(ExportFailure failure) {
+    return LoadLanString(failure == ExportFailure::OutOfMemory ? L"DLL_ALARM_ERROR_OUT_OF_MEMORY"
+                                                               : L"DLL_ALARM_ERROR_INTERNAL");
+}
+
 CGCProgramPath& MakeParseResult(const wchar_t* folder, const wchar_t* name) {
     SetLocalVariableTextSource(&LocalVariableTextOfParse);
     auto* result = new CGCProgramPath(CurrentRuleTables(), folder != nullptr ? folder : L"",
@@ -48,6 +54,26 @@ void RunParsingFile(const wchar_t* file, const VECTOR3D& start) {
     CGCProgramPath& result = MakeParseResult(L"", L"");
     if (file != nullptr) result.ParseFile(file, start);
     dataTables().SaveChanged();
+}
+
+void ReplaceFailedParse(ExportFailure failure, const wchar_t* folder, const wchar_t* name) {
+    const CGCProgramPath* failed = Library().parseResult();
+    const int line = failed != nullptr ? failed->LineReached() : 0;
+    Library().deleteParseResult();
+    MakeParseResult(folder, name).AddErrorBlock(line, FailureText(failure));
+}
+
+ToolPathList* AbandonFailedPath(ExportFailure failure) {
+    CGCProgramPath* result = Library().parseResult();
+    if (result == nullptr) return &EmptyPathList();
+    result->AbandonPath(FailureText(failure));
+    return &result->PathList();
+}
+
+ToolPathList* AbandonFailedPathCommanded(ExportFailure failure) {
+    AbandonFailedPath(failure);
+    CGCProgramPath* result = Library().parseResult();
+    return result != nullptr ? &result->SecondPathList() : &EmptyPathList();
 }
 
 ToolPathList* RunCutterPath() {

@@ -12,7 +12,7 @@ CGCProgram::CGCProgram(lomdrak::RuleTables rules, std::wstring folder, std::wstr
       rules_(std::move(rules)),
       folder_(std::move(folder)),
       name_(std::move(name)),
-      budget_(std::make_shared<BlockBudget>()) {
+      budget_(std::make_shared<ParseBudget>()) {
     if (!rules_.code) rules_.code = std::make_shared<lomdrak::RuleTable>();
     if (!rules_.macro) rules_.macro = std::make_shared<lomdrak::RuleTable>();
     motionCode_ = &rules_.code->Find(L"G00");
@@ -34,6 +34,7 @@ CGCProgram::CGCProgram(const CGCProgram& parent, bool inherit)
       toolNumber_(parent.toolNumber_),
       coordinateChange_(parent.coordinateChange_),
       budget_(parent.budget_),
+      called_(true),
       subprogramDepth_(parent.subprogramDepth_),
       macroDepth_(parent.macroDepth_) {
     if (inherit) {
@@ -62,28 +63,18 @@ void CGCProgram::ReleaseBlock(CGCBlock* block) {
     if (block != nullptr) pool_.destroy(block);
 }
 
-bool CGCProgram::TakeBlockFromBudget() {
-    if (budget_->used >= budget_->limit) {
-        budget_->exhausted = true;
-        return false;
-    }
-    ++budget_->used;
-    return true;
+bool CGCProgram::TakeLineFromBudget(int index) {
+    return budget_->TakeLine(linesSeen_, index, repeatedLine_);
 }
 
-bool CGCProgram::TakeBlocksFromBudget(std::size_t n) {
-    const long left = budget_->used < budget_->limit ? budget_->limit - budget_->used : 0;
-    if (n > static_cast<std::size_t>(left)) {
-        budget_->used = std::max(budget_->used, budget_->limit);
-        budget_->exhausted = true;
-        return false;
-    }
-    budget_->used += static_cast<long>(n);
-    return true;
+bool CGCProgram::TakeInstructionFromBudget(short kind) {
+    const bool arc = kind == InstructionCircleCW || kind == InstructionCircleCCW;
+    return budget_->TakeSize(arc ? kArcSize : kInstructionSize);
 }
 
-void CGCProgram::SetBlockLimit(long limit) {
-    budget_->limit = limit;
+bool CGCProgram::TakeCycleMovesFromBudget(std::size_t n) {
+    if (!budget_->TakeSize(n * kInstructionSize)) return false;
+    return !repeatedLine_ || budget_->TakeRepeats(n);
 }
 
 void CGCProgram::SetCallDepth(const CGCProgram& caller, ProgramCallKind kind) {

@@ -6,6 +6,7 @@
 #include "data/data_tables.h"
 #include "dimension/decimal_point.h"
 #include "lomdrak/Lomdrak.h"
+#include "program/parse_budget.h"
 #include "rules/rule_tables.h"
 
 #include <array>
@@ -29,11 +30,6 @@ inline constexpr int kModalKindCount = kLastModalKind - kFirstModalKind + 1;
 
 // Local variables #0 to #32 belong to the program.
 inline constexpr int kLastLocalVariable = 32;
-
-// How many blocks one top-level parse may make (loops and jumps included)
-// before it is stopped with a program error: a program that loops forever
-// must not take all memory.
-inline constexpr long kDefaultBlockLimit = 1000000;
 
 // How deeply subprogram calls and macro calls may nest, each counted on its
 // own: a deeper call is refused with a program error, so that a program that
@@ -90,6 +86,15 @@ public:
     const std::vector<CGCBlock*>& Blocks() const { return blocks_; }
     ToolPathList& PathList() { return pathList_; }
     ToolPathList& SecondPathList() { return secondPathList_; }
+    // A block holding only a program error, after the blocks made so far:
+    // the path build reports the error and stops there.
+    void AddErrorBlock(int lineIndex, std::wstring text);
+    // The line of this program's text the parse has reached.
+    int LineReached() const { return lineReached_; }
+    // Drops the path after a build that could not finish, reports text as the
+    // program error of the block the build had reached, and leaves nothing
+    // to replay until the next build.
+    void AbandonPath(const std::wstring& text);
     // Frees every per-block array of the path list (not its elements) and
     // empties the list: the elements have moved to a caller's entry.
     void ReleasePathLists();
@@ -168,13 +173,25 @@ public:
     const std::wstring& Name() const { return name_; }
     void SetName(std::wstring name) { name_ = std::move(name); }
 
-    // --- the block budget shared by a program and its subprograms ---
-    // False once the parse has made as many blocks as it may.
-    bool TakeBlockFromBudget();
-    // Takes n at once: false, using the budget up, when fewer are left.
-    bool TakeBlocksFromBudget(std::size_t n);
-    void SetBlockLimit(long limit);
-    bool BlockBudgetExhausted() const { return budget_->exhausted; }
+    // --- the parse budget shared by a program and the programs it calls ---
+    // A block for line index of this program's text: false, with the parse
+    // stopped, when the line is parsed again and no repetitions are left.
+    bool TakeLineFromBudget(int index);
+    // The moves of a canned cycle of the block being parsed: they cost their
+    // size, and count as repeated blocks when that block is a repetition.
+    bool TakeCycleMovesFromBudget(std::size_t n);
+    // One instruction of that kind, or a called program, of the block being
+    // parsed.
+    bool TakeInstructionFromBudget(short kind);
+    bool TakeCalledProgramFromBudget() { return budget_->TakeSize(kCalledProgramSize); }
+    // Path points of one element, while the path is built.
+    bool TakePathPointsFromBudget(std::size_t n) { return budget_->TakePathPoints(n); }
+    bool BlockBudgetExhausted() const { return budget_->Exhausted(); }
+    bool PathBudgetExhausted() const { return budget_->PathExhausted(); }
+    // Smaller budgets, for tests and fuzzing.
+    void SetBlockLimit(long limit) { budget_->SetRepeatedBlockLimit(limit); }
+    void SetSizeLimit(long limit) { budget_->SetSizeLimit(limit); }
+    void SetPathPointLimit(long limit) { budget_->SetPathPointLimit(limit); }
 
 protected:
     // A top-level program: its remembered motion code is the "G00" entry of
@@ -210,12 +227,6 @@ protected:
     static bool IsSkippedLine(const std::wstring& line);
     void FreePathList();
 
-    struct BlockBudget {
-        long limit = kDefaultBlockLimit;
-        long used = 0;
-        bool exhausted = false;
-    };
-
     boost::object_pool<CGCBlock> pool_;
     std::vector<CGCBlock*> blocks_;
     ToolPathList pathList_;
@@ -246,7 +257,16 @@ protected:
     short dNumber_ = 0;
     short toolNumber_ = 0;
     bool coordinateChange_ = false;
-    std::shared_ptr<BlockBudget> budget_;
+    std::shared_ptr<ParseBudget> budget_;
+    // The first-pass record of the text being parsed (see ParseBudget).
+    std::vector<bool>* linesSeen_ = nullptr;
+    // The line being parsed is a repetition.
+    bool repeatedLine_ = false;
+    // A program made for a call: its path is built as part of its caller's.
+    bool called_ = false;
+    // The last path build could not finish: nothing is replayed.
+    bool pathAbandoned_ = false;
+    int lineReached_ = 0;
     // The subprogram and macro calls this program is nested in.
     int subprogramDepth_ = 0;
     int macroDepth_ = 0;

@@ -18,6 +18,7 @@ void CGCProgram::ParseText(int startLine, const wchar_t* text, const VECTOR3D& s
     if (text == nullptr) return;
     ProgramLineSource lines(text, &lomdrak::Library().abort);
     blocks_.reserve(static_cast<size_t>(lines.LineCount()) + 1);
+    linesSeen_ = budget_->LinesOf(std::wstring());
     CGCInstruction* current = MakePreambleBlock(start);
     RunLines(startLine, lines, &current);
 }
@@ -53,6 +54,13 @@ bool CGCProgram::LoadSubprogram(std::wstring_view numberText, CGCInstruction** c
     if (folder_.empty() || !std::filesystem::is_regular_file(lomdrak::NativeFilePath(path), ec)) {
         return refuse(L"DLL_ALARM_ERROR_SUBPROGRAM_NOTFOUND");
     }
+    // The program itself costs its size; its lines count as repeated blocks
+    // from its second call on.
+    if (!TakeCalledProgramFromBudget()) {
+        if (errors != nullptr) errors->push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_BLOCK_LIMIT"));
+        return false;
+    }
+    linesSeen_ = budget_->LinesOf(path);
     text_ = lomdrak::ReadProgramFile(path, std::nullopt, {});
     if (!text_) return true;
     // The parse of a subprogram stops only with the library's abort flag.

@@ -35,17 +35,38 @@ void CGCProgram::FreePathList() {
 void CGCProgram::BuildPath() {
     // Every build starts afresh, so that building twice gives the same path.
     FreePathList();
+    pathAbandoned_ = false;
+    // A called program's path is part of its caller's build.
+    if (!called_) budget_->BeginPathBuild();
     for (CGCBlock* block : blocks_) block->BeginPathBuild();
     pathList_.reserve(blocks_.size());
     for (CGCBlock* block : blocks_) {
-        auto entry = std::make_unique<ToolPathElementArray>();
-        block->BuildPath(*entry);
-        if (block->HasErrors()) {
-            droppedArrays_.push_back(std::move(entry));
-            return;
-        }
-        pathList_.push_back(entry.release());
+        // The entry is held among the dropped ones until it is complete, so
+        // that its elements are freed with the path whatever stops its build.
+        droppedArrays_.push_back(std::make_unique<ToolPathElementArray>());
+        block->BuildPath(*droppedArrays_.back());
+        if (block->HasErrors()) return;
+        pathList_.push_back(droppedArrays_.back().release());
+        droppedArrays_.pop_back();
     }
+}
+
+void CGCProgram::AddErrorBlock(int lineIndex, std::wstring text) {
+    CGCBlock* block = NewBlock(blocks_.empty() ? nullptr : blocks_.back());
+    block->SetLineIndex(lineIndex);
+    block->AddError(std::move(text));
+    AddBlock(block);
+}
+
+void CGCProgram::AbandonPath(const std::wstring& text) {
+    const std::size_t reached = pathList_.size();
+    FreePathList();
+    pathAbandoned_ = true;
+    ErrorCallback error = lomdrak::Library().error.load();
+    if (error == nullptr) return;
+    int lineIndex = reached < blocks_.size() ? blocks_[reached]->LineIndex() : 0;
+    int sequence = reached < blocks_.size() ? blocks_[reached]->SequenceNumber() : 0;
+    error(name_.c_str(), &lineIndex, &sequence, text.c_str());
 }
 
 void CGCProgram::AppendPathPoints(ToolPathElement& element) {
@@ -84,6 +105,7 @@ ToolPathList* CGCProgram::SelectBlock(int index) {
 bool CGCProgramPath::Replay() {
     lomdrak::PostProgressMessage(WM_CODE_AUTORUN_BEGIN);
     bool result = false;
+    if (pathAbandoned_) return result;
     for (CGCBlock* block : blocks_) {
         // The run stops where the path build stopped: a block with errors
         // is reported, never carried out, and nothing after it runs.

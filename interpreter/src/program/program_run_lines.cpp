@@ -32,13 +32,14 @@ constexpr wchar_t kUnreadableCharacter = 0xFFFD;
 }  // namespace
 
 CGCBlock* CGCProgram::MakeLineBlock(ProgramLineSource& lines, int index, CGCBlock* previous) {
-    const bool allowed = TakeBlockFromBudget();
+    lineReached_ = index;
+    const bool allowed = TakeLineFromBudget(index);
     CGCBlock* block = NewBlock(previous);
     block->SetLineIndex(index);
     if (!allowed) {
         // The program keeps looping: it ends here with an error, so that the
         // parse result cannot grow without bound.
-        block->AddError(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_BLOCK_LIMIT"));
+        block->AddBudgetError();
         AddBlock(block);
         return nullptr;
     }
@@ -64,7 +65,7 @@ void CGCProgram::RunLines(int startLine, ProgramLineSource& lines, CGCInstructio
     if (current != nullptr && *current != nullptr && (*current)->Owner() != nullptr) previous = (*current)->Owner();
 
     for (int i = first; i < count; ++i) {
-        if (abort.load() || budget_->exhausted) return;
+        if (abort.load() || BlockBudgetExhausted()) return;
         CGCBlock* block = MakeLineBlock(lines, i, previous);
         if (block == nullptr) return;
         std::wstring line(lines.Line(i));
@@ -148,7 +149,7 @@ bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock*
     last = previous;
     for (;;) {
         if (abort.load()) return true;
-        if (budget_->exhausted) return false;
+        if (BlockBudgetExhausted()) return false;
         if (i >= count) {
             // The text ended inside the loop body: the loop has no END.
             loopStart->AddError(MissingEndText(loopNumber));
