@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -361,6 +362,43 @@ TEST(GlDevice, SourceColourBlendingMixesByTheSourceColour) {
     EXPECT_TRUE(colourNear(gl.pixel(kWidth / 2, kHeight / 2), mix(0xC0, 0x2D), mix(0x40, 0x32), mix(0x10, 0xAA)));
 }
 
+TEST(GlDevice, TwoSidedStencilCountsClockwiseUpAndCounterClockwiseDown) {
+    SKIP_WITHOUT_GL();
+    GlDeviceFixture gl(kWidth, kHeight);
+    RenderDevice& device = gl.device();
+    useClipSpace(device);
+    gl.begin();
+    // Marking pass: no colour, clockwise faces add one, counter-clockwise ones take one away.
+    device.SetRenderState(D3DRS_COLORWRITEENABLE, 0);
+    device.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    device.SetRenderState(D3DRS_STENCILENABLE, TRUE);
+    device.SetRenderState(D3DRS_TWOSIDEDSTENCILMODE, TRUE);
+    device.SetRenderState(D3DRS_STENCILFUNC, D3DCMP_ALWAYS);
+    device.SetRenderState(D3DRS_STENCILPASS, D3DSTENCILOP_INCR);
+    device.SetRenderState(D3DRS_CCW_STENCILFUNC, D3DCMP_ALWAYS);
+    device.SetRenderState(D3DRS_CCW_STENCILPASS, D3DSTENCILOP_DECR);
+    auto both = clockwiseTriangle(-0.5f, 0.0f, 0.3f, 0.5f, 0xFFFFFFFFu);  // one on the left
+    auto down = clockwiseTriangle(0.5f, 0.0f, 0.3f, 0.5f, 0xFFFFFFFFu);   // wraps to 255 on the right
+    std::swap(down[1], down[2]);
+    both.insert(both.end(), down.begin(), down.end());
+    gl.drawTriangles(both, kColourFVF);
+    // Colour pass where the count is exactly one.
+    device.SetRenderState(D3DRS_COLORWRITEENABLE, 0xF);
+    device.SetRenderState(D3DRS_TWOSIDEDSTENCILMODE, FALSE);
+    device.SetRenderState(D3DRS_STENCILFUNC, D3DCMP_EQUAL);
+    device.SetRenderState(D3DRS_STENCILREF, 1);
+    device.SetRenderState(D3DRS_STENCILPASS, D3DSTENCILOP_KEEP);
+    device.SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
+    const std::vector<ColourVertex> quad = {{-1, -1, 0.5f, 0xFFFF0000u}, {-1, 1, 0.5f, 0xFFFF0000u},
+                                            {1, 1, 0.5f, 0xFFFF0000u},   {-1, -1, 0.5f, 0xFFFF0000u},
+                                            {1, 1, 0.5f, 0xFFFF0000u},   {1, -1, 0.5f, 0xFFFF0000u}};
+    gl.drawTriangles(quad, kColourFVF);
+    gl.end();
+    EXPECT_TRUE(colourNear(gl.pixel(pixelX(-0.5f), pixelY(-0.1f)), 0xFF0000u));
+    EXPECT_TRUE(colourNear(gl.pixel(pixelX(0.5f), pixelY(-0.1f)), kClearColour));
+    EXPECT_TRUE(colourNear(gl.pixel(2, 2), kClearColour));
+}
+
 TEST(GlDevice, IndexedDrawsWithBaseVertexAnd32BitIndices) {
     SKIP_WITHOUT_GL();
     GlDeviceFixture gl(kWidth, kHeight);
@@ -432,7 +470,8 @@ TEST(GlDevice, ResetResizesTheTargetAndKeepsResources) {
     D3DPRESENT_PARAMETERS parameters = device.PresentParameters();
     parameters.BackBufferWidth = 40;
     parameters.BackBufferHeight = 30;
-    ASSERT_EQ(device.Reset(&parameters), S_OK);
+    // Another thread may reset; the render thread re-allocates before its next frame.
+    std::thread([&] { EXPECT_EQ(device.Reset(&parameters), S_OK); }).join();
     useClipSpace(device);
     device.SetFVF(kColourFVF);
     device.SetStreamSource(0, vb, 0, sizeof(ColourVertex));
@@ -447,6 +486,22 @@ TEST(GlDevice, ResetResizesTheTargetAndKeepsResources) {
     ASSERT_EQ(w, 40u);
     ASSERT_EQ(h, 30u);
     EXPECT_TRUE(colourNear(pixels[static_cast<std::size_t>(h / 2 + 2) * w + w / 2], 0xFF0000u));
+}
+
+TEST(GlDeviceDeathTest, DrawingOffTheRenderThreadIsRefused) {
+    SKIP_WITHOUT_GL();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const HWND window = reinterpret_cast<HWND>(0x7777);
+    ASSERT_TRUE(RegisterOffscreenSurface(window, 32, 32));
+    D3DPRESENT_PARAMETERS parameters;
+    RenderDevice* device = nullptr;
+    ASSERT_EQ(CurrentDeviceFactory().CreateDevice(0, D3DDEVTYPE_HAL, window, 0, &parameters, &device), S_OK);
+    // State only changes the CPU record: fine from any thread.
+    EXPECT_EQ(device->SetRenderState(D3DRS_LIGHTING, FALSE), S_OK);
+    EXPECT_DEBUG_DEATH(device->Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1.0f, 0), "render-thread call");
+    EXPECT_DEBUG_DEATH(device->BeginScene(), "render-thread call");
+    device->Release();
+    UnregisterSurface(window);
 }
 
 TEST(GlDevice, PacingAsksTheCallerToSleepUnlessUncapped) {
