@@ -488,6 +488,33 @@ TEST(GlDevice, ResetResizesTheTargetAndKeepsResources) {
     EXPECT_TRUE(colourNear(pixels[static_cast<std::size_t>(h / 2 + 2) * w + w / 2], 0xFF0000u));
 }
 
+TEST(GlDevice, LostDeviceComesBackAfterResetWithItsResources) {
+    SKIP_WITHOUT_GL();
+    GlDeviceFixture gl(kWidth, kHeight);
+    GlDevice& device = gl.device();
+    VertexBuffer* vb = gl.buffer(clockwiseTriangle(0.0f, 0.0f, 0.5f, 0.5f, 0xFFFF0000u), kColourFVF);
+    gl.begin();
+    gl.end();
+    device.SimulateContextLoss();
+    EXPECT_EQ(device.Present(nullptr, nullptr, nullptr, nullptr), D3DERR_DEVICELOST);
+    EXPECT_EQ(device.BeginScene(), D3DERR_DEVICELOST);
+    EXPECT_EQ(device.TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+    D3DPRESENT_PARAMETERS parameters = device.PresentParameters();
+    ASSERT_EQ(device.Reset(&parameters), S_OK);
+    EXPECT_EQ(device.TestCooperativeLevel(), S_OK);
+    // A new context: the buffer filled before the loss is uploaded again from its CPU copy.
+    useClipSpace(device);
+    device.SetFVF(kColourFVF);
+    device.SetStreamSource(0, vb, 0, sizeof(ColourVertex));
+    gl.begin();
+    EXPECT_EQ(device.DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), S_OK);
+    gl.end();
+    device.SetStreamSource(0, nullptr, 0, 0);
+    vb->Release();
+    EXPECT_TRUE(colourNear(gl.pixel(kWidth / 2, pixelY(-0.1f)), 0xFF0000u));
+    EXPECT_TRUE(colourNear(gl.pixel(2, 2), kClearColour));
+}
+
 TEST(GlDeviceDeathTest, DrawingOffTheRenderThreadIsRefused) {
     SKIP_WITHOUT_GL();
     GTEST_FLAG_SET(death_test_style, "threadsafe");

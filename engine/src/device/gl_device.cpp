@@ -359,6 +359,8 @@ std::size_t GlDevice::LiveGlObjectCount() const {
 
 void GlDevice::SetUncapped(bool uncapped) { impl_->uncapped = uncapped; }
 
+void GlDevice::SimulateContextLoss() { impl_->lost = true; }
+
 RenderThreadScope::RenderThreadScope(GlDevice& device) : device_(device) {
     GlDevice::Impl& impl = *device_.impl_;
     impl.renderThread = std::this_thread::get_id();
