@@ -430,6 +430,35 @@ TEST(GlDevice, IndexedDrawsWithBaseVertexAnd32BitIndices) {
     EXPECT_TRUE(colourNear(gl.pixel(pixelX(0.5f), pixelY(-0.1f)), 0x00FF00u));
 }
 
+TEST(GlDevice, DeclarationDescribesTheVertices) {
+    SKIP_WITHOUT_GL();
+    GlDeviceFixture gl(kWidth, kHeight);
+    RenderDevice& device = gl.device();
+    useClipSpace(device);
+    // Colour first, position after it: an order no FVF can express.
+    struct Vertex {
+        D3DCOLOR colour;
+        float x, y, z;
+    };
+    const D3DVERTEXELEMENT9 elements[] = {{0, 0, D3DDECLTYPE_D3DCOLOR, 0, D3DDECLUSAGE_COLOR, 0},
+                                          {0, 4, D3DDECLTYPE_FLOAT3, 0, D3DDECLUSAGE_POSITION, 0}, D3DDECL_END()};
+    VertexDeclaration* declaration = nullptr;
+    ASSERT_EQ(device.CreateVertexDeclaration(elements, &declaration), S_OK);
+    const std::vector<Vertex> vertices = {
+        {0xFF00FFFFu, -0.5f, -0.5f, 0.5f}, {0xFF00FFFFu, 0.0f, 0.5f, 0.5f}, {0xFF00FFFFu, 0.5f, -0.5f, 0.5f}};
+    VertexBuffer* vb = gl.buffer(vertices, 0);
+    device.SetVertexDeclaration(declaration);
+    device.SetStreamSource(0, vb, 0, sizeof(Vertex));
+    gl.begin();
+    EXPECT_EQ(device.DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), S_OK);
+    gl.end();
+    device.SetStreamSource(0, nullptr, 0, 0);
+    device.SetVertexDeclaration(nullptr);
+    vb->Release();
+    declaration->Release();
+    EXPECT_TRUE(colourNear(gl.pixel(kWidth / 2, pixelY(-0.2f)), 0x00FFFFu));
+}
+
 TEST(GlDevice, MeshSubsetDrawsOnlyItsFaces) {
     SKIP_WITHOUT_GL();
     GlDeviceFixture gl(kWidth, kHeight);
@@ -529,6 +558,22 @@ TEST(GlDeviceDeathTest, DrawingOffTheRenderThreadIsRefused) {
     EXPECT_DEBUG_DEATH(device->BeginScene(), "render-thread call");
     device->Release();
     UnregisterSurface(window);
+}
+
+TEST(GlDevice, MultisamplingBlendsEdgesOnlyWhenAskedFor) {
+    SKIP_WITHOUT_GL();
+    if (CurrentDeviceFactory().Capabilities().maxSamples < 4) GTEST_SKIP() << "fewer than 4 samples";
+    std::size_t blended[2] = {};
+    for (int multisampled = 0; multisampled < 2; ++multisampled) {
+        GlDeviceFixture gl(kWidth, kHeight, multisampled ? D3DMULTISAMPLE_4_SAMPLES : D3DMULTISAMPLE_NONE);
+        useClipSpace(gl.device());
+        gl.begin(0xFF000000u);
+        gl.drawTriangles(clockwiseTriangle(0.0f, 0.0f, 0.7f, 0.5f, 0xFFFFFFFFu), kColourFVF);
+        gl.end();
+        for (auto p : gl.pixels()) blended[multisampled] += (p & 0xFF) != 0 && (p & 0xFF) != 0xFF;
+    }
+    EXPECT_EQ(blended[0], 0u);
+    EXPECT_GT(blended[1], 20u);  // the slanted edges get partial coverage
 }
 
 TEST(GlDevice, PacingAsksTheCallerToSleepUnlessUncapped) {
