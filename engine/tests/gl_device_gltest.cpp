@@ -160,6 +160,47 @@ TEST(GlDevice, LitTriangleCentreFollowsTheLightModel) {
     }
 }
 
+TEST(GlDevice, SpotLightLightsInsideItsConeOnly) {
+    SKIP_WITHOUT_GL();
+    GlDeviceFixture gl(kWidth, kHeight);
+    RenderDevice& device = gl.device();
+    D3DXMATRIX projection;
+    D3DXMatrixPerspectiveFovLH(&projection, D3DX_PI * 2.0f / 3.0f, float(kWidth) / kHeight, 0.5f, 100.0f);
+    device.SetTransform(D3DTS_PROJECTION, &projection);
+    D3DMATERIAL9 material;
+    material.Diffuse = {0.0f, 1.0f, 0.0f, 1.0f};
+    device.SetMaterial(&material);
+    D3DLIGHT9 spot;
+    spot.Type = D3DLIGHT_SPOT;
+    spot.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
+    spot.Direction = {0.0f, 0.0f, 1.0f};
+    spot.Range = 50.0f;
+    spot.Attenuation0 = 1.0f;
+    spot.Falloff = 1.0f;
+    spot.Theta = 80.0f * D3DX_PI / 180.0f;   // inner cone: 40 degrees either side
+    spot.Phi = 100.0f * D3DX_PI / 180.0f;    // outer cone: 50 degrees either side
+    device.SetLight(0, &spot);
+    device.LightEnable(0, TRUE);
+    // One triangle within 33 degrees of the axis, one seen at 54 degrees and more.
+    const std::vector<LitVertex> vertices = {
+        {-1.5f, -1.2f, 3.0f, 0, 0, -1}, {0.0f, 1.2f, 3.0f, 0, 0, -1},  {1.5f, -1.2f, 3.0f, 0, 0, -1},
+        {-3.0f, -0.5f, 1.5f, 0, 0, -1}, {-2.5f, 0.5f, 1.5f, 0, 0, -1}, {-2.0f, -0.5f, 1.5f, 0, 0, -1}};
+    gl.begin();
+    gl.drawTriangles(vertices, kLitFVF);
+    gl.end();
+    D3DXVECTOR3 inside{};
+    for (int i = 0; i < 3; ++i)
+        inside += lightAt(spot, {vertices[i].x, vertices[i].y, vertices[i].z}, {0, 0, -1}, material.Diffuse) *
+                  (1.0f / 3.0f);
+    EXPECT_GT(inside.y, 0.1f);
+    D3DXVECTOR3 centre{0.0f, -0.4f, 3.0f};
+    D3DXVec3TransformCoord(&centre, &centre, &projection);
+    EXPECT_TRUE(colourNear(gl.pixel(pixelX(centre.x), pixelY(centre.y)), inside.x, inside.y, inside.z));
+    D3DXVECTOR3 outside{-2.5f, -0.17f, 1.5f};
+    D3DXVec3TransformCoord(&outside, &outside, &projection);
+    EXPECT_TRUE(colourNear(gl.pixel(pixelX(outside.x), pixelY(outside.y)), 0.0f, 0.0f, 0.0f));
+}
+
 TEST(GlDevice, WithoutNormalizeNormalsAScaledWorldDarkens) {
     SKIP_WITHOUT_GL();
     GlDeviceFixture gl(kWidth, kHeight);

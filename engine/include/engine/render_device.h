@@ -135,7 +135,7 @@ protected:
     D3DCAPS9 caps_;
 
 private:
-    bool renderThreadCall(const char* name) const;
+    bool renderThreadCall() const;
     HRESULT draw(const char* name, const std::string& arguments, const DrawRequest& request);
 
     D3DPRESENT_PARAMETERS parameters_;

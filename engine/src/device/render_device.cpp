@@ -69,10 +69,9 @@ ULONG RenderDevice::Release() {
     return left;
 }
 
-bool RenderDevice::renderThreadCall(const char* name) const {
+bool RenderDevice::renderThreadCall() const {
     const bool ok = onRenderThread();
     assert(ok && "render-thread call made on another thread");
-    (void)name;
     return ok;
 }
 
@@ -101,7 +100,7 @@ HRESULT RenderDevice::Reset(D3DPRESENT_PARAMETERS* parameters) {
 
 HRESULT RenderDevice::BeginScene() {
     onCall("BeginScene", {});
-    if (!renderThreadCall("BeginScene") || inScene_) return D3DERR_INVALIDCALL;
+    if (!renderThreadCall() || inScene_) return D3DERR_INVALIDCALL;
     const HRESULT result = doBeginScene();
     if (SUCCEEDED(result)) inScene_ = true;
     return result;
@@ -109,14 +108,14 @@ HRESULT RenderDevice::BeginScene() {
 
 HRESULT RenderDevice::EndScene() {
     onCall("EndScene", {});
-    if (!renderThreadCall("EndScene") || !inScene_) return D3DERR_INVALIDCALL;
+    if (!renderThreadCall() || !inScene_) return D3DERR_INVALIDCALL;
     inScene_ = false;
     return S_OK;
 }
 
 HRESULT RenderDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR colour, float z, DWORD stencil) {
     onCall("Clear", callText(count, flags, hexText(colour), z, stencil));
-    if (!renderThreadCall("Clear")) return D3DERR_INVALIDCALL;
+    if (!renderThreadCall()) return D3DERR_INVALIDCALL;
     if ((count > 0 && !rects) || !(flags & (D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)))
         return D3DERR_INVALIDCALL;
     return doClear(count, rects, flags, colour, z, stencil);
@@ -125,14 +124,14 @@ HRESULT RenderDevice::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DC
 HRESULT RenderDevice::Present(const RECT* source, const RECT* destination, HWND overrideWindow,
                               const void* dirtyRegion) {
     onCall("Present", {});
-    if (!renderThreadCall("Present")) return D3DERR_INVALIDCALL;
+    if (!renderThreadCall()) return D3DERR_INVALIDCALL;
     if (source || destination || overrideWindow || dirtyRegion) return D3DERR_INVALIDCALL;
     return doPresent();
 }
 
 std::chrono::nanoseconds RenderDevice::SwapBuffers() {
     onCall("SwapBuffers", {});
-    if (!renderThreadCall("SwapBuffers")) return std::chrono::nanoseconds{0};
+    if (!renderThreadCall()) return std::chrono::nanoseconds{0};
     return doSwapBuffers();
 }
 
@@ -367,7 +366,7 @@ HRESULT RenderDevice::CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements,
 
 HRESULT RenderDevice::draw(const char* name, const std::string& arguments, const DrawRequest& request) {
     onCall(name, arguments);
-    if (!renderThreadCall(name)) return D3DERR_INVALIDCALL;
+    if (!renderThreadCall()) return D3DERR_INVALIDCALL;
     if (request.primitiveCount == 0 || request.primitiveCount > caps_.MaxPrimitiveCount) return D3DERR_INVALIDCALL;
     if (VerticesForPrimitives(request.type, request.primitiveCount) == 0) return D3DERR_INVALIDCALL;
     if (!request.mesh) {
