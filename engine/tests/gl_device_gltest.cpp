@@ -52,6 +52,25 @@ std::vector<ColourVertex> clockwiseTriangle(float cx, float cy, float size, floa
 int pixelX(float x) { return static_cast<int>((x + 1.0f) / 2.0f * kWidth); }
 int pixelY(float y) { return static_cast<int>((1.0f - y) / 2.0f * kHeight); }
 
+// A material of this diffuse colour and nothing else.
+D3DMATERIAL9 useDiffuseMaterial(RenderDevice& device, const D3DCOLORVALUE& diffuse) {
+    D3DMATERIAL9 material;
+    material.Diffuse = diffuse;
+    device.SetMaterial(&material);
+    return material;
+}
+
+// A white light of the given type along direction, as light 0, enabled.
+D3DLIGHT9 useWhiteLight(RenderDevice& device, D3DLIGHTTYPE type, const D3DXVECTOR3& direction) {
+    D3DLIGHT9 light;
+    light.Type = type;
+    light.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
+    light.Direction = direction;
+    device.SetLight(0, &light);
+    device.LightEnable(0, TRUE);
+    return light;
+}
+
 TEST(GlDevice, ClearFillsTheTargetWithTheColour) {
     SKIP_WITHOUT_GL();
     GlDeviceFixture gl(kWidth, kHeight);
@@ -167,20 +186,14 @@ TEST(GlDevice, SpotLightLightsInsideItsConeOnly) {
     D3DXMATRIX projection;
     D3DXMatrixPerspectiveFovLH(&projection, D3DX_PI * 2.0f / 3.0f, float(kWidth) / kHeight, 0.5f, 100.0f);
     device.SetTransform(D3DTS_PROJECTION, &projection);
-    D3DMATERIAL9 material;
-    material.Diffuse = {0.0f, 1.0f, 0.0f, 1.0f};
-    device.SetMaterial(&material);
-    D3DLIGHT9 spot;
-    spot.Type = D3DLIGHT_SPOT;
-    spot.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
-    spot.Direction = {0.0f, 0.0f, 1.0f};
+    const D3DMATERIAL9 material = useDiffuseMaterial(device, {0.0f, 1.0f, 0.0f, 1.0f});
+    D3DLIGHT9 spot = useWhiteLight(device, D3DLIGHT_SPOT, {0.0f, 0.0f, 1.0f});
     spot.Range = 50.0f;
     spot.Attenuation0 = 1.0f;
     spot.Falloff = 1.0f;
     spot.Theta = 80.0f * D3DX_PI / 180.0f;   // inner cone: 40 degrees either side
     spot.Phi = 100.0f * D3DX_PI / 180.0f;    // outer cone: 50 degrees either side
     device.SetLight(0, &spot);
-    device.LightEnable(0, TRUE);
     // One triangle within 33 degrees of the axis, one seen at 54 degrees and more.
     const std::vector<LitVertex> vertices = {
         {-1.5f, -1.2f, 3.0f, 0, 0, -1}, {0.0f, 1.2f, 3.0f, 0, 0, -1},  {1.5f, -1.2f, 3.0f, 0, 0, -1},
@@ -209,15 +222,8 @@ TEST(GlDevice, WithoutNormalizeNormalsAScaledWorldDarkens) {
     D3DXMatrixScaling(&world, 2.0f, 2.0f, 2.0f);
     device.SetTransform(D3DTS_WORLD, &world);
     device.SetRenderState(D3DRS_NORMALIZENORMALS, FALSE);
-    D3DMATERIAL9 material;
-    material.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
-    device.SetMaterial(&material);
-    D3DLIGHT9 light;
-    light.Type = D3DLIGHT_DIRECTIONAL;
-    light.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
-    light.Direction = {0.0f, 0.0f, 1.0f};
-    device.SetLight(0, &light);
-    device.LightEnable(0, TRUE);
+    useDiffuseMaterial(device, {1.0f, 1.0f, 1.0f, 1.0f});
+    useWhiteLight(device, D3DLIGHT_DIRECTIONAL, {0.0f, 0.0f, 1.0f});
     // Normals shrink by the inverse scale: half the light.
     const std::vector<LitVertex> vertices = {
         {-0.4f, -0.4f, 0.25f, 0, 0, -1}, {0.0f, 0.4f, 0.25f, 0, 0, -1}, {0.4f, -0.4f, 0.25f, 0, 0, -1}};
@@ -231,15 +237,8 @@ TEST(GlDevice, VertexColourIsTheDiffuseSourceWhenLit) {
     SKIP_WITHOUT_GL();
     GlDeviceFixture gl(kWidth, kHeight);
     RenderDevice& device = gl.device();
-    D3DLIGHT9 light;
-    light.Type = D3DLIGHT_DIRECTIONAL;
-    light.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
-    light.Direction = {0.0f, 0.0f, 1.0f};
-    device.SetLight(0, &light);
-    device.LightEnable(0, TRUE);
-    D3DMATERIAL9 material;
-    material.Diffuse = {1.0f, 0.0f, 0.0f, 1.0f};
-    device.SetMaterial(&material);
+    useWhiteLight(device, D3DLIGHT_DIRECTIONAL, {0.0f, 0.0f, 1.0f});
+    useDiffuseMaterial(device, {1.0f, 0.0f, 0.0f, 1.0f});
     struct Vertex {
         float x, y, z, nx, ny, nz;
         D3DCOLOR colour;
