@@ -214,6 +214,29 @@ TEST(GlDevice, SpotLightLightsInsideItsConeOnly) {
     EXPECT_TRUE(colourNear(gl.pixel(pixelX(outside.x), pixelY(outside.y)), 0.0f, 0.0f, 0.0f));
 }
 
+TEST(GlDevice, SpecularHighlightAddsAfterTheDiffuseTerm) {
+    SKIP_WITHOUT_GL();
+    GlDeviceFixture gl(kWidth, kHeight);
+    RenderDevice& device = gl.device();
+    D3DMATERIAL9 material;
+    material.Diffuse = {0.5f, 0.0f, 0.0f, 1.0f};
+    material.Specular = {0.0f, 0.0f, 1.0f, 1.0f};
+    material.Power = 8.0f;
+    device.SetMaterial(&material);
+    D3DLIGHT9 light = useWhiteLight(device, D3DLIGHT_DIRECTIONAL, {0.0f, 0.0f, 1.0f});
+    light.Specular = {1.0f, 1.0f, 1.0f, 1.0f};
+    device.SetLight(0, &light);
+    device.SetRenderState(D3DRS_SPECULARENABLE, TRUE);
+    device.SetRenderState(D3DRS_LOCALVIEWER, FALSE);
+    // Light and viewer both along the normal: the half vector is the normal, (N.H)^P = 1.
+    const std::vector<LitVertex> vertices = {
+        {-0.5f, -0.5f, 0.5f, 0, 0, -1}, {0.0f, 0.5f, 0.5f, 0, 0, -1}, {0.5f, -0.5f, 0.5f, 0, 0, -1}};
+    gl.begin();
+    gl.drawTriangles(vertices, kLitFVF);
+    gl.end();
+    EXPECT_TRUE(colourNear(gl.pixel(kWidth / 2, pixelY(-0.2f)), 0.5f, 0.0f, 1.0f));
+}
+
 TEST(GlDevice, WithoutNormalizeNormalsAScaledWorldDarkens) {
     SKIP_WITHOUT_GL();
     GlDeviceFixture gl(kWidth, kHeight);

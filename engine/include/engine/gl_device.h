@@ -36,10 +36,9 @@ public:
     // loss and re-creation path can run on a driver that never loses.
     void SimulateContextLoss();
 
-    struct Impl;
-
 private:
     friend class RenderThreadScope;
+    struct Impl;
     GlDevice(const D3DCAPS9& caps, const D3DPRESENT_PARAMETERS& parameters, std::unique_ptr<Impl> impl);
     ~GlDevice() override;
 
