@@ -32,6 +32,8 @@ inline void ensureGuiApplication() {
 }
 
 inline bool glAvailable() {
+    // Without a display the GUI application cannot start at all.
+    if (!QCoreApplication::instance() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
     ensureGuiApplication();
     return CurrentDeviceFactory().Capabilities().caps.MaxVertexIndex != 0;
 }

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -91,6 +92,10 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "engine_viewer: %s\n%s\n", error.c_str(), engine_viewer::usage());
         return 2;
+    }
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "engine_viewer: no display (run it under xvfb-run -a)\n");
+        return 1;
     }
     // The GUI application stays to the end: its display keeps the GL driver loaded.
     static QGuiApplication* app = new QGuiApplication(argc, argv);
