@@ -1,9 +1,5 @@
 include(GoogleTest)
 
-# GL tests run the software GL driver, whose worker threads are not
-# instrumented; its races are suppressed under ThreadSanitizer.
-set(NCSIM_GL_TSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/gl_driver.tsan.supp)
-
 # ncsim_add_tests(LABEL <label> LIBS <libs...> SOURCES <test files...> [GL])
 # One test executable per source file, so that a test file can be built and run
 # on its own. Test executables live in <build>/tests, not in the program folder.
@@ -22,10 +18,10 @@ function(ncsim_add_tests)
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_dependencies(${exe} ncsim_data)
     if(T_GL)
-      set(env "ALSOFT_DRIVERS=null")
-      if(SANITIZE_THREAD)
-        list(APPEND env "TSAN_OPTIONS=suppressions=${NCSIM_GL_TSAN_SUPPRESSIONS}")
-      endif()
+      # The software GL driver renders on the calling thread: its own worker
+      # threads are not instrumented (ThreadSanitizer reports their locking)
+      # and, still running at exit, can crash the leak checker.
+      set(env "ALSOFT_DRIVERS=null;LP_NUM_THREADS=0")
     else()
       set(env "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null")
     endif()
