@@ -18,7 +18,10 @@ function(ncsim_add_tests)
     set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_dependencies(${exe} ncsim_data)
     if(T_GL)
-      set(env "ALSOFT_DRIVERS=null")
+      # The software GL driver renders on the calling thread: its own worker
+      # threads are not instrumented (ThreadSanitizer reports their locking)
+      # and, still running at exit, can crash the leak checker.
+      set(env "ALSOFT_DRIVERS=null;LP_NUM_THREADS=0")
     else()
       set(env "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null")
     endif()

@@ -57,6 +57,9 @@ public:
 
     // Grows with every change to any of the three buffers.
     std::uint64_t GetVersion() const { return version_.load(std::memory_order_acquire); }
+    // Unique for the life of the process, so that a device's copy of a
+    // released mesh is never taken for a new mesh at the same address.
+    std::uint64_t GetId() const { return id_; }
 
     // Read access for devices and for picking, without a lock.
     const unsigned char* VertexData() const { return vertexData_.data(); }
@@ -87,6 +90,7 @@ private:
     LockState vertexLock_, indexLock_, attributeLock_;
     std::atomic<ULONG> references_{1};
     std::atomic<std::uint64_t> version_{1};
+    const std::uint64_t id_;
 };
 
 // A new mesh whose vertices have the given flexible vertex format. The device

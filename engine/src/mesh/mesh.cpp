@@ -1,11 +1,17 @@
 // The CPU copy of a mesh and its locks.
 #include <engine/mesh.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
 
 constexpr DWORD kMax16BitVertices = 0x10000;
+
+std::uint64_t nextMeshId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 }  // namespace
 
@@ -16,7 +22,8 @@ Mesh::Mesh(DWORD faces, DWORD vertices, DWORD options, const VertexLayout& layou
       layout_(layout),
       vertexData_(static_cast<std::size_t>(vertices) * layout.stride()),
       indexData_(static_cast<std::size_t>(faces) * 3 * ((options & D3DXMESH_32BIT) ? 4 : 2)),
-      attributes_(faces) {}
+      attributes_(faces),
+      id_(nextMeshId()) {}
 
 HRESULT Mesh::Create(DWORD faces, DWORD vertices, DWORD options, const VertexLayout& layout, Mesh** out) {
     if (!out) return D3DERR_INVALIDCALL;

@@ -1,0 +1,70 @@
+// engine_viewer as a developer runs it: the lit-triangle scene at a given
+// size, the renderer named, the screenshot showing the triangle on the
+// clear colour.
+#include "gl_test_support.h"
+
+#include <testing/temp_dir.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+struct ViewerRun {
+    int status = -1;
+    std::string output;
+};
+
+ViewerRun runViewer(const std::string& arguments) {
+    ViewerRun run;
+    const std::string command = std::string(NCSIM_BIN_DIR) + "/engine_viewer " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    run.status = pclose(pipe);
+    return run;
+}
+
+// A binary PPM as 0xRRGGBB pixels.
+std::vector<std::uint32_t> readPpm(const std::string& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    std::string magic;
+    int maximum = 0;
+    in >> magic >> width >> height >> maximum;
+    in.get();
+    std::vector<std::uint32_t> pixels;
+    if (magic != "P6" || maximum != 255) return pixels;
+    for (int i = 0; i < width * height; ++i) {
+        unsigned char rgb[3];
+        if (!in.read(reinterpret_cast<char*>(rgb), 3)) return {};
+        pixels.push_back((rgb[0] << 16) | (rgb[1] << 8) | rgb[2]);
+    }
+    return pixels;
+}
+
+TEST(EngineViewer, LitTriangleScreenshotShowsTheTriangleOnTheClearColour) {
+    SKIP_WITHOUT_GL();
+    testing_support::TempDir dir;
+    const std::string shot = (dir.path() / "shot.ppm").string();
+    const ViewerRun run = runViewer("--scene lit-triangle --size 320x240 --frames 3 --screenshot " + shot);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("renderer: "), std::string::npos) << run.output;
+    int width = 0, height = 0;
+    const auto pixels = readPpm(shot, width, height);
+    ASSERT_EQ(width, 320);
+    ASSERT_EQ(height, 240);
+    ASSERT_EQ(pixels.size(), 320u * 240u);
+    EXPECT_EQ(pixels[2 * 320 + 2], 0x2D32AAu);
+    // Light along +z on a face turned to -z: full red diffuse at the centre.
+    EXPECT_TRUE(engine_test::colourNear(pixels[130 * 320 + 160], 0xFF0000u));
+}
+
+TEST(EngineViewer, RejectsAnUnknownSceneAndABadSize) {
+    EXPECT_NE(runViewer("--scene teapot --size 320x240 --frames 1").status, 0);
+    EXPECT_NE(runViewer("--scene lit-triangle --size 320 --frames 1").status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "viewer_options.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace engine_viewer {
+
+namespace {
+
+bool parseFloats(const std::string& text, float* out, int count) {
+    std::istringstream in(text);
+    for (int i = 0; i < count; ++i) {
+        if (!(in >> out[i])) return false;
+        if (i + 1 < count && in.get() != ',') return false;
+    }
+    return in.peek() == std::char_traits<char>::eof();
+}
+
+bool parseSize(const std::string& text, unsigned& width, unsigned& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    const long w = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x) return false;
+    const long h = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end || w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+    width = static_cast<unsigned>(w);
+    height = static_cast<unsigned>(h);
+    return true;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: engine_viewer --scene lit-triangle [--light-dir X,Y,Z] [--diffuse R,G,B] --size WxH "
+           "--frames N [--screenshot FILE.png|FILE.ppm]";
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (i + 1 >= argc) {
+            error = "missing value after " + name;
+            return std::nullopt;
+        }
+        const std::string value = argv[++i];
+        if (name == "--scene") {
+            options.scene = value;
+        } else if (name == "--light-dir") {
+            float v[3];
+            if (!parseFloats(value, v, 3) || (v[0] == 0 && v[1] == 0 && v[2] == 0)) {
+                error = "bad --light-dir: " + value;
+                return std::nullopt;
+            }
+            options.lightDirection = {v[0], v[1], v[2]};
+        } else if (name == "--diffuse") {
+            float v[3];
+            if (!parseFloats(value, v, 3)) {
+                error = "bad --diffuse: " + value;
+                return std::nullopt;
+            }
+            options.diffuse = {v[0], v[1], v[2], 1.0f};
+        } else if (name == "--size") {
+            if (!parseSize(value, options.width, options.height)) {
+                error = "bad --size: " + value;
+                return std::nullopt;
+            }
+        } else if (name == "--frames") {
+            char* end = nullptr;
+            const long frames = std::strtol(value.c_str(), &end, 10);
+            if (*end || frames <= 0 || frames > 100000) {
+                error = "bad --frames: " + value;
+                return std::nullopt;
+            }
+            options.frames = static_cast<unsigned>(frames);
+        } else if (name == "--screenshot") {
+            options.screenshot = value;
+        } else {
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
+    }
+    if (options.scene != "lit-triangle") {
+        error = options.scene.empty() ? "no --scene" : "unknown scene " + options.scene;
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace engine_viewer

@@ -1,0 +1,24 @@
+#pragma once
+// The command line of engine_viewer.
+#include <engine/d3dx_types.h>
+
+#include <optional>
+#include <string>
+
+namespace engine_viewer {
+
+struct Options {
+    std::string scene;
+    D3DXVECTOR3 lightDirection{0.0f, 0.0f, 1.0f};
+    D3DCOLORVALUE diffuse{1.0f, 0.0f, 0.0f, 1.0f};
+    unsigned width = 320;
+    unsigned height = 240;
+    unsigned frames = 1;
+    std::string screenshot;  // empty: none
+};
+
+// Nothing (and a message in error) for a command line it cannot use.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usage();
+
+}  // namespace engine_viewer
