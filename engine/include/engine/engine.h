@@ -15,6 +15,7 @@
 #include <engine/recording_device.h>
 #include <engine/render_device.h>
 #include <engine/render_surface.h>
+#include <engine/scene_manager.h>
 #include <engine/sound.h>
 #include <engine/sound_backend.h>
 #include <engine/vertex_layout.h>
