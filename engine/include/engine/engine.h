@@ -7,6 +7,7 @@
 #include <engine/d3dx_math.h>
 #include <engine/d3dx_types.h>
 #include <engine/device_factory.h>
+#include <engine/effect.h>
 #include <engine/engine_api.h>
 #include <engine/gl_device.h>
 #include <engine/mesh.h>
