@@ -72,9 +72,14 @@ public:
 
     // False once a pass failed to compile: the effect then counts as absent.
     bool IsUsable() const { return usable_.load(); }
+    // For the backend that found a pass that does not compile.
+    void MarkUnusable() { usable_ = false; }
 
     // For the backends: the description, the current pass and the values.
     const engine::effect::EffectDescription& Description() const { return *description_; }
+    const std::shared_ptr<const engine::effect::EffectDescription>& SharedDescription() const {
+        return description_;
+    }
     // The pass between BeginPass and EndPass, else -1 (and the technique index).
     int ActivePass() const { return activePass_; }
     int ActiveTechnique() const { return technique_; }
@@ -88,7 +93,6 @@ protected:
 
     // Every public call by name with its arguments as text, for the recording effect.
     virtual void onCall(const char* /*name*/, const std::string& /*arguments*/) {}
-    void markUnusable() { usable_ = false; }
 
 private:
     friend class RenderDevice;
