@@ -5,7 +5,7 @@
 
 #include <engine/d3dx_math.h>
 #include <engine/effect.h>
-#include <testing/temp_dir.h>
+#include <filesystem>
 
 namespace {
 
@@ -20,61 +20,16 @@ struct Vertex {
 };
 constexpr DWORD kFVF = D3DFVF_XYZ;
 
-const char* const kMaskEffect = R"(parameter mat4 g_mWorldViewProjection
-parameter vec4 g_vMatColor
-technique RenderMask
-    pass Mark
-        CULLMODE NONE
-        ZWRITEENABLE FALSE
-        COLORWRITEENABLE 0
-        STENCILENABLE TRUE
-        STENCILFUNC ALWAYS
-        STENCILPASS REPLACE
-        STENCILREF 1
-        vertex
-void main() { gl_Position = g_mWorldViewProjection * vec4(aPosition, 1.0); }
-        end
-        fragment
-out vec4 colour;
-void main() { colour = vec4(1.0); }
-        end
-    end
-    pass Fill
-        CULLMODE NONE
-        COLORWRITEENABLE 15
-        STENCILENABLE TRUE
-        STENCILFUNC EQUAL
-        STENCILPASS KEEP
-        STENCILREF 1
-        vertex
-void main() { gl_Position = g_mWorldViewProjection * vec4(aPosition, 1.0); }
-        end
-        fragment
-out vec4 colour;
-void main() { colour = g_vMatColor; }
-        end
-    end
-end
-technique Broken
-    pass P0
-        vertex
-void main() { gl_Position = undeclared; }
-        end
-        fragment
-out vec4 colour;
-void main() { colour = vec4(1.0); }
-        end
-    end
-end
-)";
+std::wstring fixture(const char* name) {
+    return (std::filesystem::path(NCSIM_SOURCE_DIR) / "engine" / "tests" / "effects" / name).wstring();
+}
 
 class GlEffect : public ::testing::Test {
 protected:
-    Effect* create(GlDeviceFixture& gl) {
-        const auto file = folder.write("mask.fx", kMaskEffect);
+    static Effect* create(GlDeviceFixture& gl, const char* name) {
         Effect* effect = nullptr;
         std::string error;
-        EXPECT_EQ(gl.device().CreateEffectFromFile(file.wstring().c_str(), &effect, &error), S_OK) << error;
+        EXPECT_EQ(gl.device().CreateEffectFromFile(fixture(name).c_str(), &effect, &error), S_OK) << error;
         return effect;
     }
 
@@ -100,14 +55,12 @@ protected:
         }
         effect.End();
     }
-
-    testing_support::TempDir folder{"engine-effect-gl"};
 };
 
 TEST_F(GlEffect, TheSecondPassDrawsOnlyWhereTheFirstMarkedTheStencil) {
     SKIP_WITHOUT_GL();
     GlDeviceFixture gl(kWidth, kHeight);
-    Effect* effect = create(gl);
+    Effect* effect = create(gl, "mask.fx");
     ASSERT_NE(effect, nullptr);
     D3DXMATRIX identity;
     D3DXMatrixIdentity(&identity);
@@ -138,9 +91,8 @@ TEST_F(GlEffect, TheSecondPassDrawsOnlyWhereTheFirstMarkedTheStencil) {
 TEST_F(GlEffect, APassThatDoesNotCompileMakesTheEffectAbsent) {
     SKIP_WITHOUT_GL();
     GlDeviceFixture gl(kWidth, kHeight);
-    Effect* effect = create(gl);
+    Effect* effect = create(gl, "glsl_broken.fx");
     ASSERT_NE(effect, nullptr);
-    ASSERT_EQ(effect->SetTechnique("Broken"), S_OK);
     gl.begin();
     HRESULT drawn = S_OK;
     drawPasses(gl, *effect, &drawn);
@@ -148,7 +100,6 @@ TEST_F(GlEffect, APassThatDoesNotCompileMakesTheEffectAbsent) {
     gl.end();
     EXPECT_FALSE(effect->IsUsable());
     EXPECT_EQ(gl.countNot(kClearColour), 0u);
-    ASSERT_EQ(effect->SetTechnique("RenderMask"), S_OK);
     UINT passes = 0;
     EXPECT_EQ(effect->Begin(&passes, 0), E_FAIL);
     effect->Release();

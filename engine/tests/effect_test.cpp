@@ -12,55 +12,12 @@
 
 namespace {
 
-const char* const kTwoPassEffect = R"(# marks, then draws where marked
-parameter mat4 g_mWorldViewProjection
-parameter vec4 g_vMatColor
-parameter float g_fFarClip
-parameter sampler2D g_txScene
+// The effect fixtures kept with the tests.
+std::filesystem::path fixture(const char* name) {
+    return std::filesystem::path(NCSIM_SOURCE_DIR) / "engine" / "tests" / "effects" / name;
+}
 
-technique RenderMask
-    pass Mark
-        STENCILENABLE TRUE
-        STENCILFUNC ALWAYS
-        STENCILPASS REPLACE
-        STENCILREF 1
-        COLORWRITEENABLE 0
-        ZWRITEENABLE FALSE
-        vertex
-void main() { gl_Position = g_mWorldViewProjection * vec4(aPosition, 1.0); }
-        end
-        fragment
-out vec4 colour;
-void main() { colour = vec4(1.0); }
-        end
-    end
-    pass Fill
-        STENCILENABLE TRUE
-        STENCILFUNC EQUAL
-        STENCILPASS KEEP
-        STENCILREF 1
-        COLORWRITEENABLE 0xF
-        vertex
-void main() { gl_Position = g_mWorldViewProjection * vec4(aPosition, 1.0); }
-        end
-        fragment
-out vec4 colour;
-void main() { colour = g_vMatColor; }
-        end
-    end
-end
-technique RenderScene
-    pass P0
-        vertex
-void main() { gl_Position = vec4(aPosition, 1.0); }
-        end
-        fragment
-out vec4 colour;
-void main() { colour = texture(g_txScene, vec2(0.5)) * g_fFarClip; }
-        end
-    end
-end
-)";
+const std::string kTwoPassEffect = testing_support::TempDir::read(fixture("mask.fx"));
 
 class EffectTest : public ::testing::Test {
 protected:
@@ -128,9 +85,14 @@ TEST(EffectFile, ABrokenFileNamesItsLine) {
 
 TEST_F(EffectTest, ABrokenFileFailsAtCreationWithItsLine) {
     std::string error;
-    EXPECT_EQ(create(std::string(kTwoPassEffect) + "technique RenderScene\n", &error), D3DERR_INVALIDCALL);
+    Effect* created = nullptr;
+    EXPECT_EQ(device->CreateEffectFromFile(fixture("broken.fx").wstring().c_str(), &created, &error),
+              D3DERR_INVALIDCALL);
+    EXPECT_EQ(created, nullptr);
+    EXPECT_EQ(error, "line 4: bad value 'MAYBE' for ZENABLE");
+    EXPECT_EQ(create(kTwoPassEffect + "technique RenderScene\n", &error), D3DERR_INVALIDCALL);
     EXPECT_EQ(effect, nullptr);
-    EXPECT_EQ(error, "line 49: technique 'RenderScene' declared twice");
+    EXPECT_EQ(error, "line 52: technique 'RenderScene' declared twice");
 }
 
 TEST_F(EffectTest, ParsesTechniquesPassesStatesAndBodies) {
@@ -142,11 +104,11 @@ TEST_F(EffectTest, ParsesTechniquesPassesStatesAndBodies) {
     ASSERT_EQ(description.techniques.size(), 2u);
     const auto& mask = description.techniques[0];
     ASSERT_EQ(mask.passes.size(), 2u);
-    EXPECT_EQ(mask.passes[0].states.size(), 6u);
-    EXPECT_EQ(mask.passes[0].states[2], std::make_pair(D3DRS_STENCILPASS, DWORD{D3DSTENCILOP_REPLACE}));
-    EXPECT_EQ(mask.passes[1].states[4], std::make_pair(D3DRS_COLORWRITEENABLE, DWORD{0xF}));
+    EXPECT_EQ(mask.passes[0].states.size(), 7u);
+    EXPECT_EQ(mask.passes[0].states[5], std::make_pair(D3DRS_STENCILPASS, DWORD{D3DSTENCILOP_REPLACE}));
+    EXPECT_EQ(mask.passes[1].states[1], std::make_pair(D3DRS_COLORWRITEENABLE, DWORD{0xF}));
     EXPECT_EQ(mask.passes[1].fragmentBody, "out vec4 colour;\nvoid main() { colour = g_vMatColor; }\n");
-    EXPECT_EQ(mask.passes[1].fragmentLine, 33);
+    EXPECT_EQ(mask.passes[1].fragmentLine, 35);
 }
 
 TEST_F(EffectTest, ParametersSetOnARecordingEffectReadBack) {
