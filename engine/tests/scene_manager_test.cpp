@@ -195,6 +195,17 @@ TEST_F(SceneTest, AFailedCreationShowsTheNotAvailableTextAndReturnsFalse) {
     EXPECT_EQ(scene->Reset(), D3DERR_INVALIDCALL);
 }
 
+TEST_F(SceneTest, WithoutOpenGLTheDeviceIsNotAvailable) {
+    // This test program starts no GUI application, so the OpenGL factory
+    // finds no context.
+    SetDeviceFactory(nullptr);
+    EXPECT_FALSE(scene->CreateTheD3DDevice(window, false));
+    EXPECT_EQ(scene->GetDevice(), nullptr);
+    const auto texts = boxTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind(L"CreateDevice:This device does not support the queried technique.", 0), 0u);
+}
+
 TEST_F(SceneTest, ErrorBoxTextsByResult) {
     scene->DisplayErrorMessage(L"Present", D3DERR_DEVICELOST);
     scene->DisplayErrorMessage(L"DrawPrimitive", D3DERR_INVALIDCALL);
