@@ -2,6 +2,7 @@
 // size, the renderer named, the screenshot showing the triangle on the
 // clear colour.
 #include "gl_test_support.h"
+#include "run_tool.h"
 
 #include <testing/temp_dir.h>
 
@@ -12,20 +13,8 @@
 
 namespace {
 
-struct ViewerRun {
-    int status = -1;
-    std::string output;
-};
-
-ViewerRun runViewer(const std::string& arguments) {
-    ViewerRun run;
-    const std::string command = std::string(NCSIM_BIN_DIR) + "/engine_viewer " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    run.status = pclose(pipe);
-    return run;
+engine_test::ToolRun runViewer(const std::string& arguments) {
+    return engine_test::runTool("engine_viewer", arguments);
 }
 
 // A binary PPM as 0xRRGGBB pixels.
@@ -49,7 +38,7 @@ TEST(EngineViewer, LitTriangleScreenshotShowsTheTriangleOnTheClearColour) {
     SKIP_WITHOUT_GL();
     testing_support::TempDir dir;
     const std::string shot = (dir.path() / "shot.ppm").string();
-    const ViewerRun run = runViewer("--scene lit-triangle --size 320x240 --frames 3 --screenshot " + shot);
+    const engine_test::ToolRun run = runViewer("--scene lit-triangle --size 320x240 --frames 3 --screenshot " + shot);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("renderer: "), std::string::npos) << run.output;
     int width = 0, height = 0;

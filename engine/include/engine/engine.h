@@ -7,6 +7,7 @@
 #include <engine/d3dx_math.h>
 #include <engine/d3dx_types.h>
 #include <engine/device_factory.h>
+#include <engine/effect.h>
 #include <engine/engine_api.h>
 #include <engine/gl_device.h>
 #include <engine/mesh.h>
@@ -15,6 +16,7 @@
 #include <engine/recording_device.h>
 #include <engine/render_device.h>
 #include <engine/render_surface.h>
+#include <engine/scene_manager.h>
 #include <engine/sound.h>
 #include <engine/sound_backend.h>
 #include <engine/vertex_layout.h>

@@ -41,6 +41,7 @@ private:
     HRESULT doClear(DWORD, const D3DRECT*, DWORD, D3DCOLOR, float, DWORD) override { return S_OK; }
     HRESULT doDraw(const DrawRequest&) override { return S_OK; }
     HRESULT doPresent() override;
+    Effect* newEffect(std::shared_ptr<const engine::effect::EffectDescription> description) override;
 
     mutable std::mutex mutex_;
     std::vector<RecordedCall> calls_;

@@ -23,7 +23,11 @@
 #include <memory>
 #include <string>
 
+class Effect;
 class Mesh;
+namespace engine::effect {
+struct EffectDescription;
+}
 
 // One draw as a backend receives it. The vertices come from stream 0 of the
 // state (with the index buffer when indexed) or from a mesh subset.
@@ -105,6 +109,13 @@ public:
     // elements end with D3DDECL_END().
     HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, VertexDeclaration** out);
 
+    // An effect from an effect file (effect.h); out receives one reference.
+    // D3DERR_NOTFOUND for a file that cannot be read, D3DERR_INVALIDCALL for
+    // one that breaks the format; error then receives the reason ("line N: ...").
+    HRESULT CreateEffectFromFile(const wchar_t* path, Effect** out, std::string* error = nullptr);
+    // The effect whose pass is begun, else null: its shaders replace the fixed-function ones.
+    Effect* ActiveEffect() const { return activeEffect_; }
+
     // Draws.
     HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitiveCount);
     HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertex, UINT minIndex, UINT vertexCount,
@@ -130,17 +141,23 @@ protected:
     virtual HRESULT doPresent() = 0;
     virtual std::chrono::nanoseconds doSwapBuffers() { return std::chrono::nanoseconds{0}; }
 
+    // A new effect of this backend on the checked description.
+    virtual Effect* newEffect(std::shared_ptr<const engine::effect::EffectDescription> description);
+
     // Released resources, for the backend to free its copies of.
     const std::shared_ptr<engine::device::ReleaseQueue>& releaseQueue() const { return releaseQueue_; }
     D3DCAPS9 caps_;
 
 private:
+    friend class Effect;
+    void setActiveEffect(Effect* effect) { activeEffect_ = effect; }
     bool renderThreadCall() const;
     HRESULT draw(const char* name, const std::string& arguments, const DrawRequest& request);
 
     D3DPRESENT_PARAMETERS parameters_;
     DeviceState state_;
     bool inScene_ = false;
+    Effect* activeEffect_ = nullptr;  // not held: set only between BeginPass and EndPass
     std::shared_ptr<engine::device::ReleaseQueue> releaseQueue_;
     std::atomic<ULONG> references_{1};
 };

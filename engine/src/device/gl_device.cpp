@@ -1,5 +1,6 @@
 #include <engine/gl_device.h>
 
+#include <engine/effect.h>
 #include <engine/mesh.h>
 
 #include "device/gl_frame_target.h"
@@ -11,6 +12,7 @@
 #include "device/render_surface_registry.h"
 #include "device/shader_generator.h"
 #include "device/vertex_input.h"
+#include "effect/gl_effect_programs.h"
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -41,6 +43,7 @@ struct GlDevice::Impl {
     GlFrameTarget target;
     GlObjects objects;
     GlPrograms programs;
+    engine::effect::GlEffectPrograms effectPrograms;
     GLuint vertexArray = 0;
     std::uint64_t frame = 0;
     std::string renderer;
@@ -130,11 +133,13 @@ void GlDevice::Impl::destroyContext(bool contextAlive) {
     if (contextAlive && gl) {
         objects.releaseAll(*gl);
         programs.releaseAll(*gl);
+        effectPrograms.releaseAll(*gl);
         target.release(*gl);
         if (vertexArray) gl->glDeleteVertexArrays(1, &vertexArray);
     }
     objects.forgetAll();
     programs.forgetAll();
+    effectPrograms.forgetAll();
     target.forget();
     vertexArray = 0;
     gl = nullptr;
@@ -288,8 +293,13 @@ HRESULT GlDevice::doDraw(const DrawRequest& request) {
     const ProgramKey key = ProgramKey::of(state, input);
     applyViewport(gl, state.viewport, impl_->target.height());
     applyRenderState(gl, state);
-    if (key.textureBound) impl_->objects.texture(gl, *state.textures[0], state.samplerStates[0]);
-    if (!impl_->programs.use(gl, key, state)) return D3DERR_INVALIDCALL;
+    if (Effect* effect = ActiveEffect()) {
+        // The pass's own shaders replace the fixed-function ones.
+        if (!impl_->effectPrograms.use(gl, impl_->objects, *effect, state)) return D3DERR_INVALIDCALL;
+    } else {
+        if (key.textureBound) impl_->objects.texture(gl, *state.textures[0], state.samplerStates[0]);
+        if (!impl_->programs.use(gl, key, state)) return D3DERR_INVALIDCALL;
+    }
 
     if (request.mesh) {
         const GlMeshCopy& copy = impl_->objects.mesh(gl, *request.mesh, impl_->frame);
@@ -353,7 +363,8 @@ std::vector<std::uint32_t> GlDevice::ReadPixels(UINT* width, UINT* height) {
 std::string GlDevice::RendererName() const { return impl_->renderer; }
 
 std::size_t GlDevice::LiveGlObjectCount() const {
-    return impl_->objects.objectCount() + impl_->programs.objectCount() + impl_->target.objectCount() +
+    return impl_->objects.objectCount() + impl_->programs.objectCount() +
+           impl_->effectPrograms.objectCount() + impl_->target.objectCount() +
            (impl_->vertexArray ? 1 : 0);
 }
 

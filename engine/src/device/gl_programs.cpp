@@ -8,9 +8,7 @@
 
 namespace engine::device {
 
-namespace {
-
-GLuint compile(GlFunctions& gl, GLenum type, const std::string& source) {
+GLuint compileShader(GlFunctions& gl, GLenum type, const std::string& source, std::string* log) {
     const GLuint shader = gl.glCreateShader(type);
     const char* text = source.c_str();
     gl.glShaderSource(shader, 1, &text, nullptr);
@@ -18,18 +16,16 @@ GLuint compile(GlFunctions& gl, GLenum type, const std::string& source) {
     GLint ok = 0;
     gl.glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        char log[2048] = {};
-        gl.glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        platform::debugLog(std::string("render device: shader does not compile: ") + log);
+        char message[2048] = {};
+        gl.glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+        if (log) *log = message;
         gl.glDeleteShader(shader);
         return 0;
     }
     return shader;
 }
 
-GLuint build(GlFunctions& gl, const ProgramKey& key) {
-    const GLuint vertex = compile(gl, GL_VERTEX_SHADER, vertexShaderSource(key));
-    const GLuint fragment = compile(gl, GL_FRAGMENT_SHADER, fragmentShaderSource(key));
+GLuint linkProgram(GlFunctions& gl, GLuint vertex, GLuint fragment, std::string* log) {
     if (!vertex || !fragment) {
         if (vertex) gl.glDeleteShader(vertex);
         if (fragment) gl.glDeleteShader(fragment);
@@ -44,10 +40,27 @@ GLuint build(GlFunctions& gl, const ProgramKey& key) {
     GLint ok = 0;
     gl.glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
+        char message[2048] = {};
+        gl.glGetProgramInfoLog(program, sizeof message, nullptr, message);
+        if (log) *log = message;
         gl.glDeleteProgram(program);
         return 0;
     }
     return program;
+}
+
+namespace {
+
+GLuint compile(GlFunctions& gl, GLenum type, const std::string& source) {
+    std::string log;
+    const GLuint shader = compileShader(gl, type, source, &log);
+    if (!shader) platform::debugLog("render device: shader does not compile: " + log);
+    return shader;
+}
+
+GLuint build(GlFunctions& gl, const ProgramKey& key) {
+    return linkProgram(gl, compile(gl, GL_VERTEX_SHADER, vertexShaderSource(key)),
+                       compile(gl, GL_FRAGMENT_SHADER, fragmentShaderSource(key)), nullptr);
 }
 
 void setColour(GlFunctions& gl, GLuint program, const char* name, const D3DCOLORVALUE& c) {

@@ -11,6 +11,12 @@
 
 namespace engine::device {
 
+// A compiled shader, or 0 with the compiler's message in log.
+GLuint compileShader(GlFunctions& gl, GLenum type, const std::string& source, std::string* log);
+// Links and then deletes the two shaders; 0 (with the message) when either is
+// 0 or linking fails.
+GLuint linkProgram(GlFunctions& gl, GLuint vertex, GLuint fragment, std::string* log);
+
 class GlPrograms {
 public:
     // The linked program for key, bound, with the uniforms of state set; 0 when it fails to build.
