@@ -22,3 +22,10 @@ ENGINE_API std::vector<DWORD> GeneratePointReps(const Mesh* mesh, float epsilon)
 // Three entries per face: the face across each edge (corner i to i + 1), or
 // 0xFFFFFFFF when none. Edges match through the point representatives.
 ENGINE_API std::vector<DWORD> GenerateAdjacency(const Mesh* mesh, float epsilon);
+
+// A copy of mesh ordered for drawing: faces sorted by attribute, each
+// subset's faces ordered for the vertex cache, vertices in first-use order
+// with unused ones dropped. With weld, exact duplicate vertices become one
+// first and faces left with a repeated corner are dropped. E_FAIL when no
+// face remains.
+ENGINE_API HRESULT OptimizeMesh(const Mesh* mesh, bool weld, Mesh** out);
