@@ -11,6 +11,9 @@
 #include <engine/engine_api.h>
 #include <engine/render_types.h>
 
+#include <string>
+#include <vector>
+
 class Mesh;
 class RenderDevice;
 class Texture;
@@ -74,6 +77,8 @@ struct ENGINE_API D3DXMESHCONTAINER_EXTENDED : D3DXMESHCONTAINER {
     D3DXMATRIX* BoneOffsets = nullptr;    // skinned: one per bone
     D3DXMATRIX** BoneMatrixPtrs = nullptr;  // skinned: per bone, the combined matrix it follows
     Mesh* ShadowMesh = nullptr;
+    // Per material, the picture file its texture was read from; empty where none.
+    std::vector<std::string> TextureFiles;
 };
 
 // The loader's allocator interface.

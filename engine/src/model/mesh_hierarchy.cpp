@@ -77,12 +77,15 @@ HRESULT CMeshHierarchy::CreateMeshContainer(const char* name, const D3DXMESHDATA
     container->NumMaterials = numMaterials > 0 && materials ? numMaterials : 1;
     container->Materials = new D3DMATERIAL9[container->NumMaterials]();
     container->Textures = new Texture*[container->NumMaterials]();
+    container->TextureFiles.resize(container->NumMaterials);
     if (numMaterials > 0 && materials) {
         for (DWORD i = 0; i < numMaterials; ++i) {
             container->Materials[i] = materials[i].MatD3D;
             if (!materials[i].pTextureFilename || !device_) continue;
             const auto file = engine::model::ResolveTextureName(folder ? folder : ".", materials[i].pTextureFilename);
-            if (file) engine::model::CreateTextureFromFile(device_, *file, &container->Textures[i]);
+            if (file && engine::model::CreateTextureFromFile(device_, *file, &container->Textures[i]) == S_OK) {
+                container->TextureFiles[i] = file->string();
+            }
         }
     } else {
         D3DMATERIAL9& grey = container->Materials[0];
