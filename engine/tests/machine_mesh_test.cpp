@@ -99,6 +99,28 @@ TEST(SearchMesh, FindsEveryNamedFrameInAnyCaseAndNothingElse) {
     EXPECT_EQ(ShowMesh(model.GetFrame(), L"Unknown", show), nullptr);
 }
 
+TEST(SearchMesh, NamesWrittenOnChineseSystemsAreDecodedBeforeComparing) {
+    CMeshHierarchy hierarchy;
+    D3DXFRAME* root = nullptr;
+    D3DXFRAME* spindle = nullptr;
+    ASSERT_EQ(hierarchy.CreateFrame("Root", &root), S_OK);
+    ASSERT_EQ(hierarchy.CreateFrame("\xd6\xf7\xd6\xe1", &spindle), S_OK);  // GB18030 bytes
+    root->pFrameFirstChild = spindle;
+    EXPECT_EQ(SearchMesh(root, L"\u4e3b\u8f74"), spindle);
+    // Longer than 255 characters never matches.
+    const std::string longName(256, 'a');
+    D3DXFRAME* longFrame = nullptr;
+    ASSERT_EQ(hierarchy.CreateFrame(longName.c_str(), &longFrame), S_OK);
+    spindle->pFrameSibling = longFrame;
+    EXPECT_EQ(SearchMesh(root, std::wstring(256, L'A').c_str()), nullptr);
+    // An empty name gives no name at all.
+    D3DXFRAME* unnamed = nullptr;
+    ASSERT_EQ(hierarchy.CreateFrame("", &unnamed), S_OK);
+    EXPECT_EQ(unnamed->Name, nullptr);
+    hierarchy.DestroyFrame(unnamed);
+    D3DXFrameDestroy(root, &hierarchy);
+}
+
 std::vector<std::string> DrawsOf(RecordingDevice* device) {
     std::vector<std::string> draws;
     for (const auto& call : device->CallsNamed("DrawMeshSubset")) draws.push_back(call.arguments);

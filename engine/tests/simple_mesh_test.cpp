@@ -131,6 +131,23 @@ TEST(SimpleMesh, DrawsAgainAfterALostDevice) {
     mesh.Shutdown();
 }
 
+TEST(SimpleMesh, AFailedFullDetailBuildKeepsThePlainMeshOnScreen) {
+    RecordingDeviceRef device;
+    // One face whose corners all weld into one point: nothing survives the clean-up.
+    Mesh* flat = nullptr;
+    ASSERT_EQ(D3DXCreateMeshFVF(1, 3, D3DXMESH_MANAGED, D3DFVF_XYZ, nullptr, &flat), S_OK);
+    D3DMATERIAL9 material;
+    CMachineSimpleMesh mesh;
+    mesh.AddTool(flat, 1, &material);
+    EXPECT_EQ(mesh.GeneratePMesh(device.device, flat, nullptr), 0);
+    EXPECT_EQ(mesh.GetPlainMesh(), flat);
+    EXPECT_EQ(mesh.GetProgressiveMesh(), nullptr);
+    device->ClearCalls();
+    mesh.RenderSimpleMesh(device.device);
+    EXPECT_EQ(device->CallsNamed("DrawMeshSubset").size(), 1u);
+    mesh.Shutdown();
+}
+
 TEST(OptimizeMesh, WeldsDuplicatesAndDropsFacesThatCollapse) {
     // Two triangles sharing an edge by duplicated corners, and one whose
     // corners weld into one edge.
