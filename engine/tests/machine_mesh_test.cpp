@@ -44,8 +44,12 @@ TEST(MachineMesh, KeepsTheFilesPositionsMatricesAndFaceOrder) {
     ASSERT_NE(door, nullptr);
     const Mesh* mesh = ContainerOf(door)->MeshData.pMesh;
     ASSERT_EQ(mesh->GetNumFaces(), 1u);
-    // Converted into position, normal, one texture pair.
+    // Converted into position, normal, one texture pair: the scene declaration's layout.
     EXPECT_EQ(mesh->GetNumBytesPerVertex(), 32u);
+    EXPECT_EQ(kSceneVertexElements[2].Offset + 8u, mesh->GetNumBytesPerVertex());
+    VertexDeclaration* declaration = nullptr;
+    ASSERT_EQ(device->CreateVertexDeclaration(kSceneVertexElements, &declaration), S_OK);
+    declaration->Release();
     const D3DXVECTOR3 corners[3] = {mesh->GetPosition(mesh->GetIndex(0)), mesh->GetPosition(mesh->GetIndex(1)),
                                     mesh->GetPosition(mesh->GetIndex(2))};
     EXPECT_EQ(corners[0], D3DXVECTOR3(1, 2, 3));

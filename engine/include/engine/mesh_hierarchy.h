@@ -115,6 +115,15 @@ private:
     RenderDevice* device_;
 };
 
+// The layout every hierarchy mesh is converted into, for the vertex
+// declaration its users draw with: position, normal, one texture pair (32 bytes).
+inline constexpr D3DVERTEXELEMENT9 kSceneVertexElements[] = {
+    {0, 0, D3DDECLTYPE_FLOAT3, D3DDECLMETHOD_DEFAULT, D3DDECLUSAGE_POSITION, 0},
+    {0, 12, D3DDECLTYPE_FLOAT3, D3DDECLMETHOD_DEFAULT, D3DDECLUSAGE_NORMAL, 0},
+    {0, 24, D3DDECLTYPE_FLOAT2, D3DDECLMETHOD_DEFAULT, D3DDECLUSAGE_TEXCOORD, 0},
+    D3DDECL_END(),
+};
+
 struct ENGINE_API BOUNDINGBOX {
     BOUNDINGBOX() : minimum(0, 0, 0), maximum(0, 0, 0) {}
     D3DXVECTOR3 minimum;
