@@ -1,0 +1,53 @@
+#include "model/texture_file.h"
+
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine::model {
+
+HRESULT CreateTextureFromFile(RenderDevice* device, const std::filesystem::path& file, Texture** out) {
+    if (!out) return D3DERR_INVALIDCALL;
+    *out = nullptr;
+    if (!device) return D3DERR_INVALIDCALL;
+    QImage image(QString::fromStdString(file.string()));
+    if (image.isNull()) return E_FAIL;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    Texture* texture = nullptr;
+    const HRESULT created = device->CreateTexture(static_cast<UINT>(image.width()), static_cast<UINT>(image.height()),
+                                                  1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture);
+    if (created != S_OK) return created;
+    D3DLOCKED_RECT locked{};
+    if (texture->LockRect(0, &locked, nullptr, 0) != S_OK) {
+        texture->Release();
+        return E_FAIL;
+    }
+    // QImage's ARGB32 is the same 32-bit value per pixel as A8R8G8B8.
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(static_cast<unsigned char*>(locked.pBits) + static_cast<size_t>(y) * locked.Pitch,
+                    image.constScanLine(y), static_cast<size_t>(image.width()) * 4);
+    }
+    texture->UnlockRect(0);
+    *out = texture;
+    return S_OK;
+}
+
+std::optional<std::filesystem::path> ResolveTextureName(const std::filesystem::path& folder, const std::string& name) {
+    std::string written = name;
+    std::replace(written.begin(), written.end(), '\\', '/');
+    if (written.empty() || written.front() == '/' || (written.size() > 1 && written[1] == ':')) return std::nullopt;
+    const std::filesystem::path relative(written);
+    for (const auto& part : relative) {
+        if (part == "..") return std::nullopt;
+    }
+    std::error_code error;
+    const std::filesystem::path asWritten = folder / relative;
+    if (std::filesystem::is_regular_file(asWritten, error)) return asWritten;
+    const std::filesystem::path bare = folder / relative.filename();
+    if (std::filesystem::is_regular_file(bare, error)) return bare;
+    return std::nullopt;
+}
+
+}  // namespace engine::model

@@ -1,0 +1,30 @@
+#pragma once
+// Reading .x files through Assimp into a frame hierarchy built by an
+// allocator; skin information and animation are made by the factories given.
+#include <engine/mesh_hierarchy.h>
+
+#include <functional>
+#include <vector>
+
+#include <assimp/matrix4x4.h>
+
+struct aiMesh;
+struct aiScene;
+
+namespace engine::model {
+
+// Skin of a joined container: its parts in subset order, their vertices
+// placed one part after another in mesh. Null without bones.
+using SkinFactory = std::function<SkinInfo*(const std::vector<const aiMesh*>& parts, const Mesh* mesh)>;
+// Controller over the scene's animations for the hierarchy built from it.
+using AnimationFactory = std::function<AnimationController*(const aiScene& scene, D3DXFRAME* root)>;
+
+AnimationController* MakeAnimationController(const aiScene& scene, D3DXFRAME* root);
+SkinInfo* MakeSkinInfo(const std::vector<const aiMesh*>& parts, const Mesh* mesh);
+void ReleaseSkin(SkinInfo* skin);
+D3DXMATRIX FromAssimp(const aiMatrix4x4& m);
+
+HRESULT LoadXScene(const wchar_t* path, ID3DXAllocateHierarchy* allocator, const SkinFactory* skinFactory,
+                   D3DXFRAME** root, const AnimationFactory* animationFactory, AnimationController** controller);
+
+}  // namespace engine::model

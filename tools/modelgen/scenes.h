@@ -1,0 +1,23 @@
+#pragma once
+// The generated models: each writes its .x file and its pictures into a folder.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace modelgen {
+
+struct Scene {
+    std::string file;  // .x file name inside the folder
+    std::string (*text)();
+};
+
+// The viewer's small machine: base, table, column and spindle with a textured panel.
+std::string ViewerMachine();
+// The benchmark's grid of many small named blocks.
+std::string BenchGrid();
+// A checker picture for the panel texture, as PNG bytes.
+std::string PanelPicture();
+
+const std::vector<Scene>& Scenes();
+
+}  // namespace modelgen
