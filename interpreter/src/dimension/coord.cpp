@@ -24,7 +24,7 @@ void CopyWordInto(void* place, const CGCDimWordMM& word)
 
 }  // namespace
 
-CGCCoord::CGCCoord(int n) : count_(n > 0 ? std::min(n, kMaxIndex + 1) : 0) {}
+CGCCoord::CGCCoord(int n) : count_(static_cast<std::uint16_t>(n > 0 ? std::min(n, kMaxIndex + 1) : 0)) {}
 
 CGCCoord::CGCCoord(const VECTOR3D& point)
 {
@@ -104,9 +104,9 @@ void CGCCoord::Rebuild(int count, int capacity)
     }
     DestroyWords();
     storage_ = storage;
-    count_ = count;
-    used_ = used;
-    capacity_ = capacity;
+    count_ = static_cast<std::uint16_t>(count);
+    used_ = static_cast<std::uint16_t>(used);
+    capacity_ = static_cast<std::uint16_t>(capacity);
 }
 
 void CGCCoord::Reserve(int words)
@@ -224,7 +224,7 @@ void CGCCoord::SetWord(int index, const CGCDimWordMM& word)
         for (int i = 0; i < count_; ++i)
             if (Word(i) != nullptr) ++present;
         const int wanted = std::max(present + 1, std::min(std::max(present * 2, 4), static_cast<int>(kNoCell)));
-        Rebuild(std::max(count_, index + 1), std::max(wanted, used_ >= capacity_ ? 0 : capacity_));
+        Rebuild(std::max<int>(count_, index + 1), std::max<int>(wanted, used_ >= capacity_ ? 0 : capacity_));
     }
     CopyWordInto(Cells()[used_].bytes, word);
     Table()[index] = static_cast<std::uint8_t>(used_++);

@@ -92,7 +92,7 @@ private:
     void DestroyWords();
 
     Cell* storage_ = nullptr;
-    int count_ = 0;
-    int used_ = 0;      // cells taken, holes of removed words included
-    int capacity_ = 0;  // cells for words
+    std::uint16_t count_ = 0;
+    std::uint16_t used_ = 0;      // cells taken, holes of removed words included
+    std::uint16_t capacity_ = 0;  // cells for words
 };
