@@ -418,7 +418,8 @@ CGCInstruction* CGCBlock::WithdrawMotion() {
     motion_ = nullptr;
     for (auto it = instructions_.begin(); it != instructions_.end(); ++it) {
         if (it->get() != motion) continue;
-        withdrawn_.push_back(std::move(*it));
+        if (!withdrawn_) withdrawn_ = std::make_unique<std::vector<std::unique_ptr<CGCInstruction>>>();
+        withdrawn_->push_back(std::move(*it));
         instructions_.erase(it);
         break;
     }

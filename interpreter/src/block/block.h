@@ -163,7 +163,8 @@ private:
     BlockParseWords* parseWords_ = nullptr;  // only while Parse runs
     std::vector<std::unique_ptr<CGCInstruction>> instructions_;
     CGCInstruction* motion_ = nullptr;
-    std::vector<std::unique_ptr<CGCInstruction>> withdrawn_;
+    // Made on the first withdrawal, which few blocks have.
+    std::unique_ptr<std::vector<std::unique_ptr<CGCInstruction>>> withdrawn_;
     std::vector<std::wstring> errors_;
 };
 
