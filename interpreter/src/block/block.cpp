@@ -97,6 +97,16 @@ CGCBlock::~CGCBlock() = default;
 
 int CGCBlock::Parse(std::wstring& line, CGCInstruction** current) {
     if (program_ == nullptr) return kBlockNothing;
+    BlockParseWords words;
+    struct Scope {
+        BlockParseWords*& slot;
+        ~Scope() { slot = nullptr; }
+    } scope{parseWords_};
+    parseWords_ = &words;
+    return ParseLine(line, current);
+}
+
+int CGCBlock::ParseLine(std::wstring& line, CGCInstruction** current) {
     CGCInstruction* blockInstruction = nullptr;
     CGCInstruction* currentAtStart = current != nullptr ? *current : nullptr;
     int result = kBlockNothing;
@@ -152,13 +162,13 @@ int CGCBlock::Parse(std::wstring& line, CGCInstruction** current) {
 
 void CGCBlock::FinishScan(std::wstring& line, CGCInstruction** blockInstruction, CGCInstruction** current,
                           CGCInstruction* currentAtStart) {
-    if (!pending_.empty()) {
+    if (!parseWords_->pending.empty()) {
         const lomdrak::RuleEntry* motion = program_->MotionCode();
         if (motion != nullptr && (motion->group == 1 || motion->group == 9)) {
             int position = static_cast<int>(line.size());
             DispatchEntry(line, motion->codename, *motion, position, blockInstruction, current, currentAtStart, true);
         }
-        pending_.clear();
+        parseWords_->pending.clear();
         return;
     }
     CGCInstruction* move = *blockInstruction;
@@ -231,12 +241,12 @@ int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction
     if (*blockInstruction != nullptr) {
         if (IsPolarRadiusWord(slot, **blockInstruction)) MovePolarCentre(**blockInstruction);
         (*blockInstruction)->SetWordFromText(slot, value, absolute_);
-        if (*blockInstruction == motion_) motionWords_.push_back({slot, value});
+        if (*blockInstruction == motion_) parseWords_->motion.push_back({slot, value});
         return kBlockNothing;
     }
     // Kept by letter: the plane is known only when the instruction is made
     // (a plane code may still follow in the block).
-    pending_.push_back({slot, value});
+    parseWords_->pending.push_back({slot, value});
     return kBlockNothing;
 }
 
@@ -392,12 +402,14 @@ CGCInstruction* CGCBlock::AddInstruction(std::unique_ptr<CGCInstruction> instruc
 
 void CGCBlock::ApplyPendingWords(CGCInstruction& instruction) {
     // The instruction maps each letter to its own plane's slot.
-    for (const PendingWord& word : pending_) {
+    if (parseWords_ == nullptr) return;
+    std::vector<PendingWord>& pending = parseWords_->pending;
+    for (const PendingWord& word : pending) {
         instruction.SetWordFromText(word.slot, word.value, absolute_);
         if (IsPolarRadiusWord(word.slot, instruction)) MovePolarCentre(instruction);
     }
-    if (&instruction == motion_) motionWords_.insert(motionWords_.end(), pending_.begin(), pending_.end());
-    pending_.clear();
+    if (&instruction == motion_) parseWords_->motion.insert(parseWords_->motion.end(), pending.begin(), pending.end());
+    pending.clear();
 }
 
 CGCInstruction* CGCBlock::WithdrawMotion() {
@@ -406,12 +418,16 @@ CGCInstruction* CGCBlock::WithdrawMotion() {
     motion_ = nullptr;
     for (auto it = instructions_.begin(); it != instructions_.end(); ++it) {
         if (it->get() != motion) continue;
-        withdrawn_.push_back(std::move(*it));
+        if (!withdrawn_) withdrawn_ = std::make_unique<std::vector<std::unique_ptr<CGCInstruction>>>();
+        withdrawn_->push_back(std::move(*it));
         instructions_.erase(it);
         break;
     }
-    pending_.insert(pending_.begin(), motionWords_.begin(), motionWords_.end());
-    motionWords_.clear();
+    if (parseWords_ != nullptr) {
+        std::vector<PendingWord>& pending = parseWords_->pending;
+        pending.insert(pending.begin(), parseWords_->motion.begin(), parseWords_->motion.end());
+        parseWords_->motion.clear();
+    }
     return motion;
 }
 

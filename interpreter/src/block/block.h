@@ -40,6 +40,14 @@ struct PendingWord {
     std::wstring value;
 };
 
+// The words of the line being parsed: those waiting for the block's
+// instruction and those written for its motion. They are needed only while
+// the line is parsed, so a block does not keep them.
+struct BlockParseWords {
+    std::vector<PendingWord> pending;
+    std::vector<PendingWord> motion;
+};
+
 class CGCBlock {
 public:
     CGCBlock(CGCBlock* previous, CGCProgram* program);
@@ -93,9 +101,11 @@ public:
     void SetModalValue(short kind, short value);
     CGCInstruction* AddInstruction(std::unique_ptr<CGCInstruction> instruction);
     const std::vector<std::unique_ptr<CGCInstruction>>& Instructions() const { return instructions_; }
-    bool HasPendingWords() const { return !pending_.empty(); }
+    bool HasPendingWords() const { return parseWords_ != nullptr && !parseWords_->pending.empty(); }
     void ApplyPendingWords(CGCInstruction& instruction);
-    void DropPendingWords() { pending_.clear(); }
+    void DropPendingWords() {
+        if (parseWords_ != nullptr) parseWords_->pending.clear();
+    }
     // The motion a motion or cycle code of this block made; its words are
     // kept as written, so that a later code of the group can take them over.
     void SetMotionInstruction(CGCInstruction* motion) { motion_ = motion; }
@@ -125,6 +135,7 @@ public:
                       bool repeat);
 
 private:
+    int ParseLine(std::wstring& line, CGCInstruction** current);
     int ParseAddressWord(std::wstring& line, int& position, CGCInstruction** blockInstruction);
     int ParseCodeWord(std::wstring& line, int& position, CGCInstruction** blockInstruction,
                       CGCInstruction** current, CGCInstruction* currentAtStart);
@@ -149,11 +160,11 @@ private:
     bool subprogramEnd_ = false;
     bool macroArguments_ = false;
     double feed_[3] = {0.0, 0.0, 0.0};
-    std::vector<PendingWord> pending_;
+    BlockParseWords* parseWords_ = nullptr;  // only while Parse runs
     std::vector<std::unique_ptr<CGCInstruction>> instructions_;
     CGCInstruction* motion_ = nullptr;
-    std::vector<PendingWord> motionWords_;
-    std::vector<std::unique_ptr<CGCInstruction>> withdrawn_;
+    // Made on the first withdrawal, which few blocks have.
+    std::unique_ptr<std::vector<std::unique_ptr<CGCInstruction>>> withdrawn_;
     std::vector<std::wstring> errors_;
 };
 

@@ -21,14 +21,24 @@ struct WordPlan {
 // The current instruction's word for the slot in the given plane: the one
 // on the same machine axis when the current instruction works in another
 // plane.
-std::unique_ptr<CGCDimWordMM> CopiedWord(const CGCInstruction* current, int slot, short plane, bool inch) {
-    const int sourceSlot = slot <= kSlotCentre2 && current != nullptr
-                               ? MapSlotBetweenPlanes(slot, plane, current->Plane())
-                               : slot;
-    const CGCDimWordMM* source = current != nullptr ? current->Word(sourceSlot) : nullptr;
-    if (source == nullptr) return NewWord(inch);
-    if (inch) return std::make_unique<CGCDimWordInch>(*source);
-    return std::make_unique<CGCDimWordMM>(*source);
+const CGCDimWordMM* SourceWord(const CGCInstruction* current, int slot, short plane) {
+    if (current == nullptr) return nullptr;
+    const int sourceSlot = slot <= kSlotCentre2 ? MapSlotBetweenPlanes(slot, plane, current->Plane()) : slot;
+    return current->Word(sourceSlot);
+}
+
+// A word of the plan: a copy of the current instruction's word, or a new
+// one, in the plan's unit.
+void AttachPlannedWord(CGCInstruction& instruction, const WordPlan& word, const CGCInstruction* current,
+                       short plane) {
+    const CGCDimWordMM* source = word.copy ? SourceWord(current, word.slot, plane) : nullptr;
+    if (word.inch) {
+        instruction.AttachWordCopy(word.slot, source != nullptr ? CGCDimWordInch(*source) : CGCDimWordInch(0.0),
+                                   false);
+    } else {
+        instruction.AttachWordCopy(word.slot, source != nullptr ? CGCDimWordMM(*source) : CGCDimWordMM(0.0, 1),
+                                   false);
+    }
 }
 
 }  // namespace
@@ -102,10 +112,8 @@ void AttachFamilyWords(CGCInstruction& instruction, WordFamily family, const CGC
             plan = metric ? &kReturnMetric : polar ? &kReturnInchPolar : &kReturnInch;
             break;
     }
-    for (const WordPlan& word : *plan) {
-        instruction.AttachWord(
-            word.slot, word.copy ? CopiedWord(current, word.slot, plane, word.inch) : NewWord(word.inch), false);
-    }
+    instruction.Words().Reserve(static_cast<int>(plan->size()));
+    for (const WordPlan& word : *plan) AttachPlannedWord(instruction, word, current, plane);
 }
 
 void CoordinateChangeStep(CGCProgram& program, CGCInstruction& instruction) {

@@ -7,13 +7,11 @@
 #include "dimension/dim_word.h"
 #include "lomdrak/path_types.h"
 
+#include <cstdint>
 #include <memory>
-#include <vector>
 
 class CGCCoord {
 public:
-    using WordArray = std::vector<std::unique_ptr<CGCDimWordMM>>;
-
     CGCCoord() = default;
     // n absent words.
     explicit CGCCoord(int n);
@@ -22,13 +20,11 @@ public:
     // Every present word is copied into a new word of the same class.
     CGCCoord(const CGCCoord& other);
     CGCCoord& operator=(const CGCCoord& other);
-    CGCCoord(CGCCoord&&) noexcept = default;
-    CGCCoord& operator=(CGCCoord&&) noexcept = default;
-    ~CGCCoord() = default;
+    CGCCoord(CGCCoord&& other) noexcept;
+    CGCCoord& operator=(CGCCoord&& other) noexcept;
+    ~CGCCoord();
 
-    WordArray& Words() { return words_; }
-    const WordArray& Words() const { return words_; }
-    int Count() const { return static_cast<int>(words_.size()); }
+    int Count() const { return count_; }
 
     VECTOR3D Actual3() const;
     VECTOR3D Programmed3() const;
@@ -44,9 +40,14 @@ public:
     void SetActualInUnits(int index, double value);
     void SetProgrammedInUnits(int index, double value);
 
-    // Stores the word (the array grows to hold the index) and releases the
-    // one it replaces. A negative index stores nothing.
+    // Stores a copy of the word (the array grows to hold the index) in place
+    // of the one there; null leaves the entry absent. A negative index
+    // stores nothing. Storing a word may move the other words of this set.
     void SetWord(int index, std::unique_ptr<CGCDimWordMM> word);
+    void SetWord(int index, const CGCDimWordMM& word);
+    // Room for this many words in all, so that storing them one by one
+    // does not grow the storage each time.
+    void Reserve(int words);
     // The word, or null when it is absent or the index is beyond the array.
     CGCDimWordMM* Word(int index) const;
 
@@ -70,5 +71,28 @@ public:
     void DeleteAxes();
 
 private:
-    WordArray words_;
+    // Words are kept by value, one cell each, after a table that gives
+    // each index its cell: one allocation for the whole set instead of one
+    // per word.
+    struct alignas(CGCDimWordMM) Cell {
+        unsigned char bytes[sizeof(CGCDimWordMM)];
+    };
+    static constexpr std::uint8_t kNoCell = 0xFF;
+
+    int TableCells() const { return TableCellsFor(count_); }
+    static int TableCellsFor(int count) {
+        return (count + static_cast<int>(sizeof(Cell)) - 1) / static_cast<int>(sizeof(Cell));
+    }
+    std::uint8_t* Table() const { return reinterpret_cast<std::uint8_t*>(storage_); }
+    Cell* Cells() const { return storage_ + TableCells(); }
+    CGCDimWordMM* CellWord(int cell) const;
+    // New storage for count indices and room for capacity words; the
+    // present words move into it, in index order.
+    void Rebuild(int count, int capacity);
+    void DestroyWords();
+
+    Cell* storage_ = nullptr;
+    std::uint16_t count_ = 0;
+    std::uint16_t used_ = 0;      // cells taken, holes of removed words included
+    std::uint16_t capacity_ = 0;  // cells for words
 };

@@ -77,6 +77,18 @@ void CGCInstruction::AttachWord(int slot, std::unique_ptr<CGCDimWordMM> word, bo
     words_.SetWord(slot, std::move(word));
 }
 
+void CGCInstruction::AttachWordCopy(int slot, const CGCDimWordMM& word, bool given) {
+    if (slot < 0) return;
+    words_.SetWord(slot, word);
+    if (CGCDimWordMM* stored = words_.Word(slot)) {
+        if (given) {
+            stored->MarkGiven();
+        } else {
+            stored->ClearGiven();
+        }
+    }
+}
+
 void CGCInstruction::AppendToElement(ToolPathElement& element) {
     element.points.push_back(EndPointXYZ());
     element.style.count = static_cast<int>(element.points.size());

@@ -52,6 +52,9 @@ public:
     // Stores the word at the slot (releasing the one there) with its given
     // flag.
     virtual void AttachWord(int slot, std::unique_ptr<CGCDimWordMM> word, bool given);
+    // The same with a copy of the word (of the same class), without a word
+    // object of its own on the heap.
+    void AttachWordCopy(int slot, const CGCDimWordMM& word, bool given);
     virtual int GetSubMoveCount() const { return 0; }
     virtual CGCInstruction* GetSubMove(int) const { return nullptr; }
     virtual void SetZeroChangeMark(bool mark) { zeroChange_ = mark; }

@@ -84,8 +84,6 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
         const short plane = Plane();
         const VECTOR3D b = StartPoint();
         const VECTOR3D c = corner_;
-        auto element = std::make_unique<ToolPathElement>(style_);
-        element->points.push_back(InMachineOrder(b, plane));
         std::vector<VECTOR3D> cornerPoints;
         const bool chamfer = Given(kSlotChamfer) || Given(kSlotCentre0) || Given(kSlotCentre2);
         const bool corner = MakesCornerWith(next, c, plane);
@@ -103,6 +101,9 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
                 cornerPoints = std::move(fillet.arc);
             }
         }
+        auto element = std::make_unique<ToolPathElement>(style_);
+        element->points.reserve(2 + cornerPoints.size());
+        element->points.push_back(InMachineOrder(b, plane));
         element->points.push_back(InMachineOrder(corner_, plane));
         for (const VECTOR3D& p : cornerPoints) element->points.push_back(InMachineOrder(p, plane));
         element->style.count = static_cast<int>(element->points.size());

@@ -6,8 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The most blocks the pool asks for at once: its chunks double up to this,
+// so that a long program does not leave most of a huge last chunk unused.
+constexpr std::size_t kBlockChunkLimit = 4096;
+
+}  // namespace
+
 CGCProgram::CGCProgram(lomdrak::RuleTables rules, std::wstring folder, std::wstring name)
-    : pool_(32, 0),
+    : pool_(32, kBlockChunkLimit),
       locals_(std::make_unique<lomdrak::CVariables>(lomdrak::kLocalVariableCount)),
       rules_(std::move(rules)),
       folder_(std::move(folder)),
@@ -19,7 +27,7 @@ CGCProgram::CGCProgram(lomdrak::RuleTables rules, std::wstring folder, std::wstr
 }
 
 CGCProgram::CGCProgram(const CGCProgram& parent, bool inherit)
-    : pool_(32, 0),
+    : pool_(32, kBlockChunkLimit),
       locals_(std::make_unique<lomdrak::CVariables>(lomdrak::kLocalVariableCount)),
       spindleSpeed_(parent.spindleSpeed_),
       feed_(parent.feed_),
