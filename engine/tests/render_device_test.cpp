@@ -5,23 +5,17 @@
 #include <engine/mesh.h>
 #include <engine/recording_device.h>
 
+#include "recording_device_ref.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
 
-struct DeviceRef {
-    RecordingDevice* device;
-    DeviceRef() {
-        D3DPRESENT_PARAMETERS parameters;
-        parameters.BackBufferWidth = 320;
-        parameters.BackBufferHeight = 240;
-        RecordingDeviceFactory factory;
-        device = RecordingDevice::Create(factory.capabilities.caps, parameters);
-    }
-    ~DeviceRef() { device->Release(); }
-    RecordingDevice* operator->() { return device; }
+// The frame size the viewport tests expect.
+struct DeviceRef : engine_test::RecordingDeviceRef {
+    DeviceRef() : RecordingDeviceRef(320, 240) {}
 };
 
 TEST(RenderDevice, StartsWithTheDefaultStateAndAFullViewport) {
