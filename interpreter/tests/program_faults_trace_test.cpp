@@ -218,7 +218,7 @@ struct TraceRun {
 
 TraceRun RunTrace(const std::filesystem::path& program) {
     TraceRun run;
-    const std::string command = "'" + (std::filesystem::path(NCSIM_BIN_DIR) / "nctrace").string() + "' --lang en '" +
+    const std::string command = std::string("'") + (std::filesystem::path(NCSIM_BIN_DIR) / "nctrace").string() + "' --lang en '" +
                                 program.string() + "'";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;

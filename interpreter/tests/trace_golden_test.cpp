@@ -60,7 +60,7 @@ std::string ReadText(const fs::path& file) {
 
 // Runs nctrace; its standard output and exit status.
 std::string RunTrace(const std::string& options, const fs::path& program, int& status) {
-    const std::string command = "'" + (fs::path(NCSIM_BIN_DIR) / "nctrace").string() + "' " + options + " '" +
+    const std::string command = std::string("'") + (fs::path(NCSIM_BIN_DIR) / "nctrace").string() + "' " + options + " '" +
                                 program.string() + "'";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");

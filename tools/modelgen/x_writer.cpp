@@ -42,14 +42,14 @@ void XWriter::EndFrame() {
 
 void XWriter::AddMesh(const std::string& name, const Shape& shape, const std::vector<Material>& materials) {
     auto vectors = [&](const std::vector<Vec3>& list) {
-        line(" " + std::to_string(list.size()) + ";");
+        line(std::string(" ") + std::to_string(list.size()) + ";");
         for (size_t i = 0; i < list.size(); ++i) {
-            line("  " + number(list[i].x) + ";" + number(list[i].y) + ";" + number(list[i].z) + ";" +
+            line(std::string("  ") + number(list[i].x) + ";" + number(list[i].y) + ";" + number(list[i].z) + ";" +
                  (i + 1 == list.size() ? ";" : ","));
         }
     };
     auto faces = [&]() {
-        line(" " + std::to_string(shape.faces.size()) + ";");
+        line(std::string(" ") + std::to_string(shape.faces.size()) + ";");
         for (size_t i = 0; i < shape.faces.size(); ++i) {
             const auto& f = shape.faces[i];
             line("  3;" + std::to_string(f[0]) + "," + std::to_string(f[1]) + "," + std::to_string(f[2]) + ";" +

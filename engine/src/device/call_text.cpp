@@ -32,13 +32,13 @@ std::string toText(const D3DXMATRIX& m) {
 }
 
 std::string toText(const D3DVIEWPORT9& v) {
-    return "{" + callText(v.X, v.Y, v.Width, v.Height, v.MinZ, v.MaxZ) + "}";
+    return std::string("{") + callText(v.X, v.Y, v.Width, v.Height, v.MinZ, v.MaxZ) + "}";
 }
 
-static std::string colourText(const D3DCOLORVALUE& c) { return "(" + callText(c.r, c.g, c.b, c.a) + ")"; }
+static std::string colourText(const D3DCOLORVALUE& c) { return std::string("(") + callText(c.r, c.g, c.b, c.a) + ")"; }
 
 std::string toText(const D3DMATERIAL9& m) {
-    return "{" + colourText(m.Diffuse) + " " + colourText(m.Ambient) + " " + colourText(m.Specular) + " " +
+    return std::string("{") + colourText(m.Diffuse) + " " + colourText(m.Ambient) + " " + colourText(m.Specular) + " " +
            colourText(m.Emissive) + " " + toText(m.Power) + "}";
 }
 
