@@ -15,11 +15,8 @@ using engine_test::colourNear;
 using engine_test::GlDeviceFixture;
 using engine_test::kClearColour;
 
-struct ColourVertex {
-    float x, y, z;
-    D3DCOLOR colour;
-};
-constexpr DWORD kColourFVF = D3DFVF_XYZ | D3DFVF_DIFFUSE;
+using engine_test::ColourVertex;
+using engine_test::kColourFVF;
 
 struct LitVertex {
     float x, y, z, nx, ny, nz;

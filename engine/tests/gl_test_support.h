@@ -20,6 +20,13 @@
 
 namespace engine_test {
 
+// A position with a vertex colour: the unlit vertex the GL tests draw most.
+struct ColourVertex {
+    float x, y, z;
+    D3DCOLOR colour;
+};
+constexpr DWORD kColourFVF = D3DFVF_XYZ | D3DFVF_DIFFUSE;
+
 // The application stays until the process ends: closing its display would
 // unload the GL driver before the leak check, which then cannot tell the
 // driver's own allocations from ours.

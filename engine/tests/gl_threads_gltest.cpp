@@ -17,11 +17,8 @@ using engine_test::colourNear;
 using engine_test::GlDeviceFixture;
 using engine_test::kClearColour;
 
-struct ColourVertex {
-    float x, y, z;
-    D3DCOLOR colour;
-};
-constexpr DWORD kFVF = D3DFVF_XYZ | D3DFVF_DIFFUSE;
+using engine_test::ColourVertex;
+using engine_test::kColourFVF;
 
 TEST(GlDeviceThreads, BufferFilledElsewhereShowsAndItsReleaseFreesTheGlCopy) {
     SKIP_WITHOUT_GL();
@@ -34,14 +31,14 @@ TEST(GlDeviceThreads, BufferFilledElsewhereShowsAndItsReleaseFreesTheGlCopy) {
     device.SetTransform(D3DTS_VIEW, &identity);
     device.SetTransform(D3DTS_PROJECTION, &identity);
     device.SetRenderState(D3DRS_LIGHTING, FALSE);
-    device.SetFVF(kFVF);
+    device.SetFVF(kColourFVF);
 
     // A buffer of the render thread's own, drawn every frame, so that the
     // program and the first buffer exist before the count is taken.
     VertexBuffer* own = gl.buffer(std::vector<ColourVertex>{{-0.9f, -0.9f, 0.5f, 0xFF0000FFu},
                                                             {-0.9f, -0.7f, 0.5f, 0xFF0000FFu},
                                                             {-0.7f, -0.9f, 0.5f, 0xFF0000FFu}},
-                                  kFVF);
+                                  kColourFVF);
 
     VertexBuffer* shared = nullptr;  // guarded by engineMutex
     std::atomic<int> frame{0};
@@ -53,7 +50,7 @@ TEST(GlDeviceThreads, BufferFilledElsewhereShowsAndItsReleaseFreesTheGlCopy) {
             std::lock_guard lock(engineMutex);
             const ColourVertex vertices[3] = {
                 {-0.5f, -0.5f, 0.5f, 0xFFFF0000u}, {0.0f, 0.5f, 0.5f, 0xFFFF0000u}, {0.5f, -0.5f, 0.5f, 0xFFFF0000u}};
-            EXPECT_EQ(device.CreateVertexBuffer(sizeof vertices, D3DUSAGE_WRITEONLY, kFVF, D3DPOOL_MANAGED, &shared),
+            EXPECT_EQ(device.CreateVertexBuffer(sizeof vertices, D3DUSAGE_WRITEONLY, kColourFVF, D3DPOOL_MANAGED, &shared),
                       S_OK);
             void* data = nullptr;
             shared->Lock(0, 0, &data, 0);

@@ -14,7 +14,7 @@
 namespace {
 
 using engine_test::MakeWave;
-using engine_test::WaveSpec;
+using engine_test::TestWave;
 using namespace std::chrono_literals;
 
 constexpr std::uint32_t kFrames = 2205;  // a tenth of a second at 22050 Hz
@@ -25,7 +25,7 @@ protected:
         ::setenv("ALSOFT_DRIVERS", "null", 1);
         ASSERT_TRUE(manager.Init(nullptr, DSSCL_NORMAL)) << "the null output device did not open";
         EXPECT_TRUE(manager.SetPrimaryBufferFormat(1, 22050, 16));
-        wave = folder.write("tone.wav", MakeWave(WaveSpec().Frames(kFrames)));
+        wave = folder.write("tone.wav", MakeWave(TestWave().Frames(kFrames)));
     }
 
     // Polls until done() or the bound passes; true when done() held.

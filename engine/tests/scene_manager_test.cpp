@@ -345,7 +345,7 @@ class SceneSounds : public ::testing::Test {
 protected:
     SceneSounds() {
         scene.m_SoundManager.Init(backend);
-        wave = folder.write("sound.wav", engine_test::MakeWave(engine_test::WaveSpec().Frames(1000)));
+        wave = folder.write("sound.wav", engine_test::MakeWave(engine_test::TestWave().Frames(1000)));
     }
 
     std::vector<std::string> log() const { return backend->Log(); }

@@ -15,7 +15,7 @@
 namespace {
 
 using engine_test::MakeWave;
-using engine_test::WaveSpec;
+using engine_test::TestWave;
 using testing_support::RecordingSoundBackend;
 using testing_support::TempDir;
 using Log = std::vector<std::string>;
@@ -25,7 +25,7 @@ protected:
     SoundTest() {
         backend = std::make_shared<RecordingSoundBackend>();
         manager.Init(backend);
-        wave = folder.write("sound.wav", MakeWave(WaveSpec().Frames(1000)));
+        wave = folder.write("sound.wav", MakeWave(TestWave().Frames(1000)));
     }
 
     // A loaded sound with a clean log.
@@ -61,8 +61,8 @@ TEST_F(SoundTest, LoadingMakesOneBufferOfTheFilesFormat) {
 }
 
 TEST_F(SoundTest, FailedLoadsLeaveASilentSoundWithoutBuffer) {
-    const auto broken = folder.write("broken.wav", MakeWave(WaveSpec().Channels(0)));
-    const auto empty = folder.write("empty.wav", MakeWave(WaveSpec().Frames(0)));
+    const auto broken = folder.write("broken.wav", MakeWave(TestWave().Channels(0)));
+    const auto empty = folder.write("empty.wav", MakeWave(TestWave().Frames(0)));
     const std::wstring paths[] = {broken.wstring(), empty.wstring(), (folder.path() / "missing.wav").wstring()};
     for (const std::wstring& path : paths) {
         CEngine_Sound sound(0);

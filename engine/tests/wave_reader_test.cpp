@@ -10,7 +10,7 @@
 namespace {
 
 using engine_test::MakeWave;
-using engine_test::WaveSpec;
+using engine_test::TestWave;
 
 std::optional<engine::WaveData> Read(const std::string& bytes) {
     return engine::ReadWave(std::as_bytes(std::span(bytes.data(), bytes.size())));
@@ -26,7 +26,7 @@ TEST(WaveReader, ACanonicalFileGivesItsFormatAndSamples) {
     EXPECT_EQ(wave->samples.size(), 200u);
     EXPECT_EQ(static_cast<const void*>(wave->samples.data()), static_cast<const void*>(mono.data() + 44));
 
-    const auto stereo = Read(MakeWave(WaveSpec().Channels(2).Rate(44100).Bits(8).Frames(10)));
+    const auto stereo = Read(MakeWave(TestWave().Channels(2).Rate(44100).Bits(8).Frames(10)));
     ASSERT_TRUE(stereo);
     EXPECT_EQ(stereo->format.channels, 2);
     EXPECT_EQ(stereo->format.bitsPerSample, 8);
@@ -49,13 +49,13 @@ TEST(WaveReader, AnythingButTheCanonicalPcmLayoutIsRefused) {
     std::string badTag = MakeWave();
     badTag[8] = 'X';
     const Case cases[] = {
-        {"extra chunk before the data", MakeWave(WaveSpec().ChunkAfterFormat(extraChunk))},
-        {"truncated data", MakeWave(WaveSpec().DeclaredDataSize(201))},
-        {"no channels", MakeWave(WaveSpec().Channels(0))},
-        {"three channels", MakeWave(WaveSpec().Channels(3))},
-        {"24 bits", MakeWave(WaveSpec().Bits(24))},
-        {"rate 0", MakeWave(WaveSpec().Rate(0))},
-        {"floating-point samples", MakeWave(WaveSpec().FormatTag(3).Bits(16))},
+        {"extra chunk before the data", MakeWave(TestWave().ChunkAfterFormat(extraChunk))},
+        {"truncated data", MakeWave(TestWave().DeclaredDataSize(201))},
+        {"no channels", MakeWave(TestWave().Channels(0))},
+        {"three channels", MakeWave(TestWave().Channels(3))},
+        {"24 bits", MakeWave(TestWave().Bits(24))},
+        {"rate 0", MakeWave(TestWave().Rate(0))},
+        {"floating-point samples", MakeWave(TestWave().FormatTag(3).Bits(16))},
         {"not a WAVE file", badTag},
         {"shorter than a header", MakeWave().substr(0, 43)},
         {"empty", std::string()},

@@ -1,5 +1,7 @@
 #include "device/gl_capabilities.h"
 
+#include "device/device_caps.h"
+
 #include "device/gl_functions.h"
 #include "device/render_surface_registry.h"
 
@@ -33,19 +35,8 @@ DeviceCapabilities probeGlCapabilities() {
     result.adapterDescription = reinterpret_cast<const char*>(gl->glGetString(GL_RENDERER));
     context.doneCurrent();
 
-    D3DCAPS9& caps = result.caps;
-    caps.DeviceType = D3DDEVTYPE_HAL;
-    caps.DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT;
-    caps.RasterCaps = D3DPRASTERCAPS_DEPTHBIAS | D3DPRASTERCAPS_SLOPESCALEDEPTHBIAS;
-    caps.StencilCaps = D3DSTENCILCAPS_TWOSIDED;
-    caps.MaxTextureWidth = caps.MaxTextureHeight = static_cast<DWORD>(maxTexture);
-    caps.MaxActiveLights = kMaxActiveLights;
-    caps.MaxSimultaneousTextures = 1;
-    caps.MaxPrimitiveCount = 0xFFFFFFu;
-    caps.MaxVertexIndex = 0xFFFFFFu;
-    caps.MaxStreams = 1;
-    caps.VertexShaderVersion = D3DVS_VERSION(3, 0);
-    caps.PixelShaderVersion = D3DPS_VERSION(3, 0);
+    result.caps = CommonDeviceCaps(static_cast<DWORD>(maxTexture));
+    result.caps.DeviceType = D3DDEVTYPE_HAL;
     result.depthFormats = {D3DFMT_D24S8, D3DFMT_D24X8, D3DFMT_D16};
     result.maxSamples = static_cast<DWORD>(maxSamples);
     result.displayMode.Format = D3DFMT_X8R8G8B8;

@@ -1,6 +1,7 @@
 #include <engine/recording_device.h>
 
 #include "device/call_text.h"
+#include "device/device_caps.h"
 
 using engine::device::callText;
 
@@ -73,18 +74,7 @@ HRESULT RecordingDevice::doPresent() {
 }
 
 RecordingDeviceFactory::RecordingDeviceFactory() {
-    D3DCAPS9& caps = capabilities.caps;
-    caps.DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT;
-    caps.RasterCaps = D3DPRASTERCAPS_DEPTHBIAS | D3DPRASTERCAPS_SLOPESCALEDEPTHBIAS;
-    caps.StencilCaps = D3DSTENCILCAPS_TWOSIDED;
-    caps.MaxTextureWidth = caps.MaxTextureHeight = 8192;
-    caps.MaxActiveLights = kMaxActiveLights;
-    caps.MaxSimultaneousTextures = 1;
-    caps.MaxPrimitiveCount = 0xFFFFFFu;
-    caps.MaxVertexIndex = 0xFFFFFFu;
-    caps.MaxStreams = 1;
-    caps.VertexShaderVersion = D3DVS_VERSION(3, 0);
-    caps.PixelShaderVersion = D3DPS_VERSION(3, 0);
+    capabilities.caps = engine::device::CommonDeviceCaps(8192);
     capabilities.adapterDescription = "recording adapter";
     capabilities.displayMode = {1920, 1080, 60, D3DFMT_X8R8G8B8};
     capabilities.depthFormats = {D3DFMT_D24S8, D3DFMT_D24X8, D3DFMT_D16};
