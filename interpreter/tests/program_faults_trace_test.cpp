@@ -2,13 +2,13 @@
 // either runs to the moves a machine would make, or stops with the one error
 // a machine would raise. Two tables (programs with their moves, programs
 // with their error), then the same kinds of program run through nctrace.
+#include "nctrace_run.h"
 #include "program_test_fixture.h"
 
 #include <platform/codec.h>
 
 #include <cstdio>
 #include <sstream>
-#include <sys/wait.h>
 
 using recording_interp::ErrorRecords;
 using recording_interp::MotionRecords;
@@ -218,16 +218,7 @@ struct TraceRun {
 
 TraceRun RunTrace(const std::filesystem::path& program) {
     TraceRun run;
-    const std::string command = std::string("'") + (std::filesystem::path(NCSIM_BIN_DIR) / "nctrace").string() + "' --lang en '" +
-                                program.string() + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::string output;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const std::string output = RunNctrace("--lang en", program, run.status);
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("E ", 0) == 0) run.errorLines.push_back(line);

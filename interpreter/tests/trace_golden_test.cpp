@@ -4,6 +4,8 @@
 // test passes: each reports its rewritten file, as a skip when the content
 // stayed the same and as a failure when it changed, so a run with the
 // variable left set cannot look green.
+#include "nctrace_run.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,7 +15,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
@@ -58,24 +59,6 @@ std::string ReadText(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs nctrace; its standard output and exit status.
-std::string RunTrace(const std::string& options, const fs::path& program, int& status) {
-    const std::string command = std::string("'") + (fs::path(NCSIM_BIN_DIR) / "nctrace").string() + "' " + options + " '" +
-                                program.string() + "'";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        status = -1;
-        return output;
-    }
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    const int raw = pclose(pipe);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return output;
-}
-
 class GoldenTrace : public ::testing::TestWithParam<TraceCase> {};
 
 TEST_P(GoldenTrace, MatchesItsGoldenFile) {
@@ -83,7 +66,7 @@ TEST_P(GoldenTrace, MatchesItsGoldenFile) {
     const fs::path program = TraceFolder() / (std::string(c.name) + ".nc");
     const fs::path golden = TraceFolder() / (std::string(c.name) + ".trace");
     int status = 0;
-    const std::string output = RunTrace(c.options, program, status);
+    const std::string output = RunNctrace(c.options, program, status);
     EXPECT_EQ(status, c.exitCode);
     if (std::getenv("NCTRACE_UPDATE_GOLDEN") != nullptr) {
         const bool changed = !fs::exists(golden) || ReadText(golden) != output;
@@ -103,19 +86,19 @@ INSTANTIATE_TEST_SUITE_P(Programs, GoldenTrace, ::testing::ValuesIn(kCases),
 
 TEST(TraceTool, RefusesBadUsageAndMissingFiles) {
     int status = 0;
-    RunTrace("--lang fr", TraceFolder() / "square.nc", status);
+    RunNctrace("--lang fr", TraceFolder() / "square.nc", status);
     EXPECT_EQ(status, 2);
-    RunTrace("--at 1 2", TraceFolder() / "square.nc", status);
+    RunNctrace("--at 1 2", TraceFolder() / "square.nc", status);
     EXPECT_EQ(status, 2);
-    RunTrace("", TraceFolder() / "no_such_program.nc", status);
+    RunNctrace("", TraceFolder() / "no_such_program.nc", status);
     EXPECT_EQ(status, 2);
-    RunTrace("--data", TraceFolder() / "square.nc", status);
+    RunNctrace("--data", TraceFolder() / "square.nc", status);
     EXPECT_EQ(status, 2);
 }
 
 TEST(TraceTool, ReportsTheProgrammedEndPointsAndFeedsAndEndsWithStopAuto) {
     int status = 0;
-    const std::string output = RunTrace("", TraceFolder() / "square.nc", status);
+    const std::string output = RunNctrace("", TraceFolder() / "square.nc", status);
     ASSERT_EQ(status, 0);
     std::istringstream lines(output);
     std::string line;
