@@ -2,24 +2,14 @@
 // slope move and its telescopic sub-parts, stretching and the hit test.
 #include <controllor/machine_assembly.h>
 #include <controllor/machine_part.h>
-#include <engine/d3dx_math.h>
 
 #include <gtest/gtest.h>
+
+#include "part_frames.h"
 
 #include <cmath>
 
 namespace {
-
-D3DXMATRIX At(float x, float y, float z) {
-    D3DXMATRIX m;
-    D3DXMatrixTranslation(&m, x, y, z);
-    return m;
-}
-
-// A part of the given size centred on its frame.
-CMachinePart Box(D3DXMATRIX* frame, unsigned char kind, float sx, float sy, float sz, bool noLift = false) {
-    return CMachinePart(frame, kind, {-sx / 2, -sy / 2, -sz / 2}, {sx / 2, sy / 2, sz / 2}, noLift);
-}
 
 TEST(parts_MachinePart, RegistrationMeasuresTheBox) {
     D3DXMATRIX frame = At(1, 2, 3);

@@ -1,23 +1,18 @@
 // The machine unit: assemblies by id, and the moves and hit tests that visit
 // all of them.
 #include <controllor/unit.h>
-#include <engine/d3dx_math.h>
 
 #include <gtest/gtest.h>
+
+#include "part_frames.h"
 
 #include <array>
 
 namespace {
 
-D3DXMATRIX At(float x, float y, float z) {
-    D3DXMATRIX m;
-    D3DXMatrixTranslation(&m, x, y, z);
-    return m;
-}
-
 CMachineAssembly AssemblyOf(D3DXMATRIX* frame, double slope = 0.0) {
     CMachineAssembly assembly(slope);
-    assembly.AddPart(CMachinePart(frame, 1, {-1, -1, -1}, {1, 1, 1}, false));
+    assembly.AddPart(Box(frame, 1, 2, 2, 2));
     return assembly;
 }
 

@@ -1,23 +1,14 @@
 // The vise: fitting the jaws to the stock, placing and moving it with the
 // table, and the tool hit test on its plates and base.
 #include <controllor/clamp.h>
-#include <engine/d3dx_math.h>
 
 #include <gtest/gtest.h>
+
+#include "part_frames.h"
 
 #include <array>
 
 namespace {
-
-D3DXMATRIX At(float x, float y, float z) {
-    D3DXMATRIX m;
-    D3DXMatrixTranslation(&m, x, y, z);
-    return m;
-}
-
-CMachinePart Box(D3DXMATRIX* frame, unsigned char kind, float sx, float sy, float sz) {
-    return CMachinePart(frame, kind, {-sx / 2, -sy / 2, -sz / 2}, {sx / 2, sy / 2, sz / 2}, false);
-}
 
 // A vise on a base 30 high. Each jaw has a body (kind 0, 35 high) and a plate
 // (kind 1, 10 thick, 20 high). The bodies stand 60 apart along x (jaws 0 and
