@@ -15,7 +15,7 @@ using SurfaceList = std::vector<std::unique_ptr<CSurface>>;
 class CSurface {
 public:
     CSurface() = default;
-    explicit CSurface(SurfaceVertexList outline) : vertices_(std::move(outline)) {}
+    explicit CSurface(SurfaceVertexList outline);
     CSurface(const CSurface&) = delete;
     CSurface& operator=(const CSurface&) = delete;
     virtual ~CSurface();
@@ -44,7 +44,7 @@ public:
     // a shared vertex keeps the normal of the last face that uses it.
     void RecomputeNormals();
     const VECTOR3D& GetNormal() const { return normal_; }
-    void AppendVertex(const SurfaceVertex& vertex) { vertices_.push_back(vertex); }
+    void AppendVertex(const SurfaceVertex& vertex);
 
     // (P2 - P1) x (P3 - P2) normalised; the zero vector for collinear corners.
     static VECTOR3D FaceNormal(const SurfaceFace& face);

@@ -28,10 +28,12 @@ public:
     double z() const { return position_.z; }
     void SetNormal(const VECTOR3D& normal) { normal_ = normal; }
 
-    // The faces that use this vertex, as their surface recorded them; a copy
-    // of the vertex carries the list along, and nothing here reads through it.
+    // The faces of its surface that use this vertex. A copy carries the list
+    // along; a surface that takes a vertex in clears it, so that the list
+    // never names another surface's faces.
     void AddFace(SurfaceFace* face) { faces_.push_back(face); }
     const std::vector<SurfaceFace*>& Faces() const { return faces_; }
+    void ForgetFaces() { faces_.clear(); }
 
     // Moves the position by offset and turns the normal round: the copy of
     // an outline moved to the far end of a sweep faces the other way.

@@ -93,6 +93,10 @@ TEST(geometry_Surface, SharedVertexKeepsTheLastFacesNormal) {
     ExpectNear(surface.GetVertices()[2].Normal(), second);
     ExpectNear(surface.GetVertices()[1].Normal(), CSurface::FaceNormal(*surface.GetFaces()[0]));
     EXPECT_EQ(surface.GetVertices()[0].Faces().size(), 2u);
+
+    // A surface made from these vertices starts with none of those faces.
+    const CSurface copy(surface.GetVertices());
+    EXPECT_TRUE(copy.GetVertices()[0].Faces().empty());
 }
 
 TEST(geometry_Surface, FaceOutsideTheVerticesIsRefused) {

@@ -3,6 +3,15 @@
 
 #include <cmath>
 
+CSurface::CSurface(SurfaceVertexList outline) : vertices_(std::move(outline)) {
+    for (SurfaceVertex& vertex : vertices_) vertex.ForgetFaces();
+}
+
+void CSurface::AppendVertex(const SurfaceVertex& vertex) {
+    vertices_.push_back(vertex);
+    vertices_.back().ForgetFaces();
+}
+
 CSurface::~CSurface() {
     faces_.clear();
     vertices_.clear();
