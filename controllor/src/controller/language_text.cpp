@@ -1,0 +1,47 @@
+#include "controller/language_text.h"
+
+#include "controller/system_controller.h"
+
+#include <platform/ini.h>
+#include <platform/paths.h>
+
+namespace {
+
+std::wstring LanguageFile(std::wstring_view programFolder, unsigned char language)
+{
+    return std::wstring(programFolder) + (language != 0 ? L"\\language\\enu.ini" : L"\\language\\chs.ini");
+}
+
+}  // namespace
+
+std::wstring ReadLanguageEntry(std::wstring_view programFolder, unsigned char language, std::wstring_view section,
+                               std::wstring_view key)
+{
+    return platform::getProfileString(platform::nativePath(LanguageFile(programFolder, language)), section, key);
+}
+
+std::wstring ReadLanguageText(std::wstring_view programFolder, unsigned char language, std::wstring_view key)
+{
+    const std::wstring raw = ReadLanguageEntry(programFolder, language, L"String", key);
+    std::wstring text;
+    text.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == L'\\' && i + 1 < raw.size() && raw[i + 1] == L'n') {
+            text += L'\n';
+            ++i;
+        } else {
+            text += raw[i];
+        }
+    }
+    if (text.size() > kMaxLanguageText)
+        text.resize(kMaxLanguageText);
+    return text;
+}
+
+std::wstring LanguageText(std::wstring_view key)
+{
+    const CSystemController* system = conSysGetSysController();
+    if (system == nullptr)
+        return {};
+    return ReadLanguageText(system->ProgramFolder(), system->Language(), key);
+}
