@@ -7,6 +7,7 @@
 
 #include <platform/paths.h>
 
+#include <array>
 #include <atomic>
 #include <string>
 
@@ -17,9 +18,9 @@ std::atomic<CSystemController*> g_systemController{nullptr};
 
 // conSysLoadLanString2's result, apart from the system controller's buffer so
 // that a caller can hold one text of each at once.
-std::wstring& SecondLanguageText()
+std::array<wchar_t, kMaxLanguageText + 1>& SecondLanguageText()
 {
-    static std::wstring text;
+    static std::array<wchar_t, kMaxLanguageText + 1> text{};
     return text;
 }
 
@@ -68,9 +69,9 @@ const wchar_t* conSysLoadLanString(const wchar_t* key)
 
 const wchar_t* conSysLoadLanString2(const wchar_t* key)
 {
-    SecondLanguageText() = ReadLanguageText(g_systemController.load()->ProgramFolder(), g_systemController.load()->Language(),
-                                            key != nullptr ? key : L"");
-    return SecondLanguageText().c_str();
+    const CSystemController* system = g_systemController.load();
+    return StoreLanguageText(ReadLanguageText(system->ProgramFolder(), system->Language(), key != nullptr ? key : L""),
+                             SecondLanguageText());
 }
 
 const wchar_t* conSysGetProgPath()

@@ -5,6 +5,8 @@
 #include <platform/ini.h>
 #include <platform/paths.h>
 
+#include <algorithm>
+
 namespace {
 
 std::wstring LanguageFile(std::wstring_view programFolder, unsigned char language)
@@ -36,6 +38,14 @@ std::wstring ReadLanguageText(std::wstring_view programFolder, unsigned char lan
     if (text.size() > kMaxLanguageText)
         text.resize(kMaxLanguageText);
     return text;
+}
+
+const wchar_t* StoreLanguageText(const std::wstring& text, std::array<wchar_t, kMaxLanguageText + 1>& buffer)
+{
+    const std::size_t n = std::min(text.size(), kMaxLanguageText);
+    std::copy_n(text.data(), n, buffer.data());
+    buffer[n] = L'\0';
+    return buffer.data();
 }
 
 std::wstring LanguageText(std::wstring_view key)

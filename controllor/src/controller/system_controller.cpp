@@ -32,8 +32,7 @@ unsigned char CSystemController::ChooseLanguage(std::wstring_view keyName)
 
 const wchar_t* CSystemController::LoadLanString(std::wstring_view key)
 {
-    lanText_ = ReadLanguageText(programFolder_, language_, key);
-    return lanText_.c_str();
+    return StoreLanguageText(ReadLanguageText(programFolder_, language_, key), lanText_);
 }
 
 int CSystemController::LoadAlarmTexts()

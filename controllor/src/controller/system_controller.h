@@ -5,6 +5,8 @@
 // mode's name. One instance, created first by the main program
 // (conSysInitializeSysController) and reached through the conSys exports on
 // the callers' UI threads; it takes no locks.
+#include "controller/language_text.h"
+
 #include <controllor/controllor.h>
 
 #include <array>
@@ -65,7 +67,7 @@ private:
     std::wstring curSysPath_;
     std::vector<std::wstring> alarmTexts_;
     std::wstring currentFolder_;
-    std::wstring lanText_;
+    std::array<wchar_t, kMaxLanguageText + 1> lanText_{};
     std::wstring programFolder_;
     unsigned char language_ = 1;
     std::int32_t mode_ = 6;
