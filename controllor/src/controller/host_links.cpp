@@ -56,6 +56,14 @@ LRESULT HOSTLINKS::SendToSystem(UINT msg, WPARAM wParam, LPARAM lParam) const
     return window != nullptr ? platform::SendMessage(window, msg, wParam, lParam) : 0;
 }
 
+platform::RecursiveMutex* HOSTLINKS::EngineMutex() const
+{
+    // Read through the pointer each time: the host may create the mutex
+    // after handing over its address.
+    EngineMutexHandle* handle = engineMutex.load();
+    return handle != nullptr ? *handle : nullptr;
+}
+
 void HOSTLINKS::Clear()
 {
     systemWindow = nullptr;

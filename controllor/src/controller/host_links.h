@@ -35,6 +35,9 @@ struct HOSTLINKS {
     // be waiting for that mutex.
     LRESULT SendToSystem(UINT msg, WPARAM wParam, LPARAM lParam) const;
 
+    // The engine mutex the host handed over; null before conSetMutex.
+    platform::RecursiveMutex* EngineMutex() const;
+
     // Forgets windows, mutex and callbacks (tests and shut-down).
     void Clear();
 };

@@ -6,8 +6,21 @@
 #include <platform/paths.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
+
+struct LanguageSource {
+    std::mutex mutex;
+    unsigned char language = 1;
+    std::wstring programFolder;
+};
+
+LanguageSource& Source()
+{
+    static LanguageSource source;
+    return source;
+}
 
 std::wstring LanguageFile(std::wstring_view programFolder, unsigned char language)
 {
@@ -54,4 +67,27 @@ std::wstring LanguageText(std::wstring_view key)
     if (system == nullptr)
         return {};
     return ReadLanguageText(system->ProgramFolder(), system->Language(), key);
+}
+
+void InitLanguageText(unsigned char language, std::wstring_view programFolder)
+{
+    LanguageSource& source = Source();
+    std::lock_guard lock(source.mutex);
+    source.language = language;
+    source.programFolder.assign(programFolder);
+}
+
+std::wstring LoadLanString(std::wstring_view key)
+{
+    LanguageSource& source = Source();
+    unsigned char language = 0;
+    std::wstring folder;
+    {
+        std::lock_guard lock(source.mutex);
+        language = source.language;
+        folder = source.programFolder;
+    }
+    if (folder.empty())
+        return {};
+    return ReadLanguageText(folder, language, key);
 }

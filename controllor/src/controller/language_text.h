@@ -21,3 +21,9 @@ const wchar_t* StoreLanguageText(const std::wstring& text, std::array<wchar_t, k
 
 // The text of key in the system controller's language; empty without one.
 std::wstring LanguageText(std::wstring_view key);
+
+// The controller's own lookup for the messages of its worker threads: the
+// language and program folder are handed over once the language is chosen;
+// any thread may look up afterwards.
+void InitLanguageText(unsigned char language, std::wstring_view programFolder);
+std::wstring LoadLanString(std::wstring_view key);

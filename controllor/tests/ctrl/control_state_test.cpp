@@ -6,6 +6,7 @@
 #include <testing/recording_host_callbacks.h>
 #include <testing/recording_window.h>
 
+#include <thread>
 #include <vector>
 
 using recording_window::Notice;
@@ -331,4 +332,17 @@ TEST_F(ControlStateTest, NoticesToNoWindowAreDropped)
     EXPECT_TRUE(TakeSystem().empty());
     EXPECT_TRUE(TakeControl().empty());
     EXPECT_TRUE(state.IsAlarm(kAlarmDoorOpen));
+}
+
+TEST_F(ControlStateTest, TwoThreadsRaisingOneAlarmPostItOnce)
+{
+    state.SetPowered(true);
+    for (int round = 0; round < 50; ++round) {
+        std::thread a([&] { state.SetAlarm(kAlarmFeedZero, true); });
+        std::thread b([&] { state.SetAlarm(kAlarmFeedZero, true); });
+        a.join();
+        b.join();
+        state.SetAlarm(kAlarmFeedZero, false);
+    }
+    EXPECT_EQ(TakeSystem().size(), 100u);  // one raise and one clear per round
 }

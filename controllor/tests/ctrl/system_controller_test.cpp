@@ -1,4 +1,5 @@
 #include "controller/language_choice.h"
+#include "controller/language_text.h"
 #include "controller/system_controller.h"
 #include "ctrl_test_support.h"
 
@@ -6,6 +7,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -193,4 +195,28 @@ TEST_F(SystemControllerTest, ProgramFolderAndHelpPageOfTheLanguage)
     *conSysGetLanguageCode() = kLanguageChinese;
     EXPECT_EQ(system.HelpFile(), program.path().wstring() + L"\\UserManual_ch.html");
     EXPECT_EQ(conSysOpenHelp(), 2);  // no page in the scratch folder
+}
+
+TEST_F(SystemControllerTest, TheWorkerThreadsLookupFollowsTheHandedOverLanguage)
+{
+    EXPECT_EQ(LoadLanString(L"FIRST"), L"");  // nothing handed over yet
+    InitLanguageText(kLanguageEnglish, program.path().wstring());
+    EXPECT_EQ(LoadLanString(L"TWO_LINES"), L"A\nB");
+    std::wstring fromThread;
+    std::thread([&] { fromThread = LoadLanString(L"FIRST"); }).join();
+    EXPECT_EQ(fromThread, L"first text");
+    InitLanguageText(kLanguageChinese, program.path().wstring());
+    EXPECT_EQ(LoadLanString(L"FIRST"), L"第一");
+    InitLanguageText(kLanguageEnglish, L"");
+}
+
+TEST_F(SystemControllerTest, TheEngineMutexIsReadThroughTheHandedOverAddress)
+{
+    EXPECT_EQ(HostLinks().EngineMutex(), nullptr);
+    EngineMutexHandle handle = nullptr;
+    conSetMutex(&handle);
+    EXPECT_EQ(HostLinks().EngineMutex(), nullptr);
+    platform::RecursiveMutex mutex;
+    handle = &mutex;  // created after the address was handed over
+    EXPECT_EQ(HostLinks().EngineMutex(), &mutex);
 }
