@@ -6,7 +6,10 @@
 #include <platform/notifier.h>
 #include <platform/paths.h>
 
+#include <charconv>
 #include <cwchar>
+#include <cwctype>
+#include <string>
 #include <memory>
 
 namespace {
@@ -17,10 +20,22 @@ std::unique_ptr<ControllerConfig>& ConfigSlot()
     return config;
 }
 
-// The runtime library's conversions, as the file's texts were read with them.
+// The leading number of a text as the C runtime reads it (blanks, a sign,
+// digits with a point), 0 when there is none. Read with from_chars: a Qt
+// program runs under the user's locale, where wcstod may want a comma.
 double TextToDouble(const std::wstring& text)
 {
-    return std::wcstod(text.c_str(), nullptr);
+    std::size_t at = 0;
+    while (at < text.size() && std::iswspace(text[at]))
+        ++at;
+    if (at < text.size() && text[at] == L'+')
+        ++at;
+    std::string narrow;
+    for (; at < text.size() && text[at] < 0x80; ++at)
+        narrow += static_cast<char>(text[at]);
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
+    return ec == std::errc() ? value : 0.0;
 }
 
 int TextToInt(const std::wstring& text)

@@ -2,6 +2,7 @@
 
 #include <platform/ini.h>
 
+#include <clocale>
 #include <string>
 
 namespace {
@@ -217,4 +218,14 @@ TEST_F(ControllerConfigTest, AFailedWriteShowsItsBoxAndReturnsZero)
     EXPECT_EQ(conSysWriteConfig(L"\\blocked\\x.ini", L"A", L"b", L"c"), 0);
     ASSERT_EQ(boxes->requests().size(), 1u);
     EXPECT_EQ(boxes->requests()[0].text, L"写文件失败!");
+}
+
+TEST_F(ControllerConfigTest, NumbersReadTheSameUnderALocaleWithADecimalComma)
+{
+    if (std::setlocale(LC_NUMERIC, "de_DE.utf8") == nullptr)
+        GTEST_SKIP() << "no German locale installed";
+    const ControllerConfig& config = ReadConfig(Replace(kFullConfig, "xmax=500", "xmax= 500.5"));
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(config.machine.xTravel, 500.5f);
+    EXPECT_EQ(config.machine.workpiece.quality, 1.5f);
 }
