@@ -8,6 +8,7 @@
 #include <platform/paths.h>
 
 #include <gtest/gtest.h>
+#include <testing/language_keys.h>
 #include <filesystem>
 #include <fstream>
 #include <cctype>
@@ -74,28 +75,8 @@ TEST_F(LanguageTextTest, AChangedOrNewLanguageFileIsReadAgain) {
 // Every key the interpreter's sources name, as a wide literal such as
 // L"DLL_ALARM_ERROR", must have a text in both shipped language files.
 std::set<std::wstring> KeysNamedBySources() {
-    static const std::string prefixes[] = {"DLL_", "APP_", "IDS_", "IDC_", "TOOLDLG_", "ID_"};
-    std::set<std::wstring> keys;
-    const std::filesystem::path sources = std::filesystem::path(NCSIM_SOURCE_DIR) / "interpreter" / "src";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), {});
-        for (std::size_t at = text.find("L\""); at != std::string::npos; at = text.find("L\"", at + 2)) {
-            const std::size_t start = at + 2;
-            std::size_t end = start;
-            while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
-            if (end >= text.size() || text[end] != '"') continue;
-            const std::string word = text.substr(start, end - start);
-            for (const std::string& prefix : prefixes) {
-                if (word.size() > prefix.size() && word.compare(0, prefix.size(), prefix) == 0) {
-                    keys.insert(platform::utf8ToWide(word));
-                    break;
-                }
-            }
-        }
-    }
-    return keys;
+    return testing_support::LanguageKeysNamedBy(
+        {std::filesystem::path(NCSIM_SOURCE_DIR) / "interpreter" / "src"});
 }
 
 TEST(ShippedLanguageFiles, HoldEveryInterpreterKeyInBothLanguages) {

@@ -1,0 +1,93 @@
+#pragma once
+// The controller library's flat interface (the "con" exports) as far as it is
+// built: configuration, language texts and paths, host links and posted texts.
+//
+// Callers: the main program, the panel plug-ins and the options dialogs, on
+// their UI threads. Two singletons back the interface: the system controller
+// (conSysInitializeSysController, first) and the machine controller. No export
+// checks that its singleton exists.
+//
+// Texts are wide, zero-terminated. A returned text belongs to the library and
+// stays valid until the next call of the same export. Texts that arrive as
+// parameters of the position and run-time notifications are given back with
+// conFree by the window that received them.
+#include <controllor/machine_params.h>
+#include <platform/sync.h>
+#include <platform/wintypes.h>
+
+#include <cstdint>
+
+#define CONTROLLOR_API __attribute__((visibility("default")))
+
+class CSystemController;
+
+// Host callbacks; each may run on any of the controller's threads.
+using RedrawCallback = int (*)(double elapsedSeconds);
+using SoundCtrlCallback = void (*)(unsigned char kind, int on);
+using SoundVolCallback = void (*)(unsigned char kind, int volume);  // hundredths of a dB, 0 loudest
+using CoolantCallback = void (*)(int on);
+using ChipsCallback = void (*)(int on);
+using MSDirectionCallback = void (*)(unsigned char* spindleState);  // pointer valid during the call
+
+// The engine mutex as the host hands it over: the address of its handle.
+using EngineMutexHandle = platform::RecursiveMutex*;
+
+extern "C" {
+
+// Host links and posted texts.
+CONTROLLOR_API void conSetSystemHwnd(HWND window);
+CONTROLLOR_API void conSetControlHwnd(HWND window);
+CONTROLLOR_API HWND conGetSysHwnd();
+CONTROLLOR_API void conSetMutex(EngineMutexHandle* mutex);
+CONTROLLOR_API void conSetCallBackRedraw(RedrawCallback callback);
+CONTROLLOR_API void conSetCallBackSoundCtrl(SoundCtrlCallback callback);
+CONTROLLOR_API void conSetCallBackSoundVol(SoundVolCallback callback);
+CONTROLLOR_API void conSetCallBackCoolant(CoolantCallback callback);
+CONTROLLOR_API void conSetCallBackChips(ChipsCallback callback);
+CONTROLLOR_API void conSetCallBackMSDirection(MSDirectionCallback callback);
+// Gives back a text received as a notification parameter; any other pointer
+// is ignored.
+CONTROLLOR_API void conFree(wchar_t* text);
+// Sends the system-ready notice to the system window and returns its answer.
+CONTROLLOR_API LRESULT conSystemReady();
+
+// Configuration (config.ini in the program folder).
+CONTROLLOR_API int conIniReadInt(const wchar_t* section, const wchar_t* key);
+CONTROLLOR_API void conIniWriteInt(const wchar_t* section, const wchar_t* key, int value);
+CONTROLLOR_API unsigned char conIniIsNeedShowBody();
+CONTROLLOR_API MACHINEPARAMS* conGetMachineParams();
+// file: relative to the program folder, starting with a backslash.
+CONTROLLOR_API void conSysReadConfig(const wchar_t* file, const wchar_t* section, const wchar_t* key,
+                                     wchar_t* out, int outSize);
+// Non-zero when written; 0 after the failure box.
+CONTROLLOR_API int conSysWriteConfig(const wchar_t* file, const wchar_t* section, const wchar_t* key,
+                                     const wchar_t* value);
+// Five buffers of 256 characters each; returns 1.
+CONTROLLOR_API int conSysReadContact(wchar_t* update, wchar_t* host, wchar_t* email1, wchar_t* email2,
+                                     wchar_t* support);
+
+// System controller: life cycle, language, paths, modes.
+CONTROLLOR_API void conSysInitializeSysController();
+CONTROLLOR_API void conSysUninitializeSysController();
+CONTROLLOR_API CSystemController* conSysGetSysController();
+CONTROLLOR_API CSystemController* conSysSetSysController(CSystemController* controller);
+// keyName: the installer's key name ([MACHINE] keyname of config.ini).
+CONTROLLOR_API unsigned char conSysGetLanguage(const wchar_t* keyName);
+CONTROLLOR_API unsigned char* conSysGetLanguageCode();  // 0 Chinese, 1 English
+CONTROLLOR_API const wchar_t* conSysLoadLanString(const wchar_t* key);
+CONTROLLOR_API const wchar_t* conSysLoadLanString2(const wchar_t* key);
+CONTROLLOR_API const wchar_t* conSysGetProgPath();
+CONTROLLOR_API const wchar_t* conSysGetCurSysPath();
+// Copies each named control system's data folder from the program folder into
+// the user's data folder, never overwriting a file there. False when any
+// system's data could not be copied.
+CONTROLLOR_API unsigned char conCopySysData(const wchar_t** names, int* count);
+// Opens the user manual of the current language; greater than 32 when it was
+// handed to the desktop, 2 when the page is missing or could not be opened.
+CONTROLLOR_API std::intptr_t conSysOpenHelp();
+CONTROLLOR_API void conSysModeSelect(int mode);
+CONTROLLOR_API unsigned char conSysModeCmp(int mode);
+CONTROLLOR_API const wchar_t* conSysGetModeString();  // empty for a mode outside 0-7
+CONTROLLOR_API int conSysGetTools();
+
+}  // extern "C"

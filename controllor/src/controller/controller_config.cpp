@@ -1,0 +1,177 @@
+#include "controller/controller_config.h"
+
+#include "controller/language_text.h"
+
+#include <platform/ini.h>
+#include <platform/notifier.h>
+#include <platform/paths.h>
+
+#include <charconv>
+#include <cwchar>
+#include <cwctype>
+#include <string>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ControllerConfig>& ConfigSlot()
+{
+    static std::unique_ptr<ControllerConfig> config = std::make_unique<ControllerConfig>();
+    return config;
+}
+
+// The leading number of a text as the C runtime reads it (blanks, a sign,
+// digits with a point), 0 when there is none. Read with from_chars: a Qt
+// program runs under the user's locale, where wcstod may want a comma.
+double TextToDouble(const std::wstring& text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && std::iswspace(text[at]))
+        ++at;
+    if (at < text.size() && text[at] == L'+')
+        ++at;
+    std::string narrow;
+    for (; at < text.size() && text[at] < 0x80; ++at)
+        narrow += static_cast<char>(text[at]);
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
+    return ec == std::errc() ? value : 0.0;
+}
+
+int TextToInt(const std::wstring& text)
+{
+    return static_cast<int>(std::wcstol(text.c_str(), nullptr, 10));
+}
+
+std::uint8_t LowByte(long long value)
+{
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+
+void ShowReadFailed()
+{
+    platform::messageBox(LanguageText(L"APP_READFAILED"));
+}
+
+}  // namespace
+
+ControllerConfig& Config()
+{
+    return *ConfigSlot();
+}
+
+void ResetConfigForTest()
+{
+    ConfigSlot() = std::make_unique<ControllerConfig>();
+}
+
+void ControllerConfig::SetPath(std::wstring_view programFolder)
+{
+    path_.assign(programFolder);
+    path_ += L"\\config.ini";
+}
+
+int ControllerConfig::ReadInt(std::wstring_view section, std::wstring_view key) const
+{
+    return platform::getProfileInt(platform::nativePath(path_), section, key, -1);
+}
+
+std::wstring ControllerConfig::ReadString(std::wstring_view section, std::wstring_view key,
+                                          std::wstring_view def) const
+{
+    std::wstring text = platform::getProfileString(platform::nativePath(path_), section, key, def);
+    if (text.size() > kMaxString)
+        text.resize(kMaxString);
+    return text;
+}
+
+bool ControllerConfig::WriteInt(std::wstring_view section, std::wstring_view key, int value) const
+{
+    return platform::writeProfileString(platform::nativePath(path_), section, key, std::to_wstring(value));
+}
+
+int ControllerConfig::ReadIntOrWarn(std::wstring_view section, std::wstring_view key) const
+{
+    const int value = ReadInt(section, key);
+    if (value == -1)
+        ShowReadFailed();
+    return value;
+}
+
+void ControllerConfig::Read()
+{
+    ReadDisplaySwitches();
+    ReadMachine();
+    ReadWorkpiece();
+    ReadToolSelection();
+}
+
+void ControllerConfig::ReadDisplaySwitches()
+{
+    const auto flag = [&](std::wstring_view key) -> unsigned char {
+        return ReadIntOrWarn(L"MODEL", key) != 0 ? 1 : 0;
+    };
+    display.sound = flag(L"sound");
+    display.showbody = flag(L"showbody");
+    display.showtip = flag(L"showtip");
+    display.showtrace = flag(L"showtrace");
+    display.showshadow = flag(L"showshadow");
+    display.antialias = flag(L"antialias");
+    display.toolbarhide = ReadInt(L"Model", L"toolbarhide");
+}
+
+void ControllerConfig::ReadMachine()
+{
+    const std::wstring name = ReadString(L"MACHINE", L"name");
+    const platform::IniFile ini(platform::nativePath(path_));
+    // Without its section the machine keeps the shipped parameters: zero
+    // travels and a turning machine would leave a machine that cannot move.
+    if (name.empty() || ini.keys(name).empty())
+        return;
+    const auto text = [&](std::wstring_view key) { return ini.string(name, key).substr(0, kMaxString); };
+    const auto real = [&](std::wstring_view key) { return static_cast<float>(TextToDouble(text(key))); };
+    machine.machineType = LowByte(TextToInt(text(L"machinetype")));
+    machine.xTravel = real(L"xmax");
+    machine.yTravel = real(L"ymax");
+    machine.zTravel = real(L"zmax");
+    machine.jogSpeed = real(L"jogspeed");
+    machine.rapidTraverse = real(L"rapidtraverse");
+    machine.doorTravel = real(L"door");
+    machine.doorClosed = TextToInt(text(L"doorclosed")) == 1 ? 1 : 0;
+    machine.magazinePockets = LowByte(static_cast<long long>(TextToDouble(text(L"tools"))));
+    machine.armRpm = real(L"armrpm");
+    machine.magazineRpm = real(L"magrpm");
+    machine.xLimit = real(L"limitx");
+    machine.zLimit = real(L"limitz");
+    machine.worktableDegree = real(L"wtDegree");
+}
+
+void ControllerConfig::ReadWorkpiece()
+{
+    WORKPIECE_INFO& wp = machine.workpiece;
+    wp.shape = LowByte(ReadIntOrWarn(L"WORKPIECE", L"workpiece"));
+    const auto real = [&](std::wstring_view key, std::wstring_view def = {}) {
+        return static_cast<float>(TextToDouble(ReadString(L"WORKPIECE", key, def)));
+    };
+    wp.width = real(L"width");
+    wp.height = real(L"height");
+    wp.length = real(L"length");
+    // "radius" holds the outer diameter as the workpiece dialog writes it, on
+    // both machine types; "innerr" is a diameter on a turning machine.
+    wp.radius = real(L"radius") / 2.0f;
+    wp.innerRadius = real(L"innerr");
+    if (machine.machineType == 0)
+        wp.innerRadius /= 2.0f;
+    wp.segmentLength = real(L"segmentl");
+    wp.segmentWidth = real(L"segmentw");
+    wp.quality = real(L"qualityvalue", L"0.5");
+    wp.splitCount = TextToInt(ReadString(L"WORKPIECE", L"splitnums", L"40"));
+}
+
+void ControllerConfig::ReadToolSelection()
+{
+    tool.curSelFromToolBar = LowByte(ReadIntOrWarn(L"TOOL", L"CurSelFromToolBar"));
+    tool.toolType = ReadIntOrWarn(L"TOOL", L"tooltype");
+    tool.holderIndex = LowByte(static_cast<long long>(ReadIntOrWarn(L"TOOL", L"holderNO")) - 1);
+    tool.toolNumber = LowByte(ReadIntOrWarn(L"TOOL", L"ToolNO"));
+}
