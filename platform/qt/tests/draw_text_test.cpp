@@ -1,7 +1,7 @@
 #include <platform/qt/draw_text.h>
 #include <platform/qt/fonts.h>
 
-#include "qt_test_app.h"
+#include <testing/gui_application.h>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ QRect inkBounds(const QImage& image) {
 
 class DrawTextTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { platform_qt_test::ensureApplication(); }
+    static void SetUpTestSuite() { testing_support::ensureGuiApplication(); }
 
     // Draws text in rect on a transparent 400 x 200 image; returns the ink.
     QRect draw(const QString& text, QRect rect, UINT format, int* height = nullptr) {

@@ -1,6 +1,6 @@
 #include <platform/qt/fonts.h>
 
-#include "qt_test_app.h"
+#include <testing/gui_application.h>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using platform::qt::substituteFamily;
 
 class FontsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { platform_qt_test::ensureApplication(); }
+    static void SetUpTestSuite() { testing_support::ensureGuiApplication(); }
 };
 
 TEST(FontTableTest, NamedFacesMapToTheBundledFamilies) {
