@@ -92,4 +92,27 @@ TEST_F(TextLinesGlTest, ASansLineStartsAtItsRectangleAndTakesTheColour) {
     EXPECT_TRUE(green);
 }
 
+TEST_F(TextLinesGlTest, LinesInASmallerViewportKeepRenderTargetPixels) {
+    // As the axis labels are drawn: the rectangle comes from projecting into
+    // a corner viewport, so it is given in the whole target's pixels.
+    ASSERT_TRUE(texts->CreateD3DFont(16, false, L"Arial"));
+    texts->Resize(kWidth, kHeight);
+    gl->begin();
+    const D3DVIEWPORT9 corner{160, 60, 160, 60, 0.0f, 1.0f};
+    gl->device().SetViewport(&corner);
+    texts->DrawTextLine(L"X", RECT{200, 70, 300, 120}, 0, 0xFF00FFFF);
+    gl->end();
+    LONG left = kWidth, top = kHeight;
+    for (LONG y = 0; y < LONG(kHeight); ++y)
+        for (LONG x = 0; x < LONG(kWidth); ++x)
+            if ((gl->pixel(x, y) & 0xFFFFFFu) != (kClearColour & 0xFFFFFFu)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+    EXPECT_GE(left, 200);
+    EXPECT_LE(left, 203);
+    EXPECT_GE(top, 70);
+    EXPECT_LT(top, 80);
+}
+
 }  // namespace

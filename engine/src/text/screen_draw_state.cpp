@@ -19,14 +19,17 @@ constexpr D3DSAMPLERSTATETYPE kSamplerStates[] = {
     D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER, D3DSAMP_MIPFILTER, D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV,
 };
 
-// Viewport pixels to clip space: x 0..width to -1..1, y 0..height to 1..-1.
+// Render-target pixels inside the viewport to clip space: x from the
+// viewport's left to its right edge onto -1..1, y from its top to its bottom
+// onto 1..-1. Texts are placed in render-target pixels whatever the viewport.
 D3DXMATRIX pixelProjection(const D3DVIEWPORT9& viewport) {
     const float w = viewport.Width > 0 ? static_cast<float>(viewport.Width) : 1.0f;
     const float h = viewport.Height > 0 ? static_cast<float>(viewport.Height) : 1.0f;
+    const float x = static_cast<float>(viewport.X), y = static_cast<float>(viewport.Y);
     return D3DXMATRIX(2.0f / w, 0.0f, 0.0f, 0.0f,  //
                       0.0f, -2.0f / h, 0.0f, 0.0f,  //
                       0.0f, 0.0f, 1.0f, 0.0f,       //
-                      -1.0f, 1.0f, 0.0f, 1.0f);
+                      -1.0f - 2.0f * x / w, 1.0f + 2.0f * y / h, 0.0f, 1.0f);
 }
 
 template <typename T>

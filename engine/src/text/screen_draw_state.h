@@ -7,8 +7,9 @@ namespace engine::text {
 
 class ScreenDrawState {
 public:
-    // Keeps the caller's state, then sets pixel coordinates of the current
-    // viewport (x right, y down, whole pixels on pixel edges), no depth, no
+    // Keeps the caller's state, then sets render-target pixel coordinates
+    // inside the current viewport (x right, y down, whole pixels on pixel
+    // edges), no depth, no
     // lighting, alpha blending and texture stage 0 modulating the vertex
     // colour with texture; nearest texels.
     explicit ScreenDrawState(RenderDevice& device);
