@@ -10,8 +10,6 @@
 #include <platform/drawtext_flags.h>
 #include <platform/qt/fonts.h>
 
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <iterator>
 
@@ -28,8 +26,6 @@ constexpr D3DCOLOR kPanelColour = 0xFFFFFFE1;  // pale yellow
 constexpr D3DCOLOR kOutlineColour = 0xFF000000;
 constexpr DWORD kAlwaysAdded = DT_WORDBREAK | DT_EXPANDTABS;
 constexpr DWORD kDefaultPointSize = 50;
-
-bool guiAvailable() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
 }  // namespace
 
@@ -54,7 +50,7 @@ bool CMachineTexts::CreateD3DFont(int height, bool withPanel, const wchar_t* fac
     }
     // A second call replaces the font.
     m_pFont.reset();
-    if (!m_pDevice || !guiAvailable()) return false;
+    if (!m_pDevice || !platform::qt::fontsAvailable()) return false;
     m_pFont = std::make_unique<TextLineFont>(m_pDevice, platform::qt::makeFont(face ? face : L"", height));
     return true;
 }

@@ -4,8 +4,6 @@
 
 #include <platform/qt/fonts.h>
 
-#include <QGuiApplication>
-
 #include <climits>
 
 namespace engine::text {
@@ -21,7 +19,7 @@ constexpr float kExtrusion = 0.02f;
 HRESULT CreateFontTextMesh(RenderDevice* device, Mesh** out, const wchar_t* face, DWORD pointSize, int bold,
                            int italic, const wchar_t* text) {
     if (!out || !text) return E_INVALIDARG;
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return E_OUTOFMEMORY;
+    if (!platform::qt::fontsAvailable()) return E_OUTOFMEMORY;
     const int points = pointSize > static_cast<DWORD>(INT_MAX) ? INT_MAX : static_cast<int>(pointSize);
     const int height = -MulDiv(points, kScreenDotsPerInch, 72);
     const QFont font = platform::qt::makeFont(face ? face : L"", height, bold ? 700 : 400, italic != 0);

@@ -84,13 +84,15 @@ QStringList familiesFor(std::wstring_view face, bool fixedPitch) {
     return families;
 }
 
+bool fontsAvailable() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
 bool registerBundledFonts() {
     static std::mutex mutex;
     static bool tried = false;
     static bool anyRegistered = false;
     std::lock_guard lock(mutex);
     if (tried) return anyRegistered;
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+    if (!fontsAvailable()) return false;
     int faces = 0;
     for (const auto& file : listFolder(programFolder() / "fonts")) {
         const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));

@@ -20,6 +20,9 @@ QString substituteFamily(std::wstring_view face, bool fixedPitch = false);
 // CJK family (for characters the substitute lacks), then the last fallback.
 QStringList familiesFor(std::wstring_view face, bool fixedPitch = false);
 
+// True when fonts can be made: a GUI application exists.
+bool fontsAvailable();
+
 // Registers every font file of <program folder>/fonts once per process.
 // False when there is no GUI application yet (a later call tries again) or
 // when no file could be registered.
