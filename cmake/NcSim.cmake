@@ -5,12 +5,15 @@ include(GoogleTest)
 # on its own. Test executables live in <build>/tests, not in the program folder.
 # Tests get NCSIM_BIN_DIR (the program folder with its data) and
 # NCSIM_SOURCE_DIR (for test fixtures kept in the tree).
+# The leak checker's suppressions for third-party libraries, built into every
+# test program.
+set(NCSIM_LEAK_SUPPRESSIONS_SOURCE ${CMAKE_CURRENT_LIST_DIR}/leak_check_suppressions.cpp)
 function(ncsim_add_tests)
   cmake_parse_arguments(T "GL" "LABEL" "LIBS;SOURCES" ${ARGN})
   foreach(src IN LISTS T_SOURCES)
     get_filename_component(name ${src} NAME_WE)
     set(exe ${T_LABEL}_${name})
-    add_executable(${exe} ${src})
+    add_executable(${exe} ${src} ${NCSIM_LEAK_SUPPRESSIONS_SOURCE})
     target_link_libraries(${exe} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
     target_compile_definitions(${exe} PRIVATE
       NCSIM_BIN_DIR="${NCSIM_BIN_DIR}"

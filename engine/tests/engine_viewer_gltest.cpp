@@ -51,6 +51,32 @@ TEST(EngineViewer, LitTriangleScreenshotShowsTheTriangleOnTheClearColour) {
     EXPECT_TRUE(engine_test::colourNear(pixels[130 * 320 + 160], 0xFF0000u));
 }
 
+TEST(EngineViewer, TextSceneDrawsTheLineOnItsPanel) {
+    SKIP_WITHOUT_GL();
+    testing_support::TempDir dir;
+    const std::string shot = (dir.path() / "text.ppm").string();
+    const engine_test::ToolRun run = runViewer("--scene text --text 'Spindle 主轴' --frames 2 --screenshot " + shot);
+    ASSERT_EQ(run.status, 0) << run.output;
+    int width = 0, height = 0;
+    const auto pixels = readPpm(shot, width, height);
+    ASSERT_EQ(width, 800);
+    ASSERT_EQ(height, 600);
+    ASSERT_EQ(pixels.size(), 800u * 600u);
+    const auto at = [&](int x, int y) { return pixels[std::size_t(y) * 800 + x]; };
+    // The pale panel reaches two pixels left of and above (100, 50)-(300, 70).
+    EXPECT_TRUE(engine_test::colourNear(at(295, 66), 0xFFFFE1u));
+    EXPECT_TRUE(engine_test::colourNear(at(99, 49), 0xFFFFE1u, 8) || engine_test::colourNear(at(99, 49), 0u, 8));
+    EXPECT_EQ(at(302, 60), 0x2D32AAu);
+    EXPECT_EQ(at(150, 80), 0x2D32AAu);
+    // Dark glyph pixels inside the panel, in its left part only.
+    int dark = 0, darkRight = 0;
+    for (int y = 50; y < 70; ++y)
+        for (int x = 100; x < 298; ++x)
+            if (engine_test::colourNear(at(x, y), 0u, 90)) ++(x < 220 ? dark : darkRight);
+    EXPECT_GT(dark, 30);
+    EXPECT_EQ(darkRight, 0);
+}
+
 TEST(EngineViewer, RejectsAnUnknownSceneAndABadSize) {
     EXPECT_NE(runViewer("--scene teapot --size 320x240 --frames 1").status, 0);
     EXPECT_NE(runViewer("--scene lit-triangle --size 320 --frames 1").status, 0);

@@ -1,8 +1,9 @@
 // engine_viewer: draws a test scene through the engine's OpenGL device on an
 // offscreen surface and saves the last frame. Prints "renderer: <name>",
 // then one line per frame and the screenshot's name.
+#include "frame_loop.h"
 #include "lit_triangle_scene.h"
-#include "screenshot.h"
+#include "text_scene.h"
 #include "viewer_options.h"
 
 #include <engine/device_factory.h>
@@ -13,7 +14,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -24,6 +24,7 @@ HWND viewerWindow() {
 }
 
 int run(const engine_viewer::Options& options) {
+    if (options.scene == "text") return engine_viewer::runTextScene(viewerWindow(), options);
     if (!RegisterOffscreenSurface(viewerWindow(), options.width, options.height)) {
         std::fprintf(stderr, "engine_viewer: cannot register the surface\n");
         return 1;
@@ -51,31 +52,7 @@ int run(const engine_viewer::Options& options) {
             std::fprintf(stderr, "engine_viewer: the device cannot draw\n");
             status = 1;
         } else {
-            std::printf("renderer: %s\n", device.RendererName().c_str());
-            std::vector<std::uint32_t> pixels;
-            UINT width = 0, height = 0;
-            for (unsigned frame = 0; frame < options.frames && status == 0; ++frame) {
-                if (FAILED(device.BeginScene())) {
-                    std::fprintf(stderr, "engine_viewer: device lost\n");
-                    status = 1;
-                    break;
-                }
-                scene.render(device);
-                device.EndScene();
-                if (frame + 1 == options.frames) pixels = device.ReadPixels(&width, &height);
-                if (FAILED(device.Present(nullptr, nullptr, nullptr, nullptr))) status = 1;
-                std::this_thread::sleep_for(device.SwapBuffers());
-                std::printf("frame %u\n", frame + 1);
-            }
-            std::string error;
-            if (status == 0 && !options.screenshot.empty()) {
-                if (engine_viewer::saveScreenshot(options.screenshot, pixels, width, height, error)) {
-                    std::printf("screenshot: %s\n", options.screenshot.c_str());
-                } else {
-                    std::fprintf(stderr, "engine_viewer: %s\n", error.c_str());
-                    status = 1;
-                }
-            }
+            status = engine_viewer::drawFrames(device, options, [&] { scene.render(device); });
         }
         scene.release(device);
     }

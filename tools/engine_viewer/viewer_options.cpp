@@ -1,5 +1,7 @@
 #include "viewer_options.h"
 
+#include <platform/codec.h>
+
 #include <cstdlib>
 #include <sstream>
 
@@ -33,11 +35,13 @@ bool parseSize(const std::string& text, unsigned& width, unsigned& height) {
 
 const char* usage() {
     return "usage: engine_viewer --scene lit-triangle [--light-dir X,Y,Z] [--diffuse R,G,B] --size WxH "
-           "--frames N [--screenshot FILE.png|FILE.ppm]";
+           "--frames N [--screenshot FILE.png|FILE.ppm]\n"
+           "       engine_viewer --scene text --text STRING [--size WxH] --frames N [--screenshot FILE]";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options options;
+    bool sized = false;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
         if (i + 1 >= argc) {
@@ -66,6 +70,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 error = "bad --size: " + value;
                 return std::nullopt;
             }
+            sized = true;
         } else if (name == "--frames") {
             char* end = nullptr;
             const long frames = std::strtol(value.c_str(), &end, 10);
@@ -74,12 +79,22 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.frames = static_cast<unsigned>(frames);
+        } else if (name == "--text") {
+            options.text = platform::utf8ToWide(value);
         } else if (name == "--screenshot") {
             options.screenshot = value;
         } else {
             error = "unknown option " + name;
             return std::nullopt;
         }
+    }
+    if (options.scene == "text") {
+        // The text scene is laid out for the program's usual view.
+        if (!sized) {
+            options.width = 800;
+            options.height = 600;
+        }
+        return options;
     }
     if (options.scene != "lit-triangle") {
         error = options.scene.empty() ? "no --scene" : "unknown scene " + options.scene;

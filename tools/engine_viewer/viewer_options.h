@@ -15,6 +15,7 @@ struct Options {
     unsigned height = 240;
     unsigned frames = 1;
     std::string screenshot;  // empty: none
+    std::wstring text;       // the text scene's line
 };
 
 // Nothing (and a message in error) for a command line it cannot use.

@@ -52,8 +52,15 @@ public:
     Mesh* GetTextMesh() const { return m_pTextMesh; }
     const D3DMATERIAL9& GetMaterial() const { return m_Material; }
     bool HasFont() const { return m_pFont != nullptr; }
+    TextLineFont* GetFont() const { return m_pFont.get(); }
 
 private:
+    // Writes the text panel and outline for a w x h block; false when the
+    // buffers do not exist.
+    bool UpdateVertices(int w, int h);
+    // The panel and outline as last written, placed at rect's top-left corner.
+    void DrawPanel(const RECT& rect);
+
     RenderDevice* m_pDevice;
     CModelVertextBuf m_PanelVB;    // 6 vertices, triangle strip
     CModelVertextBuf m_OutlineVB;  // 5 vertices, line strip

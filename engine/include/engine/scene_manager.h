@@ -18,6 +18,7 @@
 #include <engine/d3dx_types.h>
 #include <engine/device_factory.h>
 #include <engine/engine_api.h>
+#include <engine/machine_texts.h>
 #include <engine/model_camera.h>
 #include <engine/render_device.h>
 #include <engine/render_types.h>
@@ -25,6 +26,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,9 @@ public:
     bool m_bAntiAliasWanted = false;
     bool m_bAntiAliasSupport = false;
     D3DVIEWPORT9 m_Viewport;
+    // The engine's own 2D texts: a 16-pixel "Verdana" font with its text
+    // panel, made with the device; released before the device.
+    std::unique_ptr<CMachineTexts> m_pText;
     CModelCamera m_Camera;
     HWND m_hWnd = nullptr;
 

@@ -15,6 +15,7 @@ constexpr std::size_t kAdapterDescriptionLength = 128;
 CSceneManager::CSceneManager() = default;
 
 CSceneManager::~CSceneManager() {
+    m_pText.reset();
     if (m_pd3dDevice) m_pd3dDevice->Release();
     m_pd3dDevice = nullptr;
     m_Lights.clear();
@@ -97,6 +98,9 @@ bool CSceneManager::CreateTheD3DDevice(HWND window, bool fullScreen) {
 
     m_SoundManager.Init(window, DSSCL_NORMAL);
     m_SoundManager.SetPrimaryBufferFormat(1, 22050, 16);
+
+    m_pText = std::make_unique<CMachineTexts>(m_pd3dDevice);
+    m_pText->CreateD3DFont(16, true, L"Verdana");
 
     m_bDeviceCreated = true;
     return true;

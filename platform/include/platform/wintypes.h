@@ -39,3 +39,16 @@ struct RECT {
 };
 
 constexpr UINT WM_USER = 0x0400;
+
+// number * numerator / denominator in 64 bits, rounded half away from zero;
+// -1 for a zero denominator or a result outside int.
+constexpr int MulDiv(int number, int numerator, int denominator) {
+    if (denominator == 0) return -1;
+    const long long product = static_cast<long long>(number) * numerator;
+    const long long magnitude = (product < 0 ? -product : product);
+    const long long divisor = denominator < 0 ? -static_cast<long long>(denominator) : denominator;
+    long long quotient = (magnitude + divisor / 2) / divisor;
+    if ((product < 0) != (denominator < 0)) quotient = -quotient;
+    if (quotient > 0x7FFFFFFFLL || quotient < -0x80000000LL) return -1;
+    return static_cast<int>(quotient);
+}
