@@ -178,6 +178,18 @@ TEST_F(TextMeshTest, ChineseGlyphsGiveClosedSolids) {
     }
 }
 
+TEST_F(TextMeshTest, TextAdvancesAlongXFromTheOrigin) {
+    MeshRef one, two;
+    ASSERT_EQ(CreateTextMesh(nullptr, Sans(), L"H", kDeviation, kDepth, &one.mesh), S_OK);
+    ASSERT_EQ(CreateTextMesh(nullptr, Sans(), L"H H", kDeviation, kDepth, &two.mesh), S_OK);
+    const Measures h = Measure(*one.mesh), hh = Measure(*two.mesh);
+    EXPECT_FLOAT_EQ(hh.minX, h.minX);
+    // A second H one advance of "H " further (about 0.72 + 0.28 em).
+    EXPECT_NEAR(hh.maxX - h.maxX, 1.0f, 0.05f);
+    EXPECT_FLOAT_EQ(hh.maxY, h.maxY);
+    EXPECT_NEAR(hh.frontArea, 2 * h.frontArea, 1e-5);
+}
+
 TEST_F(TextMeshTest, AFinerDeviationFollowsCurvesMoreClosely) {
     MeshRef coarse, fine;
     ASSERT_EQ(CreateTextMesh(nullptr, Sans(), L"O", 0.05f, kDepth, &coarse.mesh), S_OK);
