@@ -115,7 +115,6 @@ std::vector<GlyphOutline> GlyphOutlines(const QFont& font, std::wstring_view tex
         QPainterPath path;
         path.addText(pen, 0.0, outlineFont, character);
         GlyphOutline glyph;
-        path.setFillRule(Qt::WindingFill);
         for (const QPolygonF& polygon : Simplified(path.toSubpathPolygons(flatten)).toSubpathPolygons()) {
             Contour contour = ToContour(polygon, flattenPixelsPerEm, unitsPerEm, gridPerEm);
             if (contour.size() >= 3 && SignedArea(contour) != 0.0) glyph.contours.push_back(std::move(contour));
