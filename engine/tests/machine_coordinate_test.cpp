@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "font_test_support.h"
 #include "recording_device_ref.h"
 
 namespace {
@@ -226,6 +227,19 @@ TEST_F(MachineCoordinateTest, LabelsKeepElevenCharactersAndIgnoreOtherIndices) {
         EXPECT_EQ(std::wstring(triad.GetLabel(1).text), c.y);
         EXPECT_EQ(std::wstring(triad.GetLabel(2).text), c.z);
     }
+}
+
+// Needs the text facility itself (and its fonts): each label gets a 16-pixel
+// font and is drawn between the unlit and the lit switch.
+TEST_F(MachineCoordinateTest, DISABLED_LabelsHaveFontsAndReachTheDevice) {
+    engine_test::ensureFontApplication();
+    CMachineCoordinate triad(device.device);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(triad.GetLabel(i).font->HasFont());
+    const std::vector<std::string> drawing = Drawing(triad);
+    ASSERT_GT(drawing.size(), 14u);
+    const auto labels = std::count_if(drawing.begin() + 13, drawing.end() - 1,
+                                      [](const std::string& call) { return call.rfind("Draw", 0) == 0; });
+    EXPECT_GE(labels, 3);
 }
 
 TEST_F(MachineCoordinateTest, TextMeshColourReachesEveryLabel) {

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 
 #include <cmath>
 #include <cstring>
@@ -17,21 +16,9 @@
 #include <tuple>
 #include <vector>
 
-// fontconfig keeps a few bytes of its configuration for the life of the
-// process; nothing of ours.
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
+#include "font_test_support.h"
 
 namespace {
-
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "text_mesh_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 QFont Sans() { return QFont(QStringLiteral("Liberation Sans")); }
 QFont Cjk() { return QFont(QStringLiteral("WenQuanYi Micro Hei")); }
@@ -124,7 +111,7 @@ double OutlineArea(const QFont& font, const std::wstring& text) {
 
 class TextMeshTest : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureGuiApplication(); }
+    void SetUp() override { engine_test::ensureFontApplication(); }
 };
 
 TEST_F(TextMeshTest, HIsAClosedSolidInEmUnitsFromMinusDepthToZero) {
