@@ -232,7 +232,7 @@ TEST_F(MachineCoordinateTest, LabelsKeepElevenCharactersAndIgnoreOtherIndices) {
 // Needs the text facility itself (and its fonts): each label gets a 16-pixel
 // font and is drawn between the unlit and the lit switch.
 TEST_F(MachineCoordinateTest, DISABLED_LabelsHaveFontsAndReachTheDevice) {
-    engine_test::ensureFontApplication();
+    engine_test::ensureGuiApplication();
     CMachineCoordinate triad(device.device);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(triad.GetLabel(i).font->HasFont());
     const std::vector<std::string> drawing = Drawing(triad);

@@ -111,7 +111,7 @@ double OutlineArea(const QFont& font, const std::wstring& text) {
 
 class TextMeshTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine_test::ensureFontApplication(); }
+    void SetUp() override { engine_test::ensureGuiApplication(); }
 };
 
 TEST_F(TextMeshTest, HIsAClosedSolidInEmUnitsFromMinusDepthToZero) {
