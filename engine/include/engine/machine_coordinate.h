@@ -26,6 +26,13 @@ public:
     void SetColor(DWORD colour) { m_Color = colour; }
     DWORD GetColor() const { return m_Color; }
     void SetTextMeshColor(D3DMATERIAL9 material);
+    // Kept for the callers; the triad has no text mesh to place.
+    void SetMeshTextMatrix(D3DXMATRIX, D3DXMATRIX) {}
+    // Resize, lose and reset the labels' text objects; the buffers are
+    // managed and survive a reset.
+    bool OnResize(int width, int height);
+    void OnLostDevice();
+    void OnResetDevice();
 
     struct Label {
         CMachineTexts* font = nullptr;  // owned

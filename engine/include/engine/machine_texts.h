@@ -21,7 +21,7 @@ class TextLineFont;  // the 2D font: lines laid out by Qt into cached textures
 class ENGINE_API CMachineTexts {
 public:
     explicit CMachineTexts(RenderDevice* device);
-    ~CMachineTexts();
+    virtual ~CMachineTexts();  // it has virtual members; owners delete it by this type
     CMachineTexts(const CMachineTexts&) = delete;
     CMachineTexts& operator=(const CMachineTexts&) = delete;
 
