@@ -8,13 +8,12 @@
 
 namespace engine::model {
 
-HRESULT CreateTextureFromFile(RenderDevice* device, const std::filesystem::path& file, Texture** out) {
+HRESULT CreateTextureFromImage(RenderDevice* device, const QImage& picture, Texture** out) {
     if (!out) return D3DERR_INVALIDCALL;
     *out = nullptr;
     if (!device) return D3DERR_INVALIDCALL;
-    QImage image(QString::fromStdString(file.string()));
-    if (image.isNull()) return E_FAIL;
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (picture.isNull()) return E_FAIL;
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     Texture* texture = nullptr;
     const HRESULT created = device->CreateTexture(static_cast<UINT>(image.width()), static_cast<UINT>(image.height()),
                                                   1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture);
@@ -32,6 +31,13 @@ HRESULT CreateTextureFromFile(RenderDevice* device, const std::filesystem::path&
     texture->UnlockRect(0);
     *out = texture;
     return S_OK;
+}
+
+HRESULT CreateTextureFromFile(RenderDevice* device, const std::filesystem::path& file, Texture** out) {
+    if (!out) return D3DERR_INVALIDCALL;
+    *out = nullptr;
+    if (!device) return D3DERR_INVALIDCALL;
+    return CreateTextureFromImage(device, QImage(QString::fromStdString(file.string())), out);
 }
 
 std::optional<std::filesystem::path> ResolveTextureName(const std::filesystem::path& folder, const std::string& name) {

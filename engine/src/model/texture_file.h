@@ -6,7 +6,12 @@
 #include <optional>
 #include <string>
 
+class QImage;
+
 namespace engine::model {
+
+// A managed A8R8G8B8 texture with the image's pixels; E_FAIL for a null image.
+HRESULT CreateTextureFromImage(RenderDevice* device, const QImage& image, Texture** out);
 
 // A managed A8R8G8B8 texture with the picture's pixels; E_FAIL when the file
 // cannot be read as a picture.
