@@ -456,7 +456,7 @@ TEST_F(CheckBoxFixture, TheBoxShowsThePictureOfItsStateAndHover) {
 }
 
 // Needs the real text facility: the caption is drawn again after a resize.
-TEST_F(PanelFixture, DISABLED_TheCaptionIsDrawnAfterAResize) {
+TEST_F(PanelFixture, TheCaptionIsDrawnAfterAResize) {
     TestPanel panel;
     Make(panel, 0x01, 100, 100, 300, 200);
     panel.Resize(1024, 768);

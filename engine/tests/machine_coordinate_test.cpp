@@ -231,7 +231,7 @@ TEST_F(MachineCoordinateTest, LabelsKeepElevenCharactersAndIgnoreOtherIndices) {
 
 // Needs the text facility itself (and its fonts): each label gets a 16-pixel
 // font and is drawn between the unlit and the lit switch.
-TEST_F(MachineCoordinateTest, DISABLED_LabelsHaveFontsAndReachTheDevice) {
+TEST_F(MachineCoordinateTest, LabelsHaveFontsAndReachTheDevice) {
     engine_test::ensureGuiApplication();
     CMachineCoordinate triad(device.device);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(triad.GetLabel(i).font->HasFont());

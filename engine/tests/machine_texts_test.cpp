@@ -283,7 +283,7 @@ TEST(MachineTextsMesh, AFailedMeshReturnsNotImplementedAndKeepsTheMaterial) {
     EXPECT_TRUE(device->draws.empty());
 }
 
-TEST(MachineTextsMesh, DISABLED_AMadeMeshTakesTheMaterialAndIsDrawnWithIt) {
+TEST(MachineTextsMesh, AMadeMeshTakesTheMaterialAndIsDrawnWithIt) {
     engine_test::ensureTextApplication();
     DrawCaptureDeviceRef device(800, 600);
     CMachineTexts texts(device.device);

@@ -9,23 +9,6 @@
 #include <engine/engine_api.h>
 #include <platform/wintypes.h>
 
-// A cursor the program made itself (a panel's user cursor); opaque to the engine.
-struct HICON__;
-using HICON = HICON__*;
-
-// Mouse messages the render window passes on, with their usual numbers. The
-// point is in lParam: x in the low word, y in the high word, client pixels.
-constexpr UINT WM_MOUSEMOVE = 0x0200;
-constexpr UINT WM_LBUTTONDOWN = 0x0201;
-constexpr UINT WM_LBUTTONUP = 0x0202;
-
-constexpr LPARAM MAKELPARAM(int x, int y) {
-    return static_cast<LPARAM>((static_cast<DWORD>(y & 0xFFFF) << 16) | static_cast<DWORD>(x & 0xFFFF));
-}
-// The signed coordinates of a mouse message's point.
-constexpr int GET_X_LPARAM(LPARAM lParam) { return static_cast<short>(lParam & 0xFFFF); }
-constexpr int GET_Y_LPARAM(LPARAM lParam) { return static_cast<short>((lParam >> 16) & 0xFFFF); }
-
 // The cursors the engine itself sets.
 enum class StandardCursor {
     Arrow,

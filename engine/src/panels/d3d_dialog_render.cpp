@@ -3,6 +3,8 @@
 
 #include "panels/panel_drawing.h"
 
+#include <platform/drawtext_flags.h>
+
 #include <engine/machine_texts.h>
 #include <engine/render_device.h>
 
@@ -34,7 +36,7 @@ void CD3DDialog::Render() {
 
 void CD3DDialog::RenderCaptioned() {
     RenderDevice* device = m_pDevice;
-    if (m_pTexts) m_pTexts->DrawTextLine(m_Caption.c_str(), m_rcCaption, kTextVCentre | kTextSingleLine, m_TextColor);
+    if (m_pTexts) m_pTexts->DrawTextLine(m_Caption.c_str(), m_rcCaption, DT_VCENTER | DT_SINGLELINE, m_TextColor);
     // The text facility draws with its own state: bind the panel's again.
     device->SetTransform(D3DTS_WORLD, &m_Transform);
     m_FrameBuf.Stream(device);
@@ -55,7 +57,7 @@ void CD3DDialog::RenderSliding() {
     // The tab, a vertical gradient, shows also while the panel is hidden.
     m_FrameBuf.Render(device, 11, 2, D3DPT_TRIANGLESTRIP);
     // The tab is narrow: the caption wraps into a column.
-    if (m_pTexts) m_pTexts->DrawTextLine(m_Caption.c_str(), m_rcTab, kTextCentre, 0xFF000000);
+    if (m_pTexts) m_pTexts->DrawTextLine(m_Caption.c_str(), m_rcTab, DT_CENTER, 0xFF000000);
 }
 
 void CD3DDialog::RenderCheckFrame() {

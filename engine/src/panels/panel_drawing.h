@@ -25,9 +25,4 @@ constexpr int kCaptionHeight = 20;
 constexpr int kCheckBoxSide = 16;
 constexpr DWORD kWhite = 0xFFFFFFFF;
 
-// Text layout flags of the text facility's DrawTextLine.
-constexpr DWORD kTextCentre = 0x01;      // horizontally centred
-constexpr DWORD kTextVCentre = 0x04;     // vertically centred
-constexpr DWORD kTextSingleLine = 0x20;  // one line, no breaks
-
 }  // namespace engine::panels

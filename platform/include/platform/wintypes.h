@@ -52,3 +52,20 @@ constexpr int MulDiv(int number, int numerator, int denominator) {
     if (quotient > 0x7FFFFFFFLL || quotient < -0x80000000LL) return -1;
     return static_cast<int>(quotient);
 }
+
+// A cursor the program made itself; opaque outside the window that shows it.
+struct HICON__;
+using HICON = HICON__*;
+
+// Mouse messages, with their usual numbers. The point is in lParam: x in the
+// low word, y in the high word, client pixels.
+constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+
+constexpr LPARAM MAKELPARAM(int x, int y) {
+    return static_cast<LPARAM>((static_cast<DWORD>(y & 0xFFFF) << 16) | static_cast<DWORD>(x & 0xFFFF));
+}
+// The signed coordinates of a mouse message's point.
+constexpr int GET_X_LPARAM(LPARAM lParam) { return static_cast<short>(lParam & 0xFFFF); }
+constexpr int GET_Y_LPARAM(LPARAM lParam) { return static_cast<short>((lParam >> 16) & 0xFFFF); }
