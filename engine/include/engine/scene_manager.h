@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+class CMachineTexts;
+
 // The depth buffer and multisampling a device gets from its adapter.
 struct DepthAndMultisampleChoice {
     bool autoDepthStencil = false;
@@ -124,6 +126,7 @@ public:
     bool m_bAntiAliasWanted = false;
     bool m_bAntiAliasSupport = false;
     D3DVIEWPORT9 m_Viewport;
+    CMachineTexts* m_pText = nullptr;  // the scene's 16-pixel text object
     CModelCamera m_Camera;
     HWND m_hWnd = nullptr;
 
