@@ -3,6 +3,7 @@
 // then one line per frame and the screenshot's name.
 #include "lit_triangle_scene.h"
 #include "screenshot.h"
+#include "tree_scene.h"
 #include "viewer_options.h"
 
 #include <engine/device_factory.h>
@@ -100,5 +101,5 @@ int main(int argc, char** argv) {
     // The GUI application stays to the end: its display keeps the GL driver loaded.
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
-    return run(*options);
+    return options->scene == "tree" ? engine_viewer::RunTreeScene(*options) : run(*options);
 }
