@@ -5,6 +5,7 @@
 
 #include <engine/engine_thread.h>
 #include <engine/machine_model.h>
+#include <platform/worker_thread.h>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,23 @@ TEST_F(RedrawThread, ALostDeviceRecoversWithinAFewFramesOnItsOwn) {
     ASSERT_TRUE(framesPass(3));
     std::lock_guard lock(mutex());
     EXPECT_FALSE(model().IsDeviceLost());
+}
+
+TEST_F(RedrawThread, TheRecoveryTaskProbesOnceAndClosesItself) {
+    scene.device()->ScriptPresent({D3DERR_DEVICELOST});
+    model().FrameMove(0.0f);
+    model().Render();
+    ASSERT_TRUE(model().IsDeviceLost());
+    scene.device()->ScriptCooperativeLevel({D3DERR_DEVICENOTRESET});
+    CDeviceLostTask lost;
+    lost.model = &model();
+    CWorkerThread task(&CEngineThread::Thread_DeviceLost, &lost);
+    lost.thread = &task;
+    task.Start();
+    ASSERT_TRUE(eventually([&] { return !task.HasThread(); }));
+    task.Close();
+    EXPECT_FALSE(model().IsDeviceLost());
+    EXPECT_EQ(model().resets.load(), 1);
 }
 
 }  // namespace

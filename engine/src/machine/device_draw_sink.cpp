@@ -102,6 +102,7 @@ void DeviceDrawSink::drawMesh(const ModelMesh& mesh, bool useOwnMaterial) {
     device_->SetStreamSource(0, copy->vertices, 0, sizeof(ModelVertex));
     device_->SetIndices(copy->indices);
     device_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, copy->vertexCount, 0, copy->indexCount / 3);
+    unbind();
 }
 
 void DeviceDrawSink::drawPrimitives(const ModelPrimitives& list, UINT firstVertex, UINT primitiveCount) {
@@ -117,6 +118,13 @@ void DeviceDrawSink::drawPrimitives(const ModelPrimitives& list, UINT firstVerte
     device_->SetFVF(kColouredFvf);
     device_->SetStreamSource(0, copy->vertices, 0, sizeof(ColouredVertex));
     device_->DrawPrimitive(list.type, firstVertex, primitiveCount);
+    unbind();
+}
+
+// A buffer left bound would keep its device copy alive after the mesh is gone.
+void DeviceDrawSink::unbind() {
+    device_->SetStreamSource(0, nullptr, 0, 0);
+    device_->SetIndices(nullptr);
 }
 
 void DeviceDrawSink::drawTextMesh(CMachineTexts& texts) { texts.DrawMeshText(); }

@@ -51,6 +51,7 @@ private:
     Copy* upToDate(std::uint64_t id, std::uint64_t generation, const void* vertices, UINT vertexBytes,
                    UINT vertexCount, DWORD fvf, const std::uint32_t* indices, UINT indexCount);
     static void release(Copy& copy);
+    void unbind();
 
     RenderDevice* device_;  // holds a reference
     std::unordered_map<std::uint64_t, Copy> copies_;
