@@ -49,6 +49,7 @@ CMachineModel::~CMachineModel() {
     m_pCoord = nullptr;
     m_pDrawSink.reset();
     ReleaseEffect();
+    s_bShowShadowVolume = false;
     FreeSharedHighlights();
     for (HighlightElement* element : m_HighlightElements) delete element;
     m_HighlightElements.clear();

@@ -58,7 +58,6 @@ void CMachineModel::ReleaseEffect() {
     release(s_pSceneDeclaration);
     release(s_pShadowDeclaration);
     s_hRenderScene = s_hShadowVolume = nullptr;
-    s_bShowShadowVolume = false;
 }
 
 bool CMachineModel::EffectUsable() const { return s_pEffect && s_pEffect->IsUsable(); }
