@@ -1,6 +1,7 @@
 // The machine model on the recording device: what a frame draws and in which
 // order, the frame-rate text, the shadow pass, lost devices and resizes,
 // highlighting, frame queries and the draw sink's device copies.
+#include "device/call_text.h"
 #include "machine_scene_fixture.h"
 
 #include <engine/d3dx_math.h>
@@ -40,6 +41,10 @@ public:
     void OnRender2D() override { log("OnRender2D"); }
     void OnLostDevice() override { log("OnLostDevice"); }
     void OnResetDevice() override { log("OnResetDevice"); }
+
+    const RECT& FpsRect() const { return m_rcFPS; }
+    const D3DXMATRIX& CoordView() const { return m_matCoordView; }
+    const D3DXMATRIX& CoordTranslation() const { return m_matCoordTranslation; }
 
     void log(const char* hook) {
         hooks.push_back(hook);
@@ -189,12 +194,43 @@ TEST_F(MachineModelTest, ResizeKeepsItsOrderOfHooksAndDeviceCalls) {
     EXPECT_EQ(model().m_Viewport.Height, 300u);
     EXPECT_EQ(model().m_d3dpp.BackBufferWidth, 400u);
 
+    // The frame rate and the triad keep to the bottom-right corner.
+    EXPECT_EQ(model().FpsRect().left, 320);
+    EXPECT_EQ(model().FpsRect().top, 280);
+    EXPECT_EQ(model().FpsRect().right, 400);
+    EXPECT_EQ(model().FpsRect().bottom, 300);
+
     // The size the subclass recorded: nothing to do.
     device().ClearCalls();
     model().hooks.clear();
     EXPECT_TRUE(model().Resize(400, 300));
     EXPECT_TRUE(device().Calls().empty());
     EXPECT_TRUE(model().hooks.empty());
+}
+
+TEST_F(MachineModelTest, TheTriadTurnsWithTheFirstNodeAtItsOwnPlace) {
+    CMeshInfo* machine = model().InsertChildMesh(nullptr, L"missing.x", L"machine", true, false);
+    D3DXMatrixRotationY(&machine->matRotation, 0.7f);
+    model().CreateCoord(L"X", L"Y", L"Z");
+    model().SetCoordPos(260, 195, -100.0f);
+    EXPECT_NE(model().CoordTranslation()._41, 0.0f);
+    frame(0.02f);
+    D3DXMATRIX world;
+    D3DXMatrixMultiply(&world, &machine->matRotation, &model().CoordTranslation());
+    const auto transforms = device().CallsNamed("SetTransform");
+    const std::string viewCall = engine::device::callText(unsigned{D3DTS_VIEW}, model().CoordView());
+    const std::string worldCall = engine::device::callText(unsigned{D3DTS_WORLD}, world);
+    const auto at = [&](const std::string& text) {
+        return std::find_if(transforms.begin(), transforms.end(), [&](const auto& c) { return c.arguments == text; });
+    };
+    ASSERT_NE(at(viewCall), transforms.end());
+    ASSERT_NE(at(worldCall), transforms.end());
+    EXPECT_LT(at(viewCall), at(worldCall));
+    // Without a triad the step is left out.
+    model().CancelCoord();
+    device().ClearCalls();
+    frame(0.02f);
+    for (const auto& call : device().CallsNamed("SetTransform")) EXPECT_NE(call.arguments, worldCall);
 }
 
 TEST_F(MachineModelTest, TheFrameRateTextNeverDividesByZero) {
