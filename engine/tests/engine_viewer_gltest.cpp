@@ -77,6 +77,41 @@ TEST(EngineViewer, TextSceneDrawsTheLineOnItsPanel) {
     EXPECT_EQ(darkRight, 0);
 }
 
+// The tree scene: both blocks drawn by the redraw thread on the clear colour.
+TEST(EngineViewer, TreeSceneDrawsBothNodesOnTheRedrawThread) {
+    SKIP_WITHOUT_GL();
+    testing_support::TempDir dir;
+    const std::string shot = (dir.path() / "tree.ppm").string();
+    const engine_test::ToolRun run = runViewer("--scene tree --frames 60 --screenshot " + shot);
+    ASSERT_EQ(run.exitCode(), 0) << run.output;
+    EXPECT_NE(run.output.find("frame 60\n"), std::string::npos) << run.output;
+    int width = 0, height = 0;
+    const auto pixels = readPpm(shot, width, height);
+    ASSERT_EQ(pixels.size(), 320u * 240u);
+    EXPECT_EQ(pixels[2 * 320 + 2], 0x2D32AAu);
+    const std::uint32_t table = pixels[110 * 320 + 160];
+    const std::uint32_t machine = pixels[150 * 320 + 160];
+    EXPECT_NE(table, 0x2D32AAu);
+    EXPECT_NE(machine, 0x2D32AAu);
+    EXPECT_GT((table >> 16) & 0xFF, table & 0xFF);  // the red table above the grey machine
+    EXPECT_NE(table, machine);
+}
+
+// The frame rate and the triad are drawn in the bottom-right 80 x 60 corner.
+TEST(EngineViewer, TreeSceneShowsTheFrameRateAndTriadBottomRight) {
+    SKIP_WITHOUT_GL();
+    testing_support::TempDir dir;
+    const std::string shot = (dir.path() / "tree.ppm").string();
+    ASSERT_EQ(runViewer("--scene tree --frames 60 --screenshot " + shot).exitCode(), 0);
+    int width = 0, height = 0;
+    const auto pixels = readPpm(shot, width, height);
+    ASSERT_EQ(pixels.size(), 320u * 240u);
+    int drawn = 0;
+    for (int y = height - 60; y < height; ++y)
+        for (int x = width - 80; x < width; ++x) drawn += pixels[static_cast<std::size_t>(y * width + x)] != 0x2D32AAu;
+    EXPECT_GT(drawn, 20);
+}
+
 TEST(EngineViewer, RejectsAnUnknownSceneAndABadSize) {
     EXPECT_NE(runViewer("--scene teapot --size 320x240 --frames 1").status, 0);
     EXPECT_NE(runViewer("--scene lit-triangle --size 320 --frames 1").status, 0);

@@ -4,6 +4,7 @@
 #include "frame_loop.h"
 #include "lit_triangle_scene.h"
 #include "text_scene.h"
+#include "tree_scene.h"
 #include "viewer_options.h"
 
 #include <engine/device_factory.h>
@@ -77,5 +78,5 @@ int main(int argc, char** argv) {
     // The GUI application stays to the end: its display keeps the GL driver loaded.
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
-    return run(*options);
+    return options->scene == "tree" ? engine_viewer::RunTreeScene(*options) : run(*options);
 }

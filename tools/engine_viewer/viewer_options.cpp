@@ -34,7 +34,7 @@ bool parseSize(const std::string& text, unsigned& width, unsigned& height) {
 }  // namespace
 
 const char* usage() {
-    return "usage: engine_viewer --scene lit-triangle [--light-dir X,Y,Z] [--diffuse R,G,B] --size WxH "
+    return "usage: engine_viewer --scene lit-triangle|tree [--light-dir X,Y,Z] [--diffuse R,G,B] [--size WxH] "
            "--frames N [--screenshot FILE.png|FILE.ppm]\n"
            "       engine_viewer --scene text --text STRING [--size WxH] --frames N [--screenshot FILE]";
 }
@@ -96,7 +96,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         }
         return options;
     }
-    if (options.scene != "lit-triangle") {
+    if (options.scene != "lit-triangle" && options.scene != "tree") {
         error = options.scene.empty() ? "no --scene" : "unknown scene " + options.scene;
         return std::nullopt;
     }

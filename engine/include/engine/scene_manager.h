@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+class CMachineTexts;
+
 // The depth buffer and multisampling a device gets from its adapter.
 struct DepthAndMultisampleChoice {
     bool autoDepthStencil = false;

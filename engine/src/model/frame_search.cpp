@@ -6,6 +6,8 @@
 
 #include <platform/codec.h>
 
+#include "model/name_compare.h"
+
 #include <cstring>
 #include <cwctype>
 #include <string>
@@ -14,19 +16,10 @@ namespace {
 
 constexpr size_t kLongestName = 255;
 
-bool sameNameIgnoringCase(const std::wstring& a, const wchar_t* b) {
-    const size_t length = std::wcslen(b);
-    if (a.size() != length) return false;
-    for (size_t i = 0; i < length; ++i) {
-        if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i]))) return false;
-    }
-    return true;
-}
-
 bool matches(const D3DXFRAME* frame, const wchar_t* name) {
     if (!frame->Name) return false;
     const std::wstring decoded = platform::decodeAnsiText(frame->Name);
-    return decoded.size() <= kLongestName && sameNameIgnoringCase(decoded, name);
+    return decoded.size() <= kLongestName && engine::model::SameNameIgnoringCase(decoded, name);
 }
 
 }  // namespace
