@@ -28,15 +28,40 @@ VECTOR3D InMachineOrder(VECTOR3D point, short plane) {
 
 CGCInstructionLine::CGCInstructionLine(TransformList transforms, CGCInstruction* previous, CGCBlock* owner,
                                        short kind, const PathStyle& style)
-    : CGCInstruction(std::move(transforms), previous, owner, kind, kSlotCount), style_(style) {}
+    : CGCInstruction(std::move(transforms), previous, owner, kind, kSlotCount) {
+    if (&style == &kRapidMoveStyle) {
+        style_ = &kRapidMoveStyle;
+    } else if (&style != &kLinearMoveStyle) {
+        Extras& extras = MutableExtras();
+        extras.style = style;
+        style_ = &extras.style;
+    }
+}
 
 CGCInstructionLine::CGCInstructionLine(const CGCCoord& start, const CGCCoord& end, bool useColour, short kind,
                                        const D3DCOLORVALUEEX& colour, const PathStyle& style)
-    : CGCInstruction(end, kind), style_(style), startSet_(start) {
-    if (useColour) style_ = PathStyle(colour, 1.5f, 3, -1);
+    : CGCInstruction(end, kind) {
+    Extras& extras = MutableExtras();
+    extras.style = useColour ? PathStyle(colour, 1.5f, 3, -1) : style;
+    extras.startSet = start;
+    style_ = &extras.style;
 }
 
 CGCInstructionLine::~CGCInstructionLine() = default;
+
+CGCInstructionLine::Extras& CGCInstructionLine::MutableExtras() {
+    if (!extras_) {
+        extras_ = std::make_unique<Extras>();
+        extras_->style = *style_;
+        style_ = &extras_->style;
+    }
+    return *extras_;
+}
+
+const CGCCoord& CGCInstructionLine::StartSet() const {
+    static const CGCCoord kNone;
+    return extras_ ? extras_->startSet : kNone;
+}
 
 double CGCInstructionLine::CornerLength(int slot) const {
     return FindTransform(CGCTransform::kScale) != nullptr ? ActualAt(slot) : ProgrammedAt(slot);
@@ -51,11 +76,13 @@ void CGCInstructionLine::Compute() {
     const CGCProgram* program = Program();
     const CGCInstruction* modalCall = program != nullptr ? program->GetModal(InstructionCallMacro) : nullptr;
     if (modalCall != nullptr) {
-        macroPredecessor_ = std::make_unique<CGCInstruction>(*this);
+        Extras& extras = MutableExtras();
+        extras.macroPredecessor = std::make_unique<CGCInstruction>(*this);
         VECTOR3D endActual;
         VECTOR3D endProgrammed;
-        macroCall_ = lomdrak::RepeatModalMacroCall(*modalCall, *macroPredecessor_, Owner(), endActual, endProgrammed);
-        if (macroCall_) {
+        extras.macroCall =
+            lomdrak::RepeatModalMacroCall(*modalCall, *extras.macroPredecessor, Owner(), endActual, endProgrammed);
+        if (extras.macroCall) {
             // The next instruction starts where the macro ended.
             words_.SetActual3(endActual);
             words_.SetProgrammed3(endProgrammed);
@@ -101,7 +128,7 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
                 cornerPoints = std::move(fillet.arc);
             }
         }
-        auto element = std::make_unique<ToolPathElement>(style_);
+        auto element = std::make_unique<ToolPathElement>(*style_);
         element->points.reserve(2 + cornerPoints.size());
         element->points.push_back(InMachineOrder(b, plane));
         element->points.push_back(InMachineOrder(corner_, plane));
@@ -110,12 +137,12 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
         own_ = element.get();
         entry.push_back(element.release());
     }
-    if (macroCall_) macroCall_->AddToToolPath(entry);
+    if (MacroCall() != nullptr) extras_->macroCall->AddToToolPath(entry);
 }
 
 void CGCInstructionLine::AddSimplePath(ToolPathElementArray& entry) {
-    auto element = std::make_unique<ToolPathElement>(style_);
-    element->points.push_back(InMachineOrder(startSet_.Actual3(), Plane()));
+    auto element = std::make_unique<ToolPathElement>(*style_);
+    element->points.push_back(InMachineOrder(StartSet().Actual3(), Plane()));
     element->points.push_back(EndPointXYZ());
     element->style.count = static_cast<int>(element->points.size());
     own_ = element.get();
@@ -130,6 +157,6 @@ void CGCInstructionLine::AppendToElement(ToolPathElement& element) {
 bool CGCInstructionLine::Replay() {
     const ToolPathElement* element = compensated_ != nullptr ? compensated_ : own_;
     if (element != nullptr) ReportElementPoints(*element, false);
-    if (macroCall_) macroCall_->Replay();
+    if (MacroCall() != nullptr) extras_->macroCall->Replay();
     return true;
 }

@@ -22,7 +22,7 @@ public:
                        const D3DCOLORVALUEEX& colour, const PathStyle& style);
     ~CGCInstructionLine() override;
 
-    VECTOR3D GetCompensatedEnd() const override { return compensatedEnd_; }
+    VECTOR3D GetCompensatedEnd() const override { return extras_ ? extras_->compensatedEnd : VECTOR3D{}; }
     void Compute() override;
     void AddToToolPath(ToolPathElementArray& entry) override;
     void AddSimplePath(ToolPathElementArray& entry) override;
@@ -39,26 +39,36 @@ public:
     void SetHoldPosition(bool hold) { holdPosition_ = hold; }
     bool HoldsPosition() const { return holdPosition_; }
 
-    const PathStyle& Style() const { return style_; }
-    void SetCompensatedEnd(const VECTOR3D& end) { compensatedEnd_ = end; }
+    const PathStyle& Style() const { return *style_; }
+    void SetCompensatedEnd(const VECTOR3D& end) { MutableExtras().compensatedEnd = end; }
     // Where the move turns into the next one: its end, or the start of the
     // fillet or chamfer at its end.
     VECTOR3D& Corner() { return corner_; }
     const VECTOR3D& Corner() const { return corner_; }
-    const CGCCoord& StartSet() const { return startSet_; }
+    const CGCCoord& StartSet() const;
     ToolPathElement* CompensatedElement() const { return compensated_; }
     ToolPathElement* OwnElement() const { return own_; }
-    const CGCInstruction* MacroCall() const { return macroCall_.get(); }
+    const CGCInstruction* MacroCall() const { return extras_ ? extras_->macroCall.get() : nullptr; }
 
 private:
-    PathStyle style_;
-    VECTOR3D compensatedEnd_;
-    CGCCoord startSet_;
+    // What only some moves have (canned-cycle moves, compensated moves,
+    // moves repeating a modal macro call): kept apart, so that the plain
+    // moves of a long program stay small.
+    struct Extras {
+        PathStyle style;
+        VECTOR3D compensatedEnd;
+        CGCCoord startSet;
+        std::unique_ptr<CGCInstruction> macroCall;
+        std::unique_ptr<CGCInstruction> macroPredecessor;
+    };
+    Extras& MutableExtras();
+
+    // One of the two move styles, or the style in the extras.
+    const PathStyle* style_ = &kLinearMoveStyle;
+    std::unique_ptr<Extras> extras_;
     VECTOR3D corner_;
     ToolPathElement* compensated_ = nullptr;
     ToolPathElement* own_ = nullptr;
-    std::unique_ptr<CGCInstruction> macroCall_;
-    std::unique_ptr<CGCInstruction> macroPredecessor_;
     // Where the compute pass left the corner and the end point.
     VECTOR3D computedCorner_;
     VECTOR3D computedEnd_;
