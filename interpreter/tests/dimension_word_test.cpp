@@ -168,7 +168,8 @@ TEST(CoordTest, CopyKeepsWordClassesAndGaps)
 
     CGCCoord copy(source);
     ASSERT_EQ(copy.Count(), 6);
-    ASSERT_NE(dynamic_cast<CGCDimWordInch*>(copy.Word(0)), nullptr);
+    ASSERT_NE(copy.Word(0), nullptr);
+    EXPECT_TRUE(copy.Word(0)->IsInch());
     EXPECT_EQ(copy.Word(3), nullptr);
     EXPECT_DOUBLE_EQ(copy.ProgrammedAt(0), 25.4);
     EXPECT_TRUE(copy.Given(0));

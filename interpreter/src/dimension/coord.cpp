@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <new>
-#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -12,10 +11,9 @@ constexpr int kMaxIndex = 254;
 
 void CopyWordInto(void* place, const CGCDimWordMM& word)
 {
-    // Inch words differ from millimetre words only in behaviour, so both
-    // fit the same cell.
-    static_assert(sizeof(CGCDimWordInch) == sizeof(CGCDimWordMM));
-    if (typeid(word) == typeid(CGCDimWordInch)) {
+    // Inch words differ from millimetre words only in a flag, so both fit
+    // the same cell.
+    if (word.IsInch()) {
         new (place) CGCDimWordInch(word);
     } else {
         new (place) CGCDimWordMM(word);
@@ -125,7 +123,7 @@ bool CGCCoord::SameWords(const CGCCoord& other) const
             if (a != b) return false;
             continue;
         }
-        if (typeid(*a) != typeid(*b) || !a->SameValues(*b)) return false;
+        if (a->IsInch() != b->IsInch() || !a->SameValues(*b)) return false;
     }
     return true;
 }

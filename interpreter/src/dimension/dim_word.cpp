@@ -1,18 +1,29 @@
 #include "dimension/dim_word.h"
 
-std::unique_ptr<CGCDimWordMM> CGCDimWordMM::Clone() const { return std::make_unique<CGCDimWordMM>(*this); }
+static_assert(sizeof(CGCDimWordInch) == sizeof(CGCDimWordMM));
+
+void CGCDimWordMM::operator delete(CGCDimWordMM* word, std::destroying_delete_t)
+{
+    if (word->inch_) {
+        auto* inch = static_cast<CGCDimWordInch*>(word);
+        inch->~CGCDimWordInch();
+        ::operator delete(inch, sizeof(CGCDimWordInch));
+    } else {
+        word->~CGCDimWordMM();
+        ::operator delete(word, sizeof(CGCDimWordMM));
+    }
+}
+
+std::unique_ptr<CGCDimWordMM> CGCDimWordMM::Clone() const
+{
+    if (inch_) return std::make_unique<CGCDimWordInch>(*this);
+    return std::make_unique<CGCDimWordMM>(*this);
+}
 
 void CGCDimWordMM::Assign(double value, double base, bool absolute)
 {
-    programmed_ = value + base;
+    programmed_ = InMillimetres(value) + base;
     actual_ = base;
     given_ = true;
     absolute_ = absolute;
-}
-
-std::unique_ptr<CGCDimWordMM> CGCDimWordInch::Clone() const { return std::make_unique<CGCDimWordInch>(*this); }
-
-void CGCDimWordInch::Assign(double value, double base, bool absolute)
-{
-    CGCDimWordMM::Assign(value * kMillimetresPerInch, base, absolute);
 }

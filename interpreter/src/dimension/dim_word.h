@@ -3,9 +3,14 @@
 // coordinates, after absolute or incremental evaluation) and its actual value
 // (after the coordinate transforms), both in millimetres.
 #include <memory>
+#include <new>
 
 inline constexpr double kMillimetresPerInch = 25.4;
 
+// Words are stored by value in compact cells, so the two classes share one
+// layout without a table of virtual operations: a flag says which class a
+// word is, and deleting through a CGCDimWordMM pointer runs the right
+// destructor.
 class CGCDimWordMM {
 public:
     // Programmed 0, actual 0, unit code 1, not given, absolute.
@@ -14,10 +19,13 @@ public:
     CGCDimWordMM(double value, short unitCode) : programmed_(value), actual_(value), unitCode_(unitCode) {}
     CGCDimWordMM(const CGCDimWordMM&) = default;
     CGCDimWordMM& operator=(const CGCDimWordMM&) = default;
-    virtual ~CGCDimWordMM() = default;
+    ~CGCDimWordMM() = default;
+    void operator delete(CGCDimWordMM* word, std::destroying_delete_t);
 
     // A new word of the same class with all fields.
-    virtual std::unique_ptr<CGCDimWordMM> Clone() const;
+    std::unique_ptr<CGCDimWordMM> Clone() const;
+    // A word of the inch class (CGCDimWordInch).
+    bool IsInch() const { return inch_; }
 
     void SetProgrammed(double value) { programmed_ = value; }
     void SetActual(double value) { actual_ = value; }
@@ -28,14 +36,14 @@ public:
     short UnitCode() const { return unitCode_; }
 
     // Values handed over in the word's input unit.
-    virtual void SetProgrammedInUnits(double value) { SetProgrammed(value); }
-    virtual void SetActualInUnits(double value) { SetActual(value); }
+    void SetProgrammedInUnits(double value) { SetProgrammed(InMillimetres(value)); }
+    void SetActualInUnits(double value) { SetActual(InMillimetres(value)); }
 
     // programmed = value + base, actual = base (until the transforms set it),
     // given, absolute = the flag. base is 0 for an absolute value and the
     // current programmed value for an incremental one; value is in the word's
     // input unit, base in millimetres.
-    virtual void Assign(double value, double base, bool absolute);
+    void Assign(double value, double base, bool absolute);
 
     void MarkGiven() { given_ = true; }
     void ClearGiven() { given_ = false; }
@@ -49,25 +57,23 @@ public:
     }
 
 protected:
+    double InMillimetres(double value) const { return inch_ ? value * kMillimetresPerInch : value; }
+
     double programmed_ = 0.0;
     double actual_ = 0.0;
     short unitCode_ = 1;
     bool given_ = false;
     bool absolute_ = true;
     bool spare_ = false;
+    bool inch_ = false;
 };
 
 // A word programmed in inches: values handed over in input units are
 // converted to millimetres when they are set.
 class CGCDimWordInch : public CGCDimWordMM {
 public:
-    CGCDimWordInch() = default;
+    CGCDimWordInch() { inch_ = true; }
     // The value is stored as given (millimetres), with unit code 0.
-    explicit CGCDimWordInch(double value) : CGCDimWordMM(value, 0) {}
-    explicit CGCDimWordInch(const CGCDimWordMM& other) : CGCDimWordMM(other) {}
-
-    std::unique_ptr<CGCDimWordMM> Clone() const override;
-    void SetProgrammedInUnits(double value) override { SetProgrammed(value * kMillimetresPerInch); }
-    void SetActualInUnits(double value) override { SetActual(value * kMillimetresPerInch); }
-    void Assign(double value, double base, bool absolute) override;
+    explicit CGCDimWordInch(double value) : CGCDimWordMM(value, 0) { inch_ = true; }
+    explicit CGCDimWordInch(const CGCDimWordMM& other) : CGCDimWordMM(other) { inch_ = true; }
 };
