@@ -11,12 +11,18 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 class CGCInstruction;
 class CGCProgram;
 
 namespace lomdrak {
 struct RuleEntry;
 }
+
+// The instructions of one block: most blocks make one, which is kept inside
+// the block.
+using BlockInstructionList = boost::container::small_vector<std::unique_ptr<CGCInstruction>, 1>;
 
 // Block results of CGCBlock::Parse besides jump targets and loop numbers.
 inline constexpr int kBlockNothing = 0;
@@ -100,7 +106,7 @@ public:
     short ModalValue(short kind) const;  // 0 without a program
     void SetModalValue(short kind, short value);
     CGCInstruction* AddInstruction(std::unique_ptr<CGCInstruction> instruction);
-    const std::vector<std::unique_ptr<CGCInstruction>>& Instructions() const { return instructions_; }
+    const BlockInstructionList& Instructions() const { return instructions_; }
     bool HasPendingWords() const { return parseWords_ != nullptr && !parseWords_->pending.empty(); }
     void ApplyPendingWords(CGCInstruction& instruction);
     void DropPendingWords() {
@@ -161,7 +167,7 @@ private:
     bool macroArguments_ = false;
     double feed_[3] = {0.0, 0.0, 0.0};
     BlockParseWords* parseWords_ = nullptr;  // only while Parse runs
-    std::vector<std::unique_ptr<CGCInstruction>> instructions_;
+    BlockInstructionList instructions_;
     CGCInstruction* motion_ = nullptr;
     // Made on the first withdrawal, which few blocks have.
     std::unique_ptr<std::vector<std::unique_ptr<CGCInstruction>>> withdrawn_;

@@ -100,14 +100,15 @@ void CGCInstructionLine::BeginPathBuild() {
         // A move whose block ended on an error before it could compute.
         corner_ = EndPoint();
     }
-    compensated_ = nullptr;
-    own_ = nullptr;
+    element_ = nullptr;
+    elementCompensated_ = false;
 }
 
 void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
     CGCInstruction* next = NextMotionInstruction(GetNextBlock());
-    compensated_ = lomdrak::BuildLineCompensation(*this, next, entry);
-    if (compensated_ == nullptr) {
+    element_ = lomdrak::BuildLineCompensation(*this, next, entry);
+    elementCompensated_ = element_ != nullptr;
+    if (element_ == nullptr) {
         const short plane = Plane();
         const VECTOR3D b = StartPoint();
         const VECTOR3D c = corner_;
@@ -134,7 +135,7 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
         element->points.push_back(InMachineOrder(corner_, plane));
         for (const VECTOR3D& p : cornerPoints) element->points.push_back(InMachineOrder(p, plane));
         element->style.count = static_cast<int>(element->points.size());
-        own_ = element.get();
+        element_ = element.get();
         entry.push_back(element.release());
     }
     if (MacroCall() != nullptr) extras_->macroCall->AddToToolPath(entry);
@@ -145,7 +146,8 @@ void CGCInstructionLine::AddSimplePath(ToolPathElementArray& entry) {
     element->points.push_back(InMachineOrder(StartSet().Actual3(), Plane()));
     element->points.push_back(EndPointXYZ());
     element->style.count = static_cast<int>(element->points.size());
-    own_ = element.get();
+    element_ = element.get();
+    elementCompensated_ = false;
     entry.push_back(element.release());
 }
 
@@ -155,8 +157,7 @@ void CGCInstructionLine::AppendToElement(ToolPathElement& element) {
 }
 
 bool CGCInstructionLine::Replay() {
-    const ToolPathElement* element = compensated_ != nullptr ? compensated_ : own_;
-    if (element != nullptr) ReportElementPoints(*element, false);
+    if (element_ != nullptr) ReportElementPoints(*element_, false);
     if (MacroCall() != nullptr) extras_->macroCall->Replay();
     return true;
 }

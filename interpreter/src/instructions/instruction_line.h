@@ -46,8 +46,8 @@ public:
     VECTOR3D& Corner() { return corner_; }
     const VECTOR3D& Corner() const { return corner_; }
     const CGCCoord& StartSet() const;
-    ToolPathElement* CompensatedElement() const { return compensated_; }
-    ToolPathElement* OwnElement() const { return own_; }
+    ToolPathElement* CompensatedElement() const { return elementCompensated_ ? element_ : nullptr; }
+    ToolPathElement* OwnElement() const { return elementCompensated_ ? nullptr : element_; }
     const CGCInstruction* MacroCall() const { return extras_ ? extras_->macroCall.get() : nullptr; }
 
 private:
@@ -67,12 +67,14 @@ private:
     const PathStyle* style_ = &kLinearMoveStyle;
     std::unique_ptr<Extras> extras_;
     VECTOR3D corner_;
-    ToolPathElement* compensated_ = nullptr;
-    ToolPathElement* own_ = nullptr;
+    // The element of the last path build: the compensated one, or else the
+    // move's own.
+    ToolPathElement* element_ = nullptr;
     // Where the compute pass left the corner and the end point.
     VECTOR3D computedCorner_;
     VECTOR3D computedEnd_;
     bool computed_ = false;
+    bool elementCompensated_ = false;
     bool holdPosition_ = false;
 };
 

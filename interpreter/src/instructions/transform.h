@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 class CGCInstruction;
 class CGCPanel;
 
@@ -65,7 +67,9 @@ private:
     bool reversesArcs_ = false;
 };
 
-using TransformList = std::vector<std::unique_ptr<CGCTransform>>;
+// Most motions have one transform (the reference point), which the list
+// keeps inside itself.
+using TransformList = boost::container::small_vector<std::unique_ptr<CGCTransform>, 1>;
 
 // Copies every transform of a list (the copies share their defining
 // instructions for reading).
