@@ -6,6 +6,8 @@
 //   interp_bench --benchmark_filter=first_parse   the cold figure alone
 //   interp_bench --write-programs <folder>   writes the programs as .nc files
 //                                            (to run other interpreters on)
+//   interp_bench --write-straight <blocks> <file>   writes a loop-free
+//                                            program of that many feed lines
 #include "heap_counter.h"
 #include "interp_programs.h"
 
@@ -246,6 +248,11 @@ bool WritePrograms(const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--write-programs") == 0) return WritePrograms(argv[2]) ? 0 : 1;
+    if (argc == 4 && std::strcmp(argv[1], "--write-straight") == 0) {
+        std::ofstream out(argv[3], std::ios::binary);
+        out << interp_bench::StraightProgram(std::atoi(argv[2]));
+        return out ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Env();
