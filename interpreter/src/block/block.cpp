@@ -380,7 +380,7 @@ bool CGCBlock::Replay() {
         } else if (kind == InstructionOpenSub) {
             result = instruction->Replay();
         } else {
-            result = instruction->Execute(kind, lineIndex_, feed_);
+            result = instruction->Execute(kind, lineIndex_, &feed_);
         }
     }
     return result;

@@ -91,8 +91,9 @@ public:
     void SetStatementKind(short kind) { statementKind_ = kind; }
     bool SubprogramEnd() const { return subprogramEnd_; }
     void SetSubprogramEnd(bool mark) { subprogramEnd_ = mark; }
-    const double* Feed() const { return feed_; }
-    void SetFeed(double feed) { feed_[0] = feed; }
+    // The feed of the block's motions, as the reports read it.
+    const double* Feed() const { return &feed_; }
+    void SetFeed(double feed) { feed_ = feed; }
     int TextStart() const { return textStart_; }
 
     bool HasErrors() const { return !errors_.empty(); }
@@ -157,15 +158,15 @@ private:
     int lineIndex_ = 0;
     int sequenceNumber_ = 0;
     int textStart_ = 0;
-    CGCBlock* previous_;
-    CGCBlock* next_ = nullptr;
-    CGCProgram* program_;
     short plane_ = 0;
     short statementKind_ = kStatementNone;
     bool absolute_ = false;
     bool subprogramEnd_ = false;
     bool macroArguments_ = false;
-    double feed_[3] = {0.0, 0.0, 0.0};
+    CGCBlock* previous_;
+    CGCBlock* next_ = nullptr;
+    CGCProgram* program_;
+    double feed_ = 0.0;
     BlockParseWords* parseWords_ = nullptr;  // only while Parse runs
     BlockInstructionList instructions_;
     CGCInstruction* motion_ = nullptr;
