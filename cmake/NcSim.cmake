@@ -28,10 +28,13 @@ function(ncsim_add_tests)
     else()
       set(env "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null")
     endif()
+    # The environment goes through env(1): a list in the discovered tests'
+    # ENVIRONMENT property would keep only its first entry.
+    set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "${env}" TIMEOUT 300)
+      PROPERTIES LABELS ${T_LABEL} TIMEOUT 300)
   endforeach()
 endfunction()
 

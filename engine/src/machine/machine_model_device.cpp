@@ -2,6 +2,7 @@
 // declarations and white texture, and the order of hooks and device calls
 // around a resize or a lost device.
 #include <engine/effect.h>
+#include <engine/machine_coordinate.h>
 #include <engine/machine_model.h>
 #include <engine/machine_texts.h>
 #include <engine/mesh_hierarchy.h>
