@@ -35,7 +35,7 @@ TEST(tool_record_Info, NewRecordIsZeroToTheLastSpareByte) {
     // Made in memory full of garbage, as a record in a reused buffer would be.
     alignas(TOOL_INFO) unsigned char memory[sizeof(TOOL_INFO)];
     std::memset(memory, 0xAB, sizeof memory);
-    const TOOL_INFO* record = new (memory) TOOL_INFO();
+    const TOOL_INFO* record = new (memory) TOOL_INFO;  // default-initialised, as `TOOL_INFO r;` is
     const unsigned char zero[sizeof(TOOL_INFO)] = {};
     EXPECT_EQ(std::memcmp(record, zero, sizeof(TOOL_INFO)), 0);
     EXPECT_EQ(record->GetToolNumber(), 0);
