@@ -2,8 +2,11 @@
 // sections, rings and blocks lie for the sizes a tool would have.
 #include "tool_figures.h"
 
+#include <controllor/tool.h>
 #include <controllor/tool_insert.h>
 #include <model/tools/tool_sections.h>
+
+#include <testing/recording_draw_sink.h>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +194,37 @@ TEST(tool_geometry_Inserts, FiveEndMillInsertsAtTheTip) {
         }
     }
     EXPECT_EQ(inserts.GetBuilder().GetMaterial().Diffuse.g, 0.9f);
+}
+
+TEST(tool_geometry_Inserts, OpenBodiesAndTheTipDrawTwoSidedInTheirOwnMaterial) {
+    using testing_support::RecordingDrawSink;
+    using Call = RecordingDrawSink::Call;
+    struct Case {
+        unsigned char type;
+        bool twoSided;
+    };
+    for (const Case c : {Case{4, true}, Case{10, true}, Case{16, true}, Case{15, true}, Case{17, true},
+                         Case{14, false}, Case{18, false}}) {
+        CTool tool;
+        tool.SetToolInfo(Record(c.type, 100, 10));
+        tool.Place(0);
+        RecordingDrawSink sink;
+        tool.GetInsert()->Render(sink);
+        std::vector<Call> calls;
+        for (const auto& r : sink.records) calls.push_back(r.call);
+        const std::vector<Call> expected = c.twoSided
+                                               ? std::vector<Call>{Call::Cull, Call::Material, Call::Mesh, Call::Cull}
+                                               : std::vector<Call>{Call::Material, Call::Mesh};
+        EXPECT_EQ(calls, expected) << int(c.type);
+        if (c.twoSided && sink.records.size() == 4) {
+            EXPECT_EQ(sink.records[0].cull, D3DCULL_NONE);
+            EXPECT_EQ(sink.records[3].cull, D3DCULL_CCW);
+        }
+        const auto meshes = sink.of(Call::Mesh);
+        ASSERT_EQ(meshes.size(), 1u);
+        EXPECT_EQ(meshes[0].material.Diffuse.r, tool.GetInsert()->GetBuilder().GetMaterial().Diffuse.r);
+        EXPECT_EQ(meshes[0].object, tool.GetInsert()->GetMesh());
+    }
 }
 
 }  // namespace
