@@ -54,11 +54,11 @@ TEST(D3DDialogGl, ACaptionedPanelDrawsItsBackgroundAndCloseButtonWhereItIsPlaced
         return colourNear(frame.pixel(x, y), Mix(0x22, 0x2D), Mix(0x23, 0x32), Mix(0x25, 0xAA));
     };
     EXPECT_TRUE(background(100, 90, gl));  // client area
-    EXPECT_TRUE(background(50, 30, gl));   // caption bar
+    EXPECT_TRUE(background(140, 30, gl));  // caption bar, right of its text
     EXPECT_TRUE(colourNear(gl.pixel(10, 10), kClearColour));
     EXPECT_TRUE(colourNear(gl.pixel(190, 130), kClearColour));
     // The close button's cross, 3 px in from the caption bar's top right.
-    EXPECT_GT(Red(gl.pixel(170, 30)), Red(gl.pixel(50, 30)) + 60);
+    EXPECT_GT(Red(gl.pixel(170, 30)), Red(gl.pixel(140, 30)) + 60);
 }
 
 TEST(D3DDialogGl, AHiddenSlidingPanelShowsOnlyItsTab) {
@@ -66,6 +66,7 @@ TEST(D3DDialogGl, AHiddenSlidingPanelShowsOnlyItsTab) {
     GlDeviceFixture gl(kWidth, kHeight);
     UseTwoDimensionalPass(gl.device());
     CD3DDialog panel;
+    panel.SetCaption(L"");  // the tab's colours alone, without its text
     panel.ShowPanel(1);
     Place(panel, gl.device(), 0x44, 0, 20, 100, 100);
     gl.begin();

@@ -3,6 +3,7 @@
 #include "fake_window_services.h"
 #include "recording_device_ref.h"
 #include "resources/engine_resources.h"
+#include "text_test_support.h"
 
 #include <engine/d3d_check_box.h>
 #include <engine/d3d_dialog.h>
@@ -455,8 +456,9 @@ TEST_F(CheckBoxFixture, TheBoxShowsThePictureOfItsStateAndHover) {
     }
 }
 
-// Needs the real text facility: the caption is drawn again after a resize.
+// The caption is drawn again after a resize (the text facility is lost and reset with the panel).
 TEST_F(PanelFixture, TheCaptionIsDrawnAfterAResize) {
+    engine_test::ensureTextApplication();
     TestPanel panel;
     Make(panel, 0x01, 100, 100, 300, 200);
     panel.Resize(1024, 768);
