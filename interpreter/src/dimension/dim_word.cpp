@@ -2,6 +2,8 @@
 
 static_assert(sizeof(CGCDimWordInch) == sizeof(CGCDimWordMM));
 
+void* CGCDimWordMM::operator new(std::size_t size) { return ::operator new(size); }
+
 void CGCDimWordMM::operator delete(CGCDimWordMM* word, std::destroying_delete_t)
 {
     if (word->inch_) {

@@ -20,6 +20,9 @@ public:
     CGCDimWordMM(const CGCDimWordMM&) = default;
     CGCDimWordMM& operator=(const CGCDimWordMM&) = default;
     ~CGCDimWordMM() = default;
+    // The class's own new pairs with its destroying delete.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t, void* place) noexcept { return place; }  // words in cells
     void operator delete(CGCDimWordMM* word, std::destroying_delete_t);
 
     // A new word of the same class with all fields.
