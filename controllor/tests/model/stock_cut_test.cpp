@@ -238,6 +238,12 @@ TEST(cut_CutAt, TipInMachineSpace) {
     ASSERT_EQ(block.stock->CutAt(20, 40, -10), 2);  // stock (0, 35, 0)
     EXPECT_EQ(top.Heights()[50 * 101 + 50], 35.0f);
     EXPECT_EQ(block.stock->CutAt(20, 55, -10), 0);  // stock y 50: the top
+
+    // A tip that is not a number cuts nothing.
+    const auto heights = block.Heights();
+    for (double bad : {std::nan(""), HUGE_VAL})
+        EXPECT_EQ(block.stock->CutAt(bad, 30, 0), 0);
+    EXPECT_EQ(block.Heights(), heights);
 }
 
 TEST(cut_CutAt, CylinderCutsOnlyInsideTheCircle) {

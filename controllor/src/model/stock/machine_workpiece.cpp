@@ -129,7 +129,8 @@ int CMachineWorkpiece::CutAt(double x, double y, double z) {
     const double ys = (y - table._42) - (vise_ ? vise_->GetBaseHeight() : 0.0);
     const double zs = (z - table._43) - (vise_ ? vise_->GetPositionY() : 0.0);
     const double height = info_.height;
-    if (!built_ || height < ys || std::fabs(ys - height) < stock_tolerance::kEqual) {
+    const bool finite = std::isfinite(xs) && std::isfinite(ys) && std::isfinite(zs);
+    if (!built_ || !finite || height < ys || std::fabs(ys - height) < stock_tolerance::kEqual) {
         shared_.Chips(0);
         sweepFrom_.reset();
         return 0;

@@ -23,8 +23,8 @@ double CellsAlong(double size, double quality) {
 std::pair<int, int> IndexRange(double lo, double hi, double origin, double cell, int n) {
     const double first = std::floor((lo - origin) / cell) - 1.0;
     const double last = std::ceil((hi - origin) / cell) + 1.0;
-    const int a = first <= 0.0 ? 0 : (first >= n ? n : static_cast<int>(first));
-    const int b = last <= 0.0 ? 0 : (last >= n ? n : static_cast<int>(last));
+    const int a = !(first > 0.0) ? 0 : (first >= n ? n : static_cast<int>(first));
+    const int b = !(last > 0.0) ? 0 : (last >= n ? n : static_cast<int>(last));
     return {a, b};
 }
 
@@ -126,6 +126,7 @@ bool CSquare::Assign(const FACE_GRID& grid, std::vector<float> heights) {
     ReleaseMachinedHighlight();
     grid_ = grid;
     heights_ = std::move(heights);
+    if (layout_ == StockFaceView::Layout::ArcWall) step_ = std::asin(std::min(grid_.cellX / (2.0 * grid_.halfX), 1.0));
     ++generation_;
     dirtyBegin_ = dirtyEnd_ = 0;
     return true;
