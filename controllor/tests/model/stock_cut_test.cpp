@@ -161,6 +161,23 @@ TEST(cut_CutAt, LongMoveLeavesNoRidge) {
     EXPECT_EQ(block.MinTop(), 45.0f);
 }
 
+TEST(cut_CutAt, WallsFollowTheCutBorder) {
+    StockFixture block(BlockInfo(100, 50, 100, 2, 1));
+    block.Tool(14, 5);
+    ASSERT_EQ(block.stock->CutAt(-50, 40, 0), 2);
+    // The left walls (faces 4 and 5) along z; the pair at z = 0 is the first
+    // of face 5 (z from 0 to 50) and the last of face 4.
+    const CSquare& wall = *block.stock->Faces()[5];
+    ASSERT_TRUE(wall.Grid().refined);
+    EXPECT_EQ(wall.Heights()[0], 40.0f);  // top of the pair
+    EXPECT_EQ(wall.Heights()[1], 0.0f);   // its bottom stays
+    EXPECT_EQ(wall.Heights()[2 * 4], 40.0f);   // z = 4: inside the cutter
+    EXPECT_EQ(wall.Heights()[2 * 5], 50.0f);   // z = 5: on the circle
+    EXPECT_EQ(block.stock->Faces()[4]->Heights()[2 * 50], 40.0f);
+    // The right walls are far away: never refined.
+    EXPECT_FALSE(block.stock->Faces()[6]->Grid().refined);
+}
+
 TEST(cut_CutAt, AnswersAndChips) {
     StockFixture block(BlockInfo(100, 50, 100, 4, 1));
     block.Tool(14, 5);

@@ -361,6 +361,14 @@ TEST(stock_Render, MachinedColourAndNormalsFromTheHeights) {
     // toward the pocket.
     EXPECT_LT(v[12 * n + 10].nx, 0.0f);
     EXPECT_LT(v[12 * n + 10].ny, 1.0f);
+    // The rim's triangles are not flat: machined, though the rim vertex itself
+    // still stands at the top.
+    EXPECT_EQ(v[12 * n + 10].y, 10.0f);
+    EXPECT_EQ(v[12 * n + 10].diffuse, 0xFF303030u);
+    // Walls keep the stock colour and their own normal.
+    const auto wall = block.stock->Faces()[1]->ExpandVertices(block.shared);
+    EXPECT_EQ(wall[0].diffuse, 0xFF101010u);
+    EXPECT_EQ(wall[0].nx, -1.0f);
     // Far away: untouched, stock colour, straight up.
     EXPECT_EQ(v[0].diffuse, 0xFF101010u);
     EXPECT_EQ(v[0].ny, 1.0f);
