@@ -3,6 +3,7 @@
 #include <controllor/stock_face.h>
 
 #include <controllor/stock_shared_state.h>
+#include <engine/stock_face_normal.h>
 
 #include <cmath>
 
@@ -86,17 +87,11 @@ std::vector<_MODEL_VERTEX> CSquare::ExpandVertices(const StockSharedState& share
             WallNormal(layout_, v.x, v.z, v);
             continue;
         }
-        // The slope of the height field, one-sided at the tile's border.
-        const int i = kk / n;
-        const int j = kk % n;
-        const int i0 = i > 0 ? i - 1 : i, i1 = i < grid_.nx ? i + 1 : i;
-        const int j0 = j > 0 ? j - 1 : j, j1 = j < grid_.nz ? j + 1 : j;
-        const double hx = (static_cast<double>(heights_[i1 * n + j]) - heights_[i0 * n + j]) / ((i1 - i0) * grid_.cellX);
-        const double hz = (static_cast<double>(heights_[i * n + j1]) - heights_[i * n + j0]) / ((j1 - j0) * grid_.cellZ);
-        const double length = std::sqrt(hx * hx + 1.0 + hz * hz);
-        v.nx = static_cast<float>(-hx / length);
-        v.ny = static_cast<float>(1.0 / length);
-        v.nz = static_cast<float>(-hz / length);
+        const StockNormal normal = StockTopNormal(heights_.data(), grid_.nx, grid_.nz, grid_.cellX, grid_.cellZ,
+                                                  kk / n, kk % n);
+        v.nx = normal.x;
+        v.ny = normal.y;
+        v.nz = normal.z;
     }
     if (IsWall()) return vertices;
     // A vertex takes the machined colour from any machined triangle it is in.
