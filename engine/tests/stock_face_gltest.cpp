@@ -1,7 +1,6 @@
 // A stock top on the OpenGL device: after a cut, the cut part shows the
 // machined colour and the rest the stock's, through the rows written again.
-#include "gl_test_support.h"
-#include "machine/device_draw_sink.h"
+#include "unlit_sink_fixture.h"
 
 #include <engine/stock_face_view.h>
 
@@ -14,11 +13,9 @@ constexpr D3DCOLOR kMachined = 0xFFFFFF00u;
 
 TEST(StockFaceGl, ACutShowsTheMachinedColourOnlyWhereItCut) {
     SKIP_WITHOUT_GL();
-    engine_test::GlDeviceFixture gl(64, 64);
-    DeviceDrawSink sink(&gl.device());
-    sink.setLighting(false);
-    sink.setCull(D3DCULL_NONE);
-    sink.setZEnable(false);
+    engine_test::UnlitSinkFixture fixture;
+    auto& gl = fixture.gl;
+    auto& sink = fixture.sink;
     // The top's x and z across the screen, its heights into the depth.
     const D3DXMATRIX topOnScreen{1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1};
     sink.setWorld(topOnScreen);
