@@ -39,13 +39,14 @@ bool CellDrawn(const StockFaceView& view, int i, int j) {
 bool IsWall(const StockFaceView& view) { return !IsTop(view); }
 
 bool Consistent(const StockFaceView& view) {
-    if (!view.heights || view.id == 0) return false;
+    // The vertex buffer's size in bytes must fit the device's 32-bit sizes.
+    constexpr double kMostVertices = 4294967295.0 / sizeof(Vertex);
+    if (!view.heights || view.id == 0 || static_cast<double>(view.heightCount) > kMostVertices) return false;
     if (IsTop(view)) {
         if (view.nx < 1 || view.nz < 1) return false;
-        const double count = (view.nx + 1.0) * (view.nz + 1.0);
-        return count == static_cast<double>(view.heightCount) && count <= 4294967295.0;
+        return (view.nx + 1.0) * (view.nz + 1.0) == static_cast<double>(view.heightCount);
     }
-    return view.heightCount >= 4 && view.heightCount % 2 == 0 && view.heightCount <= 4294967295.0;
+    return view.heightCount >= 4 && view.heightCount % 2 == 0;
 }
 
 int RowCount(const StockFaceView& view) {
