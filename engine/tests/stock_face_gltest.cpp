@@ -45,33 +45,30 @@ struct ScreenTop {
     }
 };
 
+// Draws one frame of the face and probes its left and right halves.
+void expectHalves(engine_test::UnlitSinkFixture& fixture, const StockFaceView& face, D3DCOLOR left,
+                  D3DCOLOR right) {
+    fixture.gl.begin();
+    fixture.sink.drawStockFace(face);
+    fixture.gl.end();
+    EXPECT_TRUE(engine_test::colourNear(fixture.gl.pixel(16, 32), left & 0xFFFFFFu));
+    EXPECT_TRUE(engine_test::colourNear(fixture.gl.pixel(52, 32), right & 0xFFFFFFu));
+}
+
 TEST(StockFaceGl, ACutShowsTheMachinedColourOnlyWhereItCut) {
     SKIP_WITHOUT_GL();
     engine_test::UnlitSinkFixture fixture;
-    auto& gl = fixture.gl;
-    auto& sink = fixture.sink;
-    sink.setWorld(kTopOnScreen);
+    fixture.sink.setWorld(kTopOnScreen);
     ScreenTop top;
-
-    gl.begin();
-    sink.drawStockFace(top.face);
-    gl.end();
-    EXPECT_TRUE(engine_test::colourNear(gl.pixel(16, 32), kStock & 0xFFFFFFu));
-    EXPECT_TRUE(engine_test::colourNear(gl.pixel(52, 32), kStock & 0xFFFFFFu));
-
+    expectHalves(fixture, top.face, kStock, kStock);
     top.cutLeftHalf();
-    gl.begin();
-    sink.drawStockFace(top.face);
-    gl.end();
-    EXPECT_TRUE(engine_test::colourNear(gl.pixel(16, 32), kMachined & 0xFFFFFFu));
-    EXPECT_TRUE(engine_test::colourNear(gl.pixel(52, 32), kStock & 0xFFFFFFu));
-    EXPECT_EQ(sink.StockFaces().UploadCount(), 1u);
+    expectHalves(fixture, top.face, kMachined, kStock);
+    EXPECT_EQ(fixture.sink.StockFaces().UploadCount(), 1u);
 }
 
 TEST(StockFaceGl, LitTheFaceColoursReplaceTheMaterialsDiffuse) {
     SKIP_WITHOUT_GL();
     engine_test::UnlitSinkFixture fixture;
-    auto& gl = fixture.gl;
     auto& sink = fixture.sink;
     sink.setWorld(kTopOnScreen);
     sink.setLighting(true);
@@ -83,16 +80,11 @@ TEST(StockFaceGl, LitTheFaceColoursReplaceTheMaterialsDiffuse) {
     light.Type = D3DLIGHT_DIRECTIONAL;
     light.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
     light.Direction = {0.0f, 0.0f, -1.0f};
-    gl.device().SetLight(0, &light);
-    gl.device().LightEnable(0, TRUE);
+    fixture.gl.device().SetLight(0, &light);
+    fixture.gl.device().LightEnable(0, TRUE);
     ScreenTop top;
     top.cutLeftHalf();
-
-    gl.begin();
-    sink.drawStockFace(top.face);
-    gl.end();
-    EXPECT_TRUE(engine_test::colourNear(gl.pixel(16, 32), kMachined & 0xFFFFFFu));
-    EXPECT_TRUE(engine_test::colourNear(gl.pixel(52, 32), kStock & 0xFFFFFFu));
+    expectHalves(fixture, top.face, kMachined, kStock);
 }
 
 }  // namespace
