@@ -1,8 +1,7 @@
 // The redraw thread's draw sink on the OpenGL device: a list is drawn from
 // its device copy, which is made again only when the list says it changed,
 // and the copy of a destroyed list is freed at the next frame.
-#include "gl_test_support.h"
-#include "machine/device_draw_sink.h"
+#include "unlit_sink_fixture.h"
 
 #include <engine/model_mesh.h>
 
@@ -19,11 +18,9 @@ std::unique_ptr<ModelPrimitives> triangleCoveringTheCentre(D3DCOLOR colour) {
 
 TEST(DrawSinkGl, DrawsFromItsCopyUntilTheListChangesAndFreesItWhenTheListGoes) {
     SKIP_WITHOUT_GL();
-    engine_test::GlDeviceFixture gl(64, 64);
-    DeviceDrawSink sink(&gl.device());
-    sink.setLighting(false);
-    sink.setCull(D3DCULL_NONE);
-    sink.setZEnable(false);
+    engine_test::UnlitSinkFixture fixture;
+    auto& gl = fixture.gl;
+    auto& sink = fixture.sink;
 
     auto list = triangleCoveringTheCentre(0xFFFF0000u);
     gl.begin();

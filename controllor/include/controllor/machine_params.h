@@ -1,25 +1,13 @@
 #pragma once
-// The machine's parameter record and the stock descriptor inside it. Both
-// cross the library boundary (the main program and the panel plug-ins read
-// them through conGetMachineParams), so their layout is fixed: 32-bit floats
+// The machine's parameter record, with the stock descriptor inside it. It
+// crosses the library boundary (the main program and the panel plug-ins read
+// it through conGetMachineParams), so its layout is fixed: 32-bit floats
 // and integers, no padding beyond what is spelled out.
+#include <controllor/workpiece_info.h>
+
 #include <cstdint>
 
 #pragma pack(push, 1)
-
-struct WORKPIECE_INFO {
-    float width = 100.0f;
-    float height = 100.0f;
-    float length = 100.0f;
-    float radius = 0.0f;
-    float innerRadius = 0.0f;
-    float quality = 1.0f;
-    float segmentLength = 50.0f;
-    float segmentWidth = 50.0f;
-    std::int32_t splitCount = 40;
-    std::uint8_t shape = 0;  // 0 block, 1 cylinder
-    std::uint8_t reserved[3] = {0, 0, 0};
-};
 
 struct MACHINEPARAMS {
     float xTravel = 850.0f;
@@ -43,5 +31,4 @@ struct MACHINEPARAMS {
 
 #pragma pack(pop)
 
-static_assert(sizeof(WORKPIECE_INFO) == 40);
 static_assert(sizeof(MACHINEPARAMS) == 12 * 4 + 4 + 40);

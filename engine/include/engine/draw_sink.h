@@ -7,6 +7,7 @@
 #include <engine/d3dx_types.h>
 #include <engine/model_mesh.h>
 #include <engine/render_types.h>
+#include <engine/stock_face_view.h>
 #include <platform/wintypes.h>
 
 #include <string_view>
@@ -29,6 +30,8 @@ public:
     virtual void drawMesh(const ModelMesh& mesh, bool useOwnMaterial = true) = 0;
     // primitiveCount primitives of the list's type from firstVertex.
     virtual void drawPrimitives(const ModelPrimitives& list, UINT firstVertex, UINT primitiveCount) = 0;
+    // One face of the stock under the current world and material.
+    virtual void drawStockFace(const StockFaceView& face) = 0;
     // The 3D text mesh of a text object, with its stored material.
     virtual void drawTextMesh(CMachineTexts& texts) = 0;
     // One line of 2D text in screen pixels, with the text object's font.

@@ -27,24 +27,19 @@ DWORD floatBits(float value) {
 
 }  // namespace
 
-DeviceDrawSink::DeviceDrawSink(RenderDevice* device) : device_(device) { device_->AddRef(); }
+DeviceDrawSink::DeviceDrawSink(RenderDevice* device) : device_(device), stockFaces_(device) { device_->AddRef(); }
 
 DeviceDrawSink::~DeviceDrawSink() {
-    for (auto& [id, copy] : copies_) release(copy);
+    for (auto& [id, copy] : copies_) copy.release();
     device_->Release();
-}
-
-void DeviceDrawSink::release(Copy& copy) {
-    if (copy.vertices) copy.vertices->Release();
-    if (copy.indices) copy.indices->Release();
-    copy = Copy{};
 }
 
 void DeviceDrawSink::ReleaseFreed() {
     for (std::uint64_t id : TakeReleasedModelMeshes()) {
+        if (stockFaces_.Release(id)) continue;
         auto found = copies_.find(id);
         if (found == copies_.end()) continue;
-        release(found->second);
+        found->second.release();
         copies_.erase(found);
     }
 }
@@ -54,7 +49,7 @@ DeviceDrawSink::Copy* DeviceDrawSink::upToDate(std::uint64_t id, std::uint64_t g
                                                const std::uint32_t* indices, UINT indexCount) {
     Copy& copy = copies_[id];
     if (copy.vertices && copy.generation == generation) return &copy;
-    release(copy);
+    copy.release();
     // An index past the vertices would make the device read foreign memory.
     for (UINT i = 0; i < indexCount; ++i) {
         if (indices[i] >= vertexCount) {
@@ -72,7 +67,7 @@ DeviceDrawSink::Copy* DeviceDrawSink::upToDate(std::uint64_t id, std::uint64_t g
                fill(copy.indices, indices, indexBytes);
     }
     if (!made) {
-        release(copy);
+        copy.release();
         copies_.erase(id);
         return nullptr;
     }
@@ -120,6 +115,8 @@ void DeviceDrawSink::drawPrimitives(const ModelPrimitives& list, UINT firstVerte
     device_->DrawPrimitive(list.type, firstVertex, primitiveCount);
     unbind();
 }
+
+void DeviceDrawSink::drawStockFace(const StockFaceView& face) { stockFaces_.Draw(face); }
 
 // A buffer left bound would keep its device copy alive after the mesh is gone.
 void DeviceDrawSink::unbind() {

@@ -2,17 +2,19 @@
 // The draw sink of the redraw thread: draws the host's CPU meshes and
 // primitive lists through the render device. Each mesh or list keeps one
 // device copy, keyed by its identity, made again only when its generation
-// changed; the copies of destroyed meshes are released by ReleaseFreed,
-// which the machine model calls once per frame.
+// changed; the stock's faces keep theirs in a StockFaceRenderer. The copies
+// of destroyed meshes and faces are released by ReleaseFreed, which the
+// machine model calls once per frame.
+#include "machine/device_copy.h"
+#include "machine/stock_face_renderer.h"
+
 #include <engine/draw_sink.h>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 
-class IndexBuffer;
 class RenderDevice;
-class VertexBuffer;
 
 class DeviceDrawSink final : public DrawSink {
 public:
@@ -29,31 +31,27 @@ public:
     void setPointSize(float size) override;
     void drawMesh(const ModelMesh& mesh, bool useOwnMaterial = true) override;
     void drawPrimitives(const ModelPrimitives& list, UINT firstVertex, UINT primitiveCount) override;
+    void drawStockFace(const StockFaceView& face) override;
     void drawTextMesh(CMachineTexts& texts) override;
     void drawTextLine(CMachineTexts& texts, std::wstring_view text, const RECT& rect, DWORD format,
                       D3DCOLOR colour) override;
 
-    // Releases the device copies of the meshes and lists destroyed since the last call.
+    // Releases the device copies of the meshes, lists and stock faces destroyed since the last call.
     void ReleaseFreed();
     // Device copies held, and how many uploads were made (for tests).
     std::size_t CopyCount() const { return copies_.size(); }
     std::uint64_t UploadCount() const { return uploads_; }
+    const StockFaceRenderer& StockFaces() const { return stockFaces_; }
 
 private:
-    struct Copy {
-        std::uint64_t generation = 0;
-        VertexBuffer* vertices = nullptr;
-        IndexBuffer* indices = nullptr;
-        UINT vertexCount = 0;
-        UINT indexCount = 0;
-    };
+    using Copy = DeviceCopy;
     // The copy of identity id, uploaded again when generation differs; null when it cannot be made.
     Copy* upToDate(std::uint64_t id, std::uint64_t generation, const void* vertices, UINT vertexBytes,
                    UINT vertexCount, DWORD fvf, const std::uint32_t* indices, UINT indexCount);
-    static void release(Copy& copy);
     void unbind();
 
     RenderDevice* device_;  // holds a reference
+    StockFaceRenderer stockFaces_;
     std::unordered_map<std::uint64_t, Copy> copies_;
     std::wstring line_;  // reused: texts take a terminated string
     std::uint64_t uploads_ = 0;

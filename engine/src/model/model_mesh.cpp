@@ -1,4 +1,5 @@
 #include <engine/model_mesh.h>
+#include <engine/stock_face_view.h>
 
 #include <atomic>
 #include <mutex>
@@ -86,3 +87,22 @@ ModelPrimitives& ModelPrimitives::operator=(ModelPrimitives&& other) noexcept {
     return *this;
 }
 ModelPrimitives::~ModelPrimitives() { release(id_); }
+
+StockFaceIdentity::StockFaceIdentity() : id_(newId()) {}
+StockFaceIdentity::StockFaceIdentity(const StockFaceIdentity&) : id_(newId()) {}
+StockFaceIdentity& StockFaceIdentity::operator=(const StockFaceIdentity& other) {
+    if (this != &other) {
+        release(id_);
+        id_ = newId();
+    }
+    return *this;
+}
+StockFaceIdentity::StockFaceIdentity(StockFaceIdentity&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+StockFaceIdentity& StockFaceIdentity::operator=(StockFaceIdentity&& other) noexcept {
+    if (this != &other) {
+        release(id_);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+StockFaceIdentity::~StockFaceIdentity() { release(id_); }

@@ -16,7 +16,7 @@ namespace testing_support {
 
 class RecordingDrawSink final : public DrawSink {
 public:
-    enum class Call { World, Material, Cull, Lighting, ZEnable, PointSize, Mesh, Primitives, TextMesh, TextLine };
+    enum class Call { World, Material, Cull, Lighting, ZEnable, PointSize, Mesh, Primitives, StockFace, TextMesh, TextLine };
 
     // One call with what it was given; for draws, also the state in effect.
     struct Record {
@@ -35,6 +35,9 @@ public:
         D3DPRIMITIVETYPE primitiveType = D3DPT_LINELIST;
         UINT firstVertex = 0;
         UINT primitiveCount = 0;
+        StockFaceView stockFace;  // StockFace: the view (its pointers valid only during the call)
+        std::vector<float> heights;  // StockFace: a copy of the heights
+        std::vector<std::uint32_t> highlightTriangles;  // StockFace: a copy
         std::wstring text;  // TextLine
         RECT rect{};
         DWORD format = 0;
@@ -89,6 +92,16 @@ public:
         r.primitiveType = list.type;
         r.firstVertex = firstVertex;
         r.primitiveCount = primitiveCount;
+        records.push_back(r);
+    }
+    void drawStockFace(const StockFaceView& face) override {
+        Record r = make(Call::StockFace);
+        r.object = face.heights;
+        r.id = face.id;
+        r.generation = face.generation;
+        r.stockFace = face;
+        r.heights.assign(face.heights, face.heights + face.heightCount);
+        r.highlightTriangles.assign(face.highlightTriangles, face.highlightTriangles + face.highlightCount);
         records.push_back(r);
     }
     void drawTextMesh(CMachineTexts& texts) override {
