@@ -1,6 +1,11 @@
+#include "controller/program_edits.h"
 #include "controller/program_names.h"
 #include "controller/system_controller.h"
+#include "controller/tool_mag_create.h"
 #include "ctrl_test_support.h"
+
+#include <controllor/messages.h>
+#include <testing/recording_window.h>
 
 #include <lomdrak/Lomdrak.h>
 #include <platform/codec.h>
@@ -214,6 +219,43 @@ TEST_F(ProgramFilesTest, FolderSettingsAreCutToTheCallersBuffer)
     EXPECT_EQ(std::wstring(out), L"par");
     system->ReadFolderInfo(L"CURRENT", L"Missing", out, 4);
     EXPECT_EQ(std::wstring(out), L"");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramFilesTest, SequenceWordsTellTheSystemWindowBeforeTheEdit)
+{
+    recording_window::RecordingWindow window(conFree);
+    conSetSystemHwnd(window.handle());
+    int buffer = 0;
+    Code_CreateBufferFromString(&buffer, L"O1.cnc", L"O1\nN10G0X1\n%");
+    int line = 1;
+    int column = 0;
+    InsertEditNotifying(&buffer, L"N20", &line, &column);
+    ReplaceEditNotifying(&buffer, L"N30", &line, &column);
+    ReplaceEditNotifying(&buffer, L"G1", &line, &column);
+    window.flush();
+    const auto notices = window.notices();
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0].id, WM_CON_SEQUENCE_NUMBER);
+    EXPECT_EQ(notices[0].wParam, 20u);
+    EXPECT_EQ(notices[0].lParam, 20);
+    EXPECT_EQ(notices[1].wParam, 30u);
+    EXPECT_EQ(notices[1].lParam, 0);
+    Code_ClearBuffer(&buffer);
+}
+
+TEST_F(ProgramFilesTest, TheUserToolLibraryStartsFromTheProgramFoldersCopy)
+{
+    program.write("SystemData/mill/Tool_mill.ini", "[TOOLNumbers]\nCount=1\n[TOOL_INFO1]\nT_TN=4\nT_TYPE=4\n");
+    program.write("ToolList.ini", "[TOOLTYPE1]\nCount=1\nType0=Drill\n");
+    auto library = CreateUserToolMag(*system, L"SystemData\\mill\\Tool_mill.ini");
+    ASSERT_NE(library, nullptr);
+    EXPECT_TRUE(library->HasTool(4));
+    EXPECT_EQ(library->GetToolTypeText(0), L"Drill");
+    EXPECT_TRUE(fs::exists(dataHome.path() / "NCSimData/SystemData/mill/Tool_mill.ini"));
 }
 
 }  // namespace
