@@ -66,14 +66,17 @@ public:
     CProgramList& Programs() { return programs_; }
     int ReadPrgNameFile();
     bool WritePrgNameFile() const;
-    void PushBackCncNum(std::int32_t number);  // and writes the list
+    // Appends, sorts and writes the list.
+    bool PushBackCncNum(std::int32_t number);
     // As CProgramList::At; an empty list or an index outside it shows the
     // not-exist warning with the index and gives -1.
     std::int32_t GetCncNum(int index);
     // inList: as CProgramList::FindStepping; else whether the program file
     // of the number exists in the current program folder.
     bool FindCNC2(std::int32_t number, bool inList);
-    bool DelCncNumInArray(std::int32_t number);  // and writes the list
+    // Removes the number and writes the list; false when absent. A list
+    // that cannot be written shows "APP_WRITEFAILED" and gives false.
+    bool DelCncNumInArray(std::int32_t number);
 
     // Program files. Names must be valid program names; a name that is not
     // is refused as a program that does not exist.
@@ -94,6 +97,8 @@ public:
     // replacing the file whole; a failed write keeps the old file and shows
     // "APP_WRITEFAILED".
     bool WriteFileForChar(std::wstring_view nameOrPath, std::wstring_view content, bool isPath);
+    // Gives the buffer the text with the program file path of the name.
+    bool Analysis(int* buffer, std::wstring_view name, const wchar_t* text);
     // Interpreter buffer 0 to the path or the program file of the name.
     bool WriteFile(std::wstring_view nameOrPath, bool isPath);
     // Reads folder\fileName into the program text and makes the number
@@ -118,6 +123,7 @@ public:
 
     // Shows "APP_WARNING_NOEXIST" with what as its argument.
     void ShowNotExist(std::wstring_view what) const;
+    void ShowWriteFailed() const;
 
     // The user manual of the current language.
     std::wstring HelpFile() const;

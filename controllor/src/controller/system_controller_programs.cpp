@@ -38,6 +38,11 @@ void CSystemController::ShowNotExist(std::wstring_view what) const
     platform::messageBox(FormatMessageText(format, {what}, kMaxNotExistText));
 }
 
+void CSystemController::ShowWriteFailed() const
+{
+    platform::messageBox(ReadLanguageText(programFolder_, language_, L"APP_WRITEFAILED"));
+}
+
 bool CSystemController::SetCurFolder(std::wstring_view folder)
 {
     if (!folder.empty() && !IsSinglePathComponent(folder)) {
@@ -55,13 +60,16 @@ int CSystemController::ReadPrgNameFile()
 
 bool CSystemController::WritePrgNameFile() const
 {
-    return programs_.Write(platform::nativePath(SystemFolder() + L"\\dir.txt"));
+    if (programs_.Write(platform::nativePath(SystemFolder() + L"\\dir.txt")))
+        return true;
+    ShowWriteFailed();
+    return false;
 }
 
-void CSystemController::PushBackCncNum(std::int32_t number)
+bool CSystemController::PushBackCncNum(std::int32_t number)
 {
     programs_.PushBack(number);
-    WritePrgNameFile();
+    return WritePrgNameFile();
 }
 
 std::int32_t CSystemController::GetCncNum(int index)
@@ -83,10 +91,7 @@ bool CSystemController::FindCNC2(std::int32_t number, bool inList)
 
 bool CSystemController::DelCncNumInArray(std::int32_t number)
 {
-    if (!programs_.Remove(number))
-        return false;
-    WritePrgNameFile();
-    return true;
+    return programs_.Remove(number) && WritePrgNameFile();
 }
 
 std::filesystem::path CSystemController::ProgramFile(std::wstring_view name) const
@@ -151,7 +156,7 @@ bool CSystemController::WriteFileForChar(std::wstring_view nameOrPath, std::wstr
     const std::filesystem::path file = isPath ? platform::nativePath(nameOrPath) : ProgramFile(nameOrPath);
     if (platform::replaceFileAtomically(file, platform::encodeAnsiText(content)))
         return true;
-    platform::messageBox(ReadLanguageText(programFolder_, language_, L"APP_WRITEFAILED"));
+    ShowWriteFailed();
     return false;
 }
 
@@ -164,6 +169,17 @@ bool CSystemController::WriteFile(std::wstring_view nameOrPath, bool isPath)
     const std::wstring file = (isPath ? platform::nativePath(nameOrPath) : ProgramFile(nameOrPath)).wstring();
     int buffer = 0;
     return Code_WriteBuffer(&buffer, file.c_str()) != 0;
+}
+
+bool CSystemController::Analysis(int* buffer, std::wstring_view name, const wchar_t* text)
+{
+    if (!IsValidPrgName(name)) {
+        ShowNotExist(name);
+        return false;
+    }
+    const std::wstring path = ProgramFile(name).wstring();
+    Code_CreateBufferFromString(buffer, path.c_str(), text != nullptr ? text : L"");
+    return true;
 }
 
 const wchar_t* CSystemController::ReadProgramText(const std::filesystem::path& file)
@@ -209,7 +225,7 @@ bool CSystemController::WriteFolderInfo(std::wstring_view section, std::wstring_
 {
     if (platform::writeProfileString(platform::nativePath(SystemFolder() + L"\\folder.ini"), section, key, value))
         return true;
-    platform::messageBox(ReadLanguageText(programFolder_, language_, L"APP_WRITEFAILED"));
+    ShowWriteFailed();
     return false;
 }
 

@@ -145,14 +145,17 @@ bool CToolMag::ModifyTool(int index, const TOOL_INFO& record)
 
 bool CToolMag::SetStationNo(int index, unsigned char station)
 {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (index < 0 || static_cast<std::size_t>(index) >= tools_.size())
         return false;
     CTool* tool = tools_[static_cast<std::size_t>(index)].get();
     TOOL_INFO changed = *tool->GetToolInfo();
     changed.T_SN = station;
-    if (!RewriteTool(static_cast<std::size_t>(index), changed))
+    if (!RewriteTool(static_cast<std::size_t>(index), changed)) {
+        lock.unlock();
+        Refuse(L"APP_WRITEFAILED");
         return false;
+    }
     tool->SetToolInfo(changed);
     return true;
 }
@@ -168,7 +171,7 @@ bool CToolMag::RewriteWholeFile(const std::vector<const CTool*>& tools) const
 
 bool CToolMag::DelTool(int index)
 {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     if (index < 0 || static_cast<std::size_t>(index) >= tools_.size())
         return false;
     CTool* tool = tools_[static_cast<std::size_t>(index)].get();
@@ -180,8 +183,11 @@ bool CToolMag::DelTool(int index)
         if (other.get() != tool)
             kept.push_back(other.get());
     }
-    if (!RewriteWholeFile(kept))
+    if (!RewriteWholeFile(kept)) {
+        lock.unlock();
+        Refuse(L"APP_WRITEFAILED");
         return false;
+    }
     index_.erase(indexed);
     // Another tool of the same number (a hand-edited file) takes the entry.
     for (const auto& other : tools_) {
