@@ -64,6 +64,20 @@ std::optional<std::wstring> Fill(std::wstring_view format, std::initializer_list
             ++i;
             continue;
         }
+        // "%2$s": a translation may take the arguments in another order.
+        std::size_t digitsEnd = i;
+        while (digitsEnd < format.size() && IsDigit(format[digitsEnd]))
+            ++digitsEnd;
+        const MessageArgument* argument = nullptr;
+        if (digitsEnd > i && digitsEnd < format.size() && format[digitsEnd] == L'$') {
+            std::size_t position = 0;
+            for (std::size_t d = i; d < digitsEnd && position <= args.size(); ++d)
+                position = position * 10 + static_cast<std::size_t>(format[d] - L'0');
+            if (position == 0 || position > args.size())
+                return std::nullopt;
+            argument = args.begin() + (position - 1);
+            i = digitsEnd + 1;
+        }
         while (i < format.size() && IsFlag(format[i]))
             ++i;
         if (!SkipSmallNumber(format, i))
@@ -73,20 +87,27 @@ std::optional<std::wstring> Fill(std::wstring_view format, std::initializer_list
             if (!SkipSmallNumber(format, i))
                 return std::nullopt;
         }
-        const std::wstring spec(format.substr(start, i - start));
+        // The spec handed to the C formatter, without the position.
+        std::wstring spec = L"%" + std::wstring(format.substr(start + 1, i - start - 1));
+        if (argument != nullptr)
+            spec = L"%" + std::wstring(format.substr(digitsEnd + 1, i - digitsEnd - 1));
         if (i < format.size() && format[i] == L'l')
             ++i;
-        if (i >= format.size() || next == args.end())
+        if (i >= format.size())
             return std::nullopt;
+        if (argument == nullptr) {
+            if (next == args.end())
+                return std::nullopt;
+            argument = next++;
+        }
         const wchar_t conversion = format[i++];
-        const MessageArgument& argument = *next++;
         if (conversion == L's' || conversion == L'S') {
-            const auto* text = std::get_if<std::wstring_view>(&argument);
+            const auto* text = std::get_if<std::wstring_view>(argument);
             if (text == nullptr || spec != L"%")
                 return std::nullopt;
             out += *text;
         } else if (std::wstring_view(L"diufeEgG").find(conversion) != std::wstring_view::npos) {
-            const auto* value = std::get_if<double>(&argument);
+            const auto* value = std::get_if<double>(argument);
             if (value == nullptr)
                 return std::nullopt;
             out += FormatNumber(spec, conversion, *value);

@@ -14,6 +14,7 @@ using MessageArgument = std::variant<std::wstring_view, double>;
 // Fills the conversions of format in order from args: %s (and %ls, %S) takes
 // a text, %d %i %u take a number (truncated), %f %e %g (with l, flags, width
 // and precision of at most two digits) a number; %% is a percent sign.
+// "%2$s" takes the second argument, so a translation may reorder them.
 // Arguments beyond the conversions are ignored. When a conversion is of
 // another kind than its argument, has no argument or is unknown, the result
 // is format itself. The result is cut to maxLength characters.

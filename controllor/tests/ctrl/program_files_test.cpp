@@ -103,6 +103,18 @@ TEST_F(ProgramFilesTest, TheListWrapsAtBothEndsAndDeletingMovesTheIndex)
     EXPECT_TRUE(system->FindCNC2(30, true));
     EXPECT_FALSE(system->FindCNC2(99, true));
     EXPECT_EQ(list.CurrentIndex(), 1);
+    EXPECT_EQ(list.FindIndex(10), 0);
+    EXPECT_EQ(list.CurrentIndex(), 0);
+    EXPECT_EQ(list.FindIndex(99), -1);
+
+    // Removing by index leaves the file to an explicit write.
+    EXPECT_TRUE(list.RemoveAt(0));
+    EXPECT_FALSE(list.RemoveAt(1));
+    EXPECT_EQ(list.Numbers(), (std::vector<std::int32_t>{30}));
+    EXPECT_EQ(testing_support::TempDir::read(systemFolder / "dir.txt"), "10 0\n30\n");
+    list.RemoveAt(0);
+    EXPECT_TRUE(system->WritePrgNameFile());
+    EXPECT_EQ(testing_support::TempDir::read(systemFolder / "dir.txt"), "");
 }
 
 TEST(ProgramNames, OnlyTheLetterOAndDigits)
@@ -207,6 +219,11 @@ TEST_F(ProgramFilesTest, AProgramInTheChineseCodePageOpensIntactAndIsWrittenBack
     EXPECT_EQ(system->OpenNCForChar(L"O0009", 9), nullptr);
     EXPECT_EQ(Boxes().back(), L"No such program: O0009");
     EXPECT_EQ(system->GetCncCharLength(9), -1);
+    const std::wstring path = system->DataFolder() + L"\\sys\\ProgramFile\\O0008.cnc";
+    EXPECT_TRUE(system->InstantTracedCncCode(path, L"O0008"));
+    EXPECT_EQ(std::wstring(system->ProgramText()), text);
+    EXPECT_EQ(system->InstantFolder(), system->DataFolder() + L"\\sys\\ProgramFile");
+
     EXPECT_TRUE(system->DeleteCNCFile(L"O0008"));
     EXPECT_FALSE(fs::exists(Programs() / "O0008.cnc"));
 }

@@ -85,6 +85,10 @@ TEST(MessageFormat, FillsOnlyWhatTheTextAsksForAndShowsAMismatchedTextAsWritten)
         {L"%s %999g", L"%s %999g"},
         {L"no conversion", L"no conversion"},
         {L"%-8s|", L"%-8s|"},
+        {L"%2$g to %3$.1f: %1$s", L"30 to 190.5: Length"},
+        {L"%4$s", L"%4$s"},
+        {L"%0$s", L"%0$s"},
+        {L"%2$s", L"%2$s"},  // the second argument is a number
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(platform::wideToUtf8(c.format));
