@@ -41,12 +41,12 @@ int CToolMag::TypeCount() const
     return static_cast<int>(typeNames_.size());
 }
 
-std::wstring CToolMag::GetToolTypeText(int index) const
+const wchar_t* CToolMag::GetToolTypeText(int index) const
 {
     std::lock_guard lock(mutex_);
     if (index < 0 || static_cast<std::size_t>(index) >= typeNames_.size())
-        return {};
-    return typeNames_[static_cast<std::size_t>(index)];
+        return L"";
+    return typeNames_[static_cast<std::size_t>(index)].c_str();
 }
 
 bool CToolMag::GetToolInfo(int index, TOOL_INFO* out) const
@@ -77,7 +77,7 @@ bool CToolMag::AppendTool(const TOOL_INFO& record)
         return false;
     }
     std::unique_lock lock(mutex_);
-    if (index_.count(record.T_TN) != 0 || NumberTakenByOther(record.T_TN, nullptr)) {
+    if (NumberTakenByOther(record.T_TN, nullptr)) {
         lock.unlock();
         Refuse(L"DLL_TLNOEXISTING");
         return false;

@@ -35,8 +35,9 @@ public:
 
     int GetToolCount() const;
     int TypeCount() const;
-    // Empty outside the list.
-    std::wstring GetToolTypeText(int index) const;
+    // The names are read once, so a name stays valid as long as the
+    // library; empty outside the list.
+    const wchar_t* GetToolTypeText(int index) const;
 
     // Copies the record of the tool at the index; false outside the list.
     bool GetToolInfo(int index, TOOL_INFO* out) const;

@@ -271,7 +271,7 @@ TEST_F(ProgramFilesTest, TheUserToolLibraryStartsFromTheProgramFoldersCopy)
     auto library = CreateUserToolMag(*system, L"SystemData\\mill\\Tool_mill.ini");
     ASSERT_NE(library, nullptr);
     EXPECT_TRUE(library->HasTool(4));
-    EXPECT_EQ(library->GetToolTypeText(0), L"Drill");
+    EXPECT_EQ(std::wstring(library->GetToolTypeText(0)), L"Drill");
     EXPECT_TRUE(fs::exists(dataHome.path() / "NCSimData/SystemData/mill/Tool_mill.ini"));
 }
 

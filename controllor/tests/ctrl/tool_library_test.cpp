@@ -208,9 +208,9 @@ TEST_F(ToolLibraryTest, TypeNamesFollowTheLanguage)
     folder.write("ToolList.ini", "[TOOLTYPE0]\nCount=1\nType0=钻头\n[TOOLTYPE1]\nCount=2\nType0=Drill\nType1=Tap\n");
     auto library = Open();
     EXPECT_EQ(library->TypeCount(), 2);
-    EXPECT_EQ(library->GetToolTypeText(1), L"Tap");
-    EXPECT_EQ(library->GetToolTypeText(2), L"");
-    EXPECT_EQ(CToolMag(File(), folder.path() / "ToolList.ini", 0, KeyText).GetToolTypeText(0), L"钻头");
+    EXPECT_EQ(std::wstring(library->GetToolTypeText(1)), L"Tap");
+    EXPECT_EQ(std::wstring(library->GetToolTypeText(2)), L"");
+    EXPECT_EQ(CToolMag(File(), folder.path() / "ToolList.ini", 0, KeyText).GetToolTypeText(0), std::wstring(L"钻头"));
 }
 
 TEST(StarterToolLibrary, EveryToolPassesTheChecks)
