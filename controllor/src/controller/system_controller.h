@@ -6,10 +6,14 @@
 // (conSysInitializeSysController) and reached through the conSys exports on
 // the callers' UI threads; it takes no locks.
 #include "controller/language_text.h"
+#include "controller/program_list.h"
 
 #include <controllor/controllor.h>
+#include <lomdrak/Lomdrak.h>
 
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,7 +56,74 @@ public:
     // Data folder, "\", the interpreter's current system, "\ProgramFile",
     // and "\" plus the current folder when one is set.
     const wchar_t* CurSysPath();
-    void SetCurFolder(std::wstring_view folder) { currentFolder_.assign(folder); }
+    // The folder below "ProgramFile" that program names are looked up in;
+    // empty for "ProgramFile" itself. A name that is not one folder entry is
+    // refused with the not-exist warning and changes nothing.
+    bool SetCurFolder(std::wstring_view folder);
+    const std::wstring& CurFolder() const { return currentFolder_; }
+
+    // Program list ("dir.txt" of the current control system).
+    CProgramList& Programs() { return programs_; }
+    int ReadPrgNameFile();
+    bool WritePrgNameFile() const;
+    // Appends, sorts and writes the list.
+    bool PushBackCncNum(std::int32_t number);
+    // As CProgramList::At; an empty list or an index outside it shows the
+    // not-exist warning with the index and gives -1.
+    std::int32_t GetCncNum(int index);
+    // inList: as CProgramList::FindStepping; else whether the program file
+    // of the number exists in the current program folder.
+    bool FindCNC2(std::int32_t number, bool inList);
+    // Removes the number and writes the list; false when absent. A list
+    // that cannot be written shows "APP_WRITEFAILED" and gives false.
+    bool DelCncNumInArray(std::int32_t number);
+
+    // Program files. Names must be valid program names; a name that is not
+    // is refused as a program that does not exist.
+    std::filesystem::path ProgramFile(std::wstring_view name) const;
+    // Creates the program file (a name of at most 5 characters) and answers
+    // its text: a new program's is the name, a line feed and "%"; an
+    // existing non-empty program is kept and its text read. Nullopt, and no
+    // file, for a refused name or a file that cannot be created.
+    std::optional<std::wstring> CreateProgram(std::wstring_view name);
+    // CreateProgram's text, owned here until the next call; null when refused.
+    const wchar_t* CreatCodeForChar(std::wstring_view name);
+    // CreateProgram through an interpreter buffer: cleared, then filled with
+    // the text (empty when refused) and the program file's path.
+    ProgramWordTable* CreatCode(std::wstring_view name, int* buffer);
+    std::int64_t GetCncCharLength(std::int32_t number) const;  // -1 when missing
+    bool DeleteCNCFile(std::wstring_view name) const;
+    // Writes content to path (isPath) or to the program file of a name,
+    // replacing the file whole; a failed write keeps the old file and shows
+    // "APP_WRITEFAILED".
+    bool WriteFileForChar(std::wstring_view nameOrPath, std::wstring_view content, bool isPath);
+    // Gives the buffer the text with the program file path of the name.
+    bool Analysis(int* buffer, std::wstring_view name, const wchar_t* text);
+    // Interpreter buffer 0 to the path or the program file of the name.
+    bool WriteFile(std::wstring_view nameOrPath, bool isPath);
+    // Reads folder\fileName into the program text and makes the number
+    // after programName's first character the last opened; null when the
+    // file cannot be read. The text stays valid until the next read.
+    const wchar_t* OpenFileForChar(std::wstring_view folder, std::wstring_view fileName,
+                                   std::wstring_view programName);
+    // A listed program of "ProgramFile" itself, as OpenFileForChar; the
+    // not-exist warning with the name and null when not listed.
+    const wchar_t* OpenNCForChar(std::wstring_view programName, std::int32_t number);
+    // Reads the file at path for instant mode and remembers its folder and
+    // name; true when the path has a backslash after its first character.
+    bool InstantTracedCncCode(std::wstring_view path, std::wstring_view name);
+    const std::wstring& InstantFolder() const { return instantFolder_; }
+    const std::wstring& InstantName() const { return instantName_; }
+    const wchar_t* ProgramText() const { return programText_ ? programText_->c_str() : nullptr; }
+
+    // "folder.ini" of the current control system.
+    bool WriteFolderInfo(std::wstring_view section, std::wstring_view key, std::wstring_view value) const;
+    // Empty when missing; at most count - 1 characters and a terminator.
+    void ReadFolderInfo(std::wstring_view section, std::wstring_view key, wchar_t* out, int count) const;
+
+    // Shows "APP_WARNING_NOEXIST" with what as its argument.
+    void ShowNotExist(std::wstring_view what) const;
+    void ShowWriteFailed() const;
 
     // The user manual of the current language.
     std::wstring HelpFile() const;
@@ -63,6 +134,15 @@ public:
     const wchar_t* ModeString() const;
 
 private:
+    // Data folder, "\", the interpreter's current system, in Windows form.
+    std::wstring SystemFolder() const;
+    const wchar_t* ReadProgramText(const std::filesystem::path& file);
+
+    CProgramList programs_;
+    std::wstring instantName_;
+    std::wstring instantFolder_;
+    std::optional<std::wstring> programText_;
+    std::optional<std::wstring> createdText_;
     std::wstring dataFolder_;
     std::wstring curSysPath_;
     std::vector<std::wstring> alarmTexts_;

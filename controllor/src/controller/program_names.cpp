@@ -1,0 +1,48 @@
+#include "controller/program_names.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <limits>
+
+bool IsValidPrgName(std::wstring_view name)
+{
+    return name.size() >= 2 && name.front() == L'O' &&
+           std::all_of(name.begin() + 1, name.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+bool IsSinglePathComponent(std::wstring_view name)
+{
+    if (name.empty() || name == L"." || name == L"..")
+        return false;
+    return name.find_first_of(std::wstring_view(L"/\\:\0", 4)) == std::wstring_view::npos;
+}
+
+std::int32_t NumberAfterFirstCharacter(std::wstring_view name)
+{
+    if (name.size() < 2)
+        return 0;
+    std::wstring_view digits = name.substr(1);
+    while (!digits.empty() && (digits.front() == L' ' || digits.front() == L'\t'))
+        digits.remove_prefix(1);
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == L'+' || digits.front() == L'-')) {
+        negative = digits.front() == L'-';
+        digits.remove_prefix(1);
+    }
+    std::int64_t value = 0;
+    for (wchar_t c : digits) {
+        if (c < L'0' || c > L'9')
+            break;
+        value = value * 10 + (c - L'0');
+        if (value > std::numeric_limits<std::int32_t>::max())
+            return 0;
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::wstring FormatProgramName(std::int32_t number)
+{
+    wchar_t text[16] = {};
+    std::swprintf(text, 16, L"O%04d", number);
+    return text;
+}

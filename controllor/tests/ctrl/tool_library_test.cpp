@@ -1,0 +1,228 @@
+#include "controller/message_format.h"
+#include "controller/tool_check.h"
+#include "controller/tool_library_file.h"
+#include "controller/tool_mag.h"
+
+#include <platform/codec.h>
+#include <platform/ini.h>
+#include <platform/notifier.h>
+#include <testing/temp_dir.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// Texts as keys in brackets, so a message shows which texts it was made of.
+std::wstring KeyText(std::wstring_view key)
+{
+    if (key == L"IDC_TOOLS_PARAM_WARNING")
+        return L"%s: %g-%g";
+    if (key == L"IDC_TOOLS_PARAM_WARNING_GREATER" || key == L"IDC_TOOLS_PARAM_WARNING_OVERSIZE")
+        return L"%s>%s";
+    return L"[" + std::wstring(key) + L"]";
+}
+
+TOOL_INFO Tool(int number, unsigned char type, double diameter, double length)
+{
+    TOOL_INFO r;
+    r.T_TN = number;
+    r.T_TYPE = type;
+    r.T_D = diameter;
+    r.T_L = length;
+    return r;
+}
+
+TEST(ToolCheck, LimitsByToolType)
+{
+    TOOL_INFO parting = Tool(3, 12, 0, 100);
+    parting.T_W = 20;
+    parting.T_INSERT_THICKNESS = 4;
+    parting.T_INSERT_WIDTH = 5;
+    parting.T_INSERT_R = 0;
+    TOOL_INFO partingSteep = parting;
+    partingSteep.T_INSERT_R = 45;
+    partingSteep.T_INSERT_WIDTH = 3;
+    TOOL_INFO oddEdgeFinder = Tool(5, 18, 500, 1);
+
+    const struct {
+        const char* what;
+        TOOL_INFO record;
+        std::optional<std::wstring> message;
+    } cases[] = {
+        {"drill at the lower limits", Tool(1, 4, 2, 30), std::nullopt},
+        {"drill too short", Tool(1, 4, 2, 29.9), L"[IDC_TOOLS_LENGTH_STATIC]: 30-190"},
+        {"drill too thick", Tool(1, 4, 30.5, 50), L"[IDC_TOOLS_DIA_STATIC]: 2-30"},
+        {"end mill too small", Tool(1, 14, 20, 50), L"[IDC_TOOLS_DIA_STATIC]: 30-160"},
+        {"ball longer than any length check", Tool(1, 16, 20, 200), std::nullopt},
+        {"ball shorter than its radius", Tool(1, 16, 20, 9), L"[IDC_TOOLS_LENGTH_STATIC]>[IDC_TOOLS_PARAM_RADIUS]"},
+        {"tool number 100", Tool(100, 4, 10, 50), L"[TOOLDLG_TOOLNO]: 1-99"},
+        {"edge finder, odd geometry", oddEdgeFinder, std::nullopt},
+        {"edge finder numbered 0", Tool(0, 18, 10, 100), L"[TOOLDLG_TOOLNO]: 1-99"},
+        {"insert angle 0", parting, L"[TOOLDLG_INSERT][IDC_TOOLS_WIDTH_STATIC]: 0.5-10"},
+        {"insert narrower than thickness / tan(angle)", partingSteep,
+         L"[TOOLDLG_INSERT][IDC_TOOLS_WIDTH_STATIC]: 4.5-10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CheckToolParameters(c.record, KeyText), c.message);
+    }
+}
+
+TEST(MessageFormat, FillsOnlyWhatTheTextAsksForAndShowsAMismatchedTextAsWritten)
+{
+    const struct {
+        const wchar_t* format;
+        std::wstring expected;
+    } cases[] = {
+        {L"%s lies in %g to %g", L"Length lies in 30 to 190.5"},
+        {L"%s: %0.3lf", L"Length: 30.000"},
+        {L"%d%% of %s", L"%d%% of %s"},  // a number where a text is given
+        {L"%s %g %g %g", L"%s %g %g %g"},  // more conversions than arguments
+        {L"%s %n", L"%s %n"},
+        {L"%s %999g", L"%s %999g"},
+        {L"no conversion", L"no conversion"},
+        {L"%-8s|", L"%-8s|"},
+        {L"%2$g to %3$.1f: %1$s", L"30 to 190.5: Length"},
+        {L"%4$s", L"%4$s"},
+        {L"%0$s", L"%0$s"},
+        {L"%2$s", L"%2$s"},  // the second argument is a number
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::wideToUtf8(c.format));
+        EXPECT_EQ(FormatMessageText(c.format, {L"Length", 30.0, 190.5}), c.expected);
+    }
+    EXPECT_EQ(FormatMessageText(L"%s", {std::wstring(300, L'x')}, 99).size(), 99u);
+}
+
+class ToolLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override { previous_ = platform::installNotifier(boxes); }
+    void TearDown() override { platform::installNotifier(previous_); }
+
+    std::unique_ptr<CToolMag> Open() const
+    {
+        return std::make_unique<CToolMag>(File(), folder.path() / "ToolList.ini", 1, KeyText);
+    }
+    std::filesystem::path File() const { return folder.path() / "Tool_mill.ini"; }
+    std::vector<std::wstring> Boxes() const
+    {
+        std::vector<std::wstring> texts;
+        for (const auto& request : boxes->requests())
+            texts.push_back(request.text);
+        return texts;
+    }
+
+    testing_support::TempDir folder{"ncsim-tools"};
+    std::shared_ptr<platform::RecordingNotifier> boxes = std::make_shared<platform::RecordingNotifier>();
+
+private:
+    std::shared_ptr<platform::Notifier> previous_;
+};
+
+TEST_F(ToolLibraryTest, AppendedToolsAreWrittenAndReadBack)
+{
+    auto library = Open();
+    EXPECT_EQ(library->GetToolCount(), 0);
+    TOOL_INFO drill = Tool(7, 4, 8.5, 95.25);
+    drill.T_Feed = 120;
+    drill.T_SN = 3;
+    ASSERT_TRUE(library->AppendTool(drill));
+    ASSERT_TRUE(library->AppendTool(Tool(2, 16, 10, 100)));
+    EXPECT_FALSE(library->AppendTool(Tool(7, 14, 40, 100)));
+    EXPECT_FALSE(library->AppendTool(Tool(8, 4, 8, 29)));
+    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"[DLL_TLNOEXISTING]", L"[IDC_TOOLS_LENGTH_STATIC]: 30-190"}));
+
+    const platform::IniFile file(File());
+    EXPECT_EQ(file.string(L"TOOLNumbers", L"Count"), L"2");
+    EXPECT_EQ(file.string(L"TOOL_INFO1", L"T_L"), L"95.250");
+    EXPECT_EQ(file.string(L"TOOL_INFO1", L"T_TN"), L"7");
+    EXPECT_EQ(file.keys(L"TOOL_INFO1").size(), 17u);
+
+    auto again = Open();
+    TOOL_INFO read;
+    ASSERT_TRUE(again->GetToolInfo(0, &read));
+    EXPECT_EQ(read.T_TN, 7);
+    EXPECT_EQ(read.T_D, 8.5);
+    EXPECT_EQ(read.T_Feed, 120);
+    EXPECT_EQ(read.T_SN, 3);
+    EXPECT_TRUE(again->HasTool(2));
+    EXPECT_EQ(again->FindTool(2)->GetType(), 16);
+    EXPECT_FALSE(again->GetToolInfo(2, &read));
+    EXPECT_FALSE(again->GetToolInfo(-1, &read));
+}
+
+TEST_F(ToolLibraryTest, DeletingRenumbersTheSections)
+{
+    auto library = Open();
+    for (int n : {11, 12, 13})
+        ASSERT_TRUE(library->AppendTool(Tool(n, 4, 10, 50)));
+    EXPECT_TRUE(library->DelTool(1));
+    EXPECT_FALSE(library->DelTool(2));
+    EXPECT_FALSE(library->DelTool(-1));
+
+    const platform::IniFile file(File());
+    EXPECT_EQ(file.string(L"TOOLNumbers", L"Count"), L"2");
+    EXPECT_EQ(file.string(L"TOOL_INFO1", L"T_TN"), L"11");
+    EXPECT_EQ(file.string(L"TOOL_INFO2", L"T_TN"), L"13");
+    EXPECT_FALSE(file.value(L"TOOL_INFO3", L"T_TN").has_value());
+    EXPECT_FALSE(library->HasTool(12));
+    EXPECT_EQ(Open()->GetToolCount(), 2);
+}
+
+TEST_F(ToolLibraryTest, ModifyingKeepsTheStationAndMovesTheNumber)
+{
+    auto library = Open();
+    ASSERT_TRUE(library->AppendTool(Tool(1, 4, 10, 50)));
+    ASSERT_TRUE(library->AppendTool(Tool(2, 4, 10, 50)));
+    ASSERT_TRUE(library->SetStationNo(0, 4));
+
+    TOOL_INFO changed = Tool(1, 4, 12, 60);
+    changed.T_SN = 9;
+    EXPECT_TRUE(library->ModifyTool(0, changed));
+    changed.T_TN = 5;
+    EXPECT_TRUE(library->ModifyTool(0, changed));
+    EXPECT_FALSE(library->HasTool(1));
+    EXPECT_EQ(library->FindTool(5)->GetStationNumber(), 4);
+    changed.T_TN = 2;
+    EXPECT_FALSE(library->ModifyTool(0, changed));
+    EXPECT_FALSE(library->ModifyTool(-1, changed));
+    EXPECT_FALSE(library->ModifyTool(2, Tool(3, 4, 10, 50)));
+    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"[DLL_TLNOEXISTING]", L"[DLL_TOOLMODIFY]"}));
+
+    const platform::IniFile file(File());
+    EXPECT_EQ(file.string(L"TOOL_INFO1", L"T_TN"), L"5");
+    EXPECT_EQ(file.string(L"TOOL_INFO1", L"T_SN"), L"4");
+    EXPECT_EQ(file.string(L"TOOL_INFO1", L"T_D"), L"12.000");
+
+    library->SetStation(2, 25);
+    library->ClearStation(5);
+    EXPECT_EQ(Open()->FindTool(2)->GetStationNumber(), 25);
+    EXPECT_EQ(Open()->FindTool(5)->GetStationNumber(), 0);
+}
+
+TEST_F(ToolLibraryTest, TypeNamesFollowTheLanguage)
+{
+    folder.write("ToolList.ini", "[TOOLTYPE0]\nCount=1\nType0=钻头\n[TOOLTYPE1]\nCount=2\nType0=Drill\nType1=Tap\n");
+    auto library = Open();
+    EXPECT_EQ(library->TypeCount(), 2);
+    EXPECT_EQ(std::wstring(library->GetToolTypeText(1)), L"Tap");
+    EXPECT_EQ(std::wstring(library->GetToolTypeText(2)), L"");
+    EXPECT_EQ(CToolMag(File(), folder.path() / "ToolList.ini", 0, KeyText).GetToolTypeText(0), std::wstring(L"钻头"));
+}
+
+TEST(StarterToolLibrary, EveryToolPassesTheChecks)
+{
+    const std::filesystem::path file = std::filesystem::path(NCSIM_SOURCE_DIR) / "data/SystemData/mill/Tool_mill.ini";
+    const platform::IniFile library(file);
+    const int count = ReadToolCount(library);
+    EXPECT_GE(count, 8);
+    for (int i = 1; i <= count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(CheckToolParameters(ReadToolRecord(library, i), KeyText), std::nullopt);
+    }
+}
+
+}  // namespace
