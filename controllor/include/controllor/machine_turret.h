@@ -145,6 +145,7 @@ private:
     D3DXMATRIX SpindleMountMatrix() const;
     void PlaceSpindleTool();
     void BuildPockets();
+    void BuildMountedTool(CMachineHolder& holder);
     // Mounts into the holder without any check (PutTool and PutToolAt).
     void Mount(CMachineHolder& holder, const CTool& libraryTool);
     void PostBox(const wchar_t* key) const;

@@ -12,22 +12,20 @@ namespace {
 using testing_support::TempDir;
 
 TEST(logger_Logger, DatedNameHasFixedWidthFields) {
-    std::tm time{};
-    time.tm_year = 2021 - 1900;
-    time.tm_mon = 2;
-    time.tm_mday = 5;
-    time.tm_hour = 7;
-    time.tm_min = 8;
-    time.tm_sec = 9;
-    EXPECT_EQ(LOGGER::CLogger::DatedFileName(time), "20210305_070809.log");
-    time = {};
-    time.tm_year = 1999 - 1900;
-    time.tm_mon = 11;
-    time.tm_mday = 31;
-    time.tm_hour = 23;
-    time.tm_min = 59;
-    time.tm_sec = 59;
-    EXPECT_EQ(LOGGER::CLogger::DatedFileName(time), "19991231_235959.log");
+    const struct {
+        int year, month, day, hour, minute, second;
+        const char* expected;
+    } cases[] = {{2021, 3, 5, 7, 8, 9, "20210305_070809.log"}, {1999, 12, 31, 23, 59, 59, "19991231_235959.log"}};
+    for (const auto& c : cases) {
+        std::tm time{};
+        time.tm_year = c.year - 1900;
+        time.tm_mon = c.month - 1;
+        time.tm_mday = c.day;
+        time.tm_hour = c.hour;
+        time.tm_min = c.minute;
+        time.tm_sec = c.second;
+        EXPECT_EQ(LOGGER::CLogger::DatedFileName(time), c.expected);
+    }
 }
 
 TEST(logger_Logger, PreparesTheFolderButNotTheFile) {

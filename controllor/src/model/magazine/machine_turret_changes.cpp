@@ -103,16 +103,22 @@ void CMachineTurret::PlaceSpindleTool() {
         turn * Translation(spindleFrame_._41, spindle.toolMountMatrix._42 - secondCorner_.y, spindleFrame_._43);
 }
 
-void CMachineTurret::Mount(CMachineHolder& holder, const CTool& libraryTool) {
-    holder.SetTool(libraryTool);
+// Builds the holder's new tool and places it: in the spindle hanging below
+// the spindle, in a pocket with the pocket's turn.
+void CMachineTurret::BuildMountedTool(CMachineHolder& holder) {
     holder.Place(0.0);
     if (&holder == &Spindle()) {
         holder.toolMountMatrix = SpindleMountMatrix();
         PlaceSpindleTool();
     } else {
         holder.Update(CentreTranslation());
-        holder.toolMountMatrix = PocketMountMatrix(holder.pocketMatrix);
     }
+}
+
+void CMachineTurret::Mount(CMachineHolder& holder, const CTool& libraryTool) {
+    holder.SetTool(libraryTool);
+    BuildMountedTool(holder);
+    if (&holder != &Spindle()) holder.toolMountMatrix = PocketMountMatrix(holder.pocketMatrix);
 }
 
 bool CMachineTurret::PutTool(int pocketNumber, const CTool& libraryTool) {
@@ -162,13 +168,7 @@ void CMachineTurret::UpdateMountedTool(const TOOL_INFO& record, std::int32_t old
     for (CMachineHolder& holder : holders_) {
         if (holder.GetToolNumber() != oldToolNumber) continue;
         holder.SetToolInfo(record);
-        holder.Place(0.0);
-        if (&holder == &Spindle()) {
-            holder.toolMountMatrix = SpindleMountMatrix();
-            PlaceSpindleTool();
-        } else {
-            holder.Update(CentreTranslation());
-        }
+        BuildMountedTool(holder);
     }
 }
 
