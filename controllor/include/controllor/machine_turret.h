@@ -24,8 +24,10 @@
 #include <memory>
 #include <vector>
 
+class CMachineSimpleMesh;
 class CMachineTexts;
 class DrawSink;
+class ProgressiveMesh;
 class ModelMesh;
 class TextLookup;
 class TextMeshFactory;
@@ -115,6 +117,11 @@ public:
     void SetEdgeFinderTouch(unsigned char touching);
     void SetHighlightTool(int index, unsigned char on);
     void SetNearestHighlightTool();
+    // Keeps a tool mesh (taking over the mesh reference) with subsetCount
+    // copies of a green material of its own; kept until the magazine goes,
+    // not drawn.
+    void AddToolMesh(ProgressiveMesh* mesh, DWORD subsetCount);
+    std::size_t GetExtraToolMeshCount() const { return extraToolMeshes_.size(); }
     bool PickTool(POINT point, const D3DXMATRIX& pickWorld, const D3DXMATRIX& view, const D3DXMATRIX& projection,
                   int width, int height);
 
@@ -125,6 +132,13 @@ public:
     bool ReadTools(const std::filesystem::path& path);
 
 private:
+    struct ExtraToolMesh {
+        ExtraToolMesh();
+        ExtraToolMesh(ExtraToolMesh&&) noexcept;
+        ~ExtraToolMesh();
+        std::vector<D3DMATERIAL9> materials;  // the mesh points into them
+        std::unique_ptr<CMachineSimpleMesh> mesh;
+    };
     struct PocketNumber {
         std::unique_ptr<CMachineTexts> text;
         D3DXMATRIX matrix;
@@ -180,4 +194,5 @@ private:
     unsigned char pocketCount_ = kMaxPockets;
     unsigned char nearestIndex_ = 13;
     std::vector<PocketNumber> numbers_;
+    std::vector<ExtraToolMesh> extraToolMeshes_;
 };

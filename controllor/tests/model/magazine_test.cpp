@@ -2,6 +2,10 @@
 // removing, picking and drawing.
 #include "magazine_fixture.h"
 
+#include <engine/mesh.h>
+#include <engine/recording_device.h>
+#include <engine/simple_mesh.h>
+#include <engine/vertex_layout.h>
 #include <testing/recording_draw_sink.h>
 
 #include <atomic>
@@ -418,6 +422,28 @@ TEST_F(MagazineTest, magazine_RenderDrawsPocketsToolsNumbersAndStopsOnQuit) {
     for (const auto& r : sink.of(RecordingDrawSink::Call::Mesh))
         if (r.object == &pocketMesh) ++pockets;
     EXPECT_EQ(pockets, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MagazineTest, magazine_ExtraToolMeshesAreKeptAndReleasedWithTheMagazine) {
+    D3DPRESENT_PARAMETERS parameters;
+    parameters.BackBufferWidth = 64;
+    parameters.BackBufferHeight = 64;
+    RecordingDeviceFactory devices;
+    RecordingDevice* device = RecordingDevice::Create(devices.capabilities.caps, parameters);
+    Mesh* mesh = nullptr;
+    ASSERT_EQ(D3DXCreateMeshFVF(1, 3, 0, D3DFVF_XYZ | D3DFVF_NORMAL, device, &mesh), S_OK);
+    mesh->AddRef();  // ours, to watch the magazine let go of its own
+    CMachineTurret& t = Make();
+    t.AddToolMesh(nullptr, 1);
+    t.AddToolMesh(ProgressiveMesh::Create(mesh), 3);
+    EXPECT_EQ(t.GetExtraToolMeshCount(), 1u);
+    turret.reset();
+    EXPECT_EQ(mesh->Release(), 0u);
+    device->Release();
 }
 
 }  // namespace
