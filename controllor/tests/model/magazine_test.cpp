@@ -2,6 +2,7 @@
 // removing, picking and drawing.
 #include "magazine_fixture.h"
 
+#include <controllor/tool_shank.h>
 #include <engine/mesh.h>
 #include <engine/recording_device.h>
 #include <engine/simple_mesh.h>
@@ -444,6 +445,57 @@ TEST_F(MagazineTest, magazine_ExtraToolMeshesAreKeptAndReleasedWithTheMagazine) 
     turret.reset();
     EXPECT_EQ(mesh->Release(), 0u);
     device->Release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MagazineTest, magazine_EdgeFinderInTheSpindleShowsTheTouch) {
+    CMachineTurret& t = Make();
+    ASSERT_TRUE(t.PutTool(25, library.Add(3, 18)));
+    const auto* shank = dynamic_cast<const CToolShankEdgeFinder*>(t.GetHolder(24)->GetTool().GetShank().get());
+    ASSERT_NE(shank, nullptr);
+    t.SetEdgeFinderTouch(1);
+    EXPECT_FLOAT_EQ(shank->GetPads().GetMaterial().Diffuse.g, 1.0f);
+    t.SetEdgeFinderTouch(0);
+    EXPECT_FLOAT_EQ(shank->GetPads().GetMaterial().Diffuse.g, 0.2f);
+    // An edge finder in a pocket is left alone.
+    ASSERT_TRUE(t.PutTool(2, library.Add(4, 18)));
+    const auto* pocketShank = dynamic_cast<const CToolShankEdgeFinder*>(t.GetHolder(1)->GetTool().GetShank().get());
+    ASSERT_NE(pocketShank, nullptr);
+    t.SetEdgeFinderTouch(1);
+    EXPECT_FLOAT_EQ(pocketShank->GetPads().GetMaterial().Diffuse.g, 0.2f);
+}
+
+TEST_F(MagazineTest, magazine_UpdatedRecordReachesEveryHolderOfTheOldNumber) {
+    CMachineTurret& t = Make();
+    ASSERT_TRUE(t.PutTool(25, library.Add(5)));
+    ASSERT_TRUE(t.PutTool(4, library.Add(6)));
+    const D3DXMATRIX pocketMount = t.GetHolder(3)->toolMountMatrix;
+
+    TOOL_INFO renumbered = *library.tools[5].GetToolInfo();
+    renumbered.T_TN = 50;
+    renumbered.T_L = 120.0;
+    renumbered.T_SN = 0;  // not mounted: nothing changes
+    t.UpdateMountedTool(renumbered, 5);
+    EXPECT_EQ(t.GetSpindleToolNumber(), 5);
+
+    renumbered.T_SN = 25;
+    t.UpdateMountedTool(renumbered, 5);
+    EXPECT_EQ(t.GetSpindleToolNumber(), 50);
+    EXPECT_EQ(t.GetSpindleToolInfo().T_SN, 25);
+    EXPECT_DOUBLE_EQ(t.GetSpindleToolTipHeight(), 396.0 - 120.0);
+
+    TOOL_INFO longer = *library.tools[6].GetToolInfo();
+    longer.T_L = 150.0;
+    longer.T_SN = 4;
+    t.UpdateMountedTool(longer, 6);
+    EXPECT_DOUBLE_EQ(t.GetToolLength(6), 150.0);
+    EXPECT_EQ(t.GetHolder(3)->toolMountMatrix, pocketMount);
+    // Empty holders are never taken for tool 0.
+    t.UpdateMountedTool(longer, 0);
+    EXPECT_EQ(t.GetToolNumberAt(0), 0);
 }
 
 }  // namespace
