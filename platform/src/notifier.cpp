@@ -58,11 +58,32 @@ BoxAnswer messageBox(const std::wstring& text, const std::wstring& caption, BoxB
     return defaultAnswer(buttons);
 }
 
+void postMessageBox(const std::wstring& text, const std::wstring& caption, BoxIcon icon)
+{
+    if (const auto notifier = currentNotifier()) {
+        notifier->post(MessageBoxRequest{text, caption, BoxButtons::Ok, icon});
+        return;
+    }
+    debugLog(caption.empty() ? text : caption + L": " + text);
+}
+
 BoxAnswer RecordingNotifier::show(const MessageBoxRequest& request)
 {
     std::lock_guard lk(m_);
     requests_.push_back(request);
     return answer_;
+}
+
+void RecordingNotifier::post(const MessageBoxRequest& request)
+{
+    std::lock_guard lk(m_);
+    posted_.push_back(request);
+}
+
+std::vector<MessageBoxRequest> RecordingNotifier::posted() const
+{
+    std::lock_guard lk(m_);
+    return posted_;
 }
 
 std::vector<MessageBoxRequest> RecordingNotifier::requests() const

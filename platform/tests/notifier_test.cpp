@@ -83,3 +83,18 @@ TEST_F(NotifierTest, BoxesFromManyThreadsAreAllDelivered)
         t.join();
     EXPECT_EQ(first->requests().size() + second->requests().size(), 200u);
 }
+
+TEST_F(NotifierTest, PostedBoxesAreOkOnlyAndKeptApartFromShownOnes)
+{
+    postMessageBox(L"nobody listens");  // without a notifier: logged, no crash
+    auto recorder = std::make_shared<RecordingNotifier>(BoxAnswer::Cancel);
+    installNotifier(recorder);
+    postMessageBox(L"Select a pocket first.", L"Magazine", BoxIcon::Warning);
+    EXPECT_TRUE(recorder->requests().empty());
+    const auto posted = recorder->posted();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].text, L"Select a pocket first.");
+    EXPECT_EQ(posted[0].caption, L"Magazine");
+    EXPECT_EQ(posted[0].buttons, BoxButtons::Ok);
+    EXPECT_EQ(posted[0].icon, BoxIcon::Warning);
+}

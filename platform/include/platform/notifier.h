@@ -1,7 +1,9 @@
 #pragma once
 // Message boxes from any thread. The Qt notifier shows a modal box on the GUI
 // thread and returns the answer; without one installed, boxes are logged and
-// answered with their default button. Tests install a RecordingNotifier.
+// answered with their default button. Posted boxes (OK only) return at once
+// and are shown later on the GUI thread, so a caller holding a lock never
+// waits for the user. Tests install a RecordingNotifier.
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +26,8 @@ class Notifier {
 public:
     virtual ~Notifier() = default;
     virtual BoxAnswer show(const MessageBoxRequest& request) = 0;
+    // Queues an OK-only box and returns without waiting for it.
+    virtual void post(const MessageBoxRequest& request) = 0;
 };
 
 // The process-wide notifier. install() returns the previous one.
@@ -34,17 +38,24 @@ std::shared_ptr<Notifier> currentNotifier();
 BoxAnswer messageBox(const std::wstring& text, const std::wstring& caption = {},
                      BoxButtons buttons = BoxButtons::Ok, BoxIcon icon = BoxIcon::None);
 
+// Posts an OK-only box through the current notifier and returns at once.
+void postMessageBox(const std::wstring& text, const std::wstring& caption = {}, BoxIcon icon = BoxIcon::None);
+
 // Records every request and answers with a fixed answer.
 class RecordingNotifier final : public Notifier {
 public:
     explicit RecordingNotifier(BoxAnswer answer = BoxAnswer::Ok) : answer_(answer) {}
     BoxAnswer show(const MessageBoxRequest& request) override;
+    void post(const MessageBoxRequest& request) override;
+    // The boxes shown, and separately those posted, in order.
     std::vector<MessageBoxRequest> requests() const;
+    std::vector<MessageBoxRequest> posted() const;
     void setAnswer(BoxAnswer answer);
 
 private:
     mutable std::mutex m_;
     std::vector<MessageBoxRequest> requests_;
+    std::vector<MessageBoxRequest> posted_;
     BoxAnswer answer_;
 };
 
