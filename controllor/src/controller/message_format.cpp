@@ -29,9 +29,9 @@ bool SkipSmallNumber(std::wstring_view format, std::size_t& i)
     return digits <= 2;
 }
 
-// One number through a checked conversion spec; the spec's width and
+// One number through a checked conversion directive; the directive's width and
 // precision are below 100, so the buffer cannot overrun.
-std::wstring FormatNumber(const std::wstring& spec, wchar_t conversion, double value)
+std::wstring FormatNumber(const std::wstring& directive, wchar_t conversion, double value)
 {
     std::vector<wchar_t> buffer(512);
     int written = -1;
@@ -39,11 +39,11 @@ std::wstring FormatNumber(const std::wstring& spec, wchar_t conversion, double v
         long long whole = 0;
         if (std::isfinite(value) && std::fabs(value) < 9.0e18)
             whole = static_cast<long long>(value);
-        const std::wstring intSpec = spec + L"ll" + (conversion == L'u' ? L'u' : L'd');
-        written = std::swprintf(buffer.data(), buffer.size(), intSpec.c_str(), whole);
+        const std::wstring intDirective = directive + L"ll" + (conversion == L'u' ? L'u' : L'd');
+        written = std::swprintf(buffer.data(), buffer.size(), intDirective.c_str(), whole);
     } else {
-        const std::wstring realSpec = spec + conversion;
-        written = std::swprintf(buffer.data(), buffer.size(), realSpec.c_str(), value);
+        const std::wstring realDirective = directive + conversion;
+        written = std::swprintf(buffer.data(), buffer.size(), realDirective.c_str(), value);
     }
     return written < 0 ? std::wstring() : std::wstring(buffer.data(), static_cast<std::size_t>(written));
 }
@@ -87,10 +87,10 @@ std::optional<std::wstring> Fill(std::wstring_view format, std::initializer_list
             if (!SkipSmallNumber(format, i))
                 return std::nullopt;
         }
-        // The spec handed to the C formatter, without the position.
-        std::wstring spec = L"%" + std::wstring(format.substr(start + 1, i - start - 1));
+        // The directive handed to the C formatter, without the position.
+        std::wstring directive = L"%" + std::wstring(format.substr(start + 1, i - start - 1));
         if (argument != nullptr)
-            spec = L"%" + std::wstring(format.substr(digitsEnd + 1, i - digitsEnd - 1));
+            directive = L"%" + std::wstring(format.substr(digitsEnd + 1, i - digitsEnd - 1));
         if (i < format.size() && format[i] == L'l')
             ++i;
         if (i >= format.size())
@@ -103,14 +103,14 @@ std::optional<std::wstring> Fill(std::wstring_view format, std::initializer_list
         const wchar_t conversion = format[i++];
         if (conversion == L's' || conversion == L'S') {
             const auto* text = std::get_if<std::wstring_view>(argument);
-            if (text == nullptr || spec != L"%")
+            if (text == nullptr || directive != L"%")
                 return std::nullopt;
             out += *text;
         } else if (std::wstring_view(L"diufeEgG").find(conversion) != std::wstring_view::npos) {
             const auto* value = std::get_if<double>(argument);
             if (value == nullptr)
                 return std::nullopt;
-            out += FormatNumber(spec, conversion, *value);
+            out += FormatNumber(directive, conversion, *value);
         } else {
             return std::nullopt;
         }
