@@ -81,6 +81,9 @@ public:
     const std::vector<std::unique_ptr<CSquare>>& Faces() const { return faces_; }
     // The faces of a read stock replace the current ones; it counts as new.
     void ReplaceFaces(std::vector<std::unique_ptr<CSquare>> faces);
+    // The sizes and the cutter a file recorded.
+    void RestoreSizes(double halfWidth, double halfLength, double grownHalfWidth, double grownHalfLength,
+                      double cutterRadius, double cutterLength);
 
 protected:
     // Whether the descriptor can be built, and the shape's grown half sizes.

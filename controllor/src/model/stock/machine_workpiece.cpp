@@ -60,6 +60,16 @@ void CMachineWorkpiece::Replace(std::vector<std::unique_ptr<CSquare>> faces) {
 
 void CMachineWorkpiece::ReplaceFaces(std::vector<std::unique_ptr<CSquare>> faces) { Replace(std::move(faces)); }
 
+void CMachineWorkpiece::RestoreSizes(double halfWidth, double halfLength, double grownHalfWidth,
+                                     double grownHalfLength, double cutterRadius, double cutterLength) {
+    halfWidth_ = halfWidth;
+    halfLength_ = halfLength;
+    grownHalfWidth_ = grownHalfWidth;
+    grownHalfLength_ = grownHalfLength;
+    cutterRadius_ = cutterRadius;
+    cutterLength_ = cutterLength;
+}
+
 void CMachineWorkpiece::Render(DrawSink& sink) {
     if (!built_) return;
     sink.setWorld(world_);

@@ -1,0 +1,328 @@
+// Writing and reading workpiece files, field by field in little-endian order.
+#include <controllor/workpiece_file.h>
+
+#include "stock_tolerances.h"
+
+#include <platform/paths.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <system_error>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kHeadBytes = 93;
+constexpr std::size_t kFaceHeadBytes = 148;
+constexpr std::int64_t kVertexBytes = 32;
+constexpr std::size_t kMaxSixteenBitVertices = 65536;
+// x and z of a foreign file's vertex may differ this much from its grid.
+constexpr double kPositionTolerance = 1e-3;
+
+// ---- writing ----
+
+class Writer {
+public:
+    template <typename T>
+    void Int(T v) {
+        auto u = static_cast<std::make_unsigned_t<T>>(v);
+        for (std::size_t i = 0; i < sizeof(T); ++i) bytes_.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+    }
+    void Byte(unsigned char v) { bytes_.push_back(static_cast<char>(v)); }
+    void Zeros(std::size_t n) { bytes_.append(n, '\0'); }
+    void Float(float v) { Int(std::bit_cast<std::uint32_t>(v)); }
+    void Double(double v) { Int(std::bit_cast<std::uint64_t>(v)); }
+    std::string Take() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+};
+
+void WriteInfo(Writer& w, const WORKPIECE_INFO& info) {
+    for (float v : {info.width, info.height, info.length, info.radius, info.innerRadius, info.quality,
+                    info.segmentLength, info.segmentWidth})
+        w.Float(v);
+    w.Int(info.splitCount);
+    w.Byte(info.shape);
+    w.Zeros(3);
+}
+
+void WriteGrid(Writer& w, const FACE_GRID& g) {
+    for (double v : {g.x0, g.z0, g.x1, g.z1, g.sizeZ, g.sizeX, g.top, g.halfX, g.halfZ, g.cellX, g.cellZ, g.quality})
+        w.Double(v);
+    for (std::int32_t v : {g.tileColumn, g.tileRow, g.nx, g.nz, g.vertexCount, g.indexCount, g.triangleCount})
+        w.Int(v);
+    w.Byte(g.refined);
+    w.Zeros(3);
+}
+
+// The face classes in the order of their type codes.
+int TypeCode(const CSquare& face) {
+    const std::type_info& t = typeid(face);
+    if (t == typeid(CSideFace)) return 1;
+    if (t == typeid(CCircularFace)) return 2;
+    if (t == typeid(CSquareLeft)) return 3;
+    if (t == typeid(CSquareRight)) return 4;
+    if (t == typeid(CSquareFront)) return 5;
+    if (t == typeid(CSquareBack)) return 6;
+    return 0;
+}
+
+void WriteFace(Writer& w, const CSquare& face, const StockSharedState& shared, bool wide) {
+    w.Int(static_cast<std::int32_t>(TypeCode(face)));
+    WriteGrid(w, face.Grid());
+    w.Double(face.Span());
+    w.Double(face.Step());
+    for (const _MODEL_VERTEX& v : face.ExpandVertices(shared)) {
+        for (float f : {v.x, v.y, v.z, v.nx, v.ny, v.nz}) w.Float(f);
+        w.Int(static_cast<std::uint32_t>(v.diffuse));
+        w.Int(static_cast<std::uint32_t>(v.specular));
+    }
+    std::vector<CFace> triangles = face.ExpandTriangles();
+    // Cells a circular tile does not draw still hold their place in the list.
+    const std::size_t all = static_cast<std::size_t>(face.Grid().indexCount) / 3;
+    if (triangles.size() < all) triangles.resize(all);
+    for (const CFace& t : triangles)
+        for (std::uint32_t i : {t.a, t.b, t.c}) {
+            if (wide)
+                w.Int(i);
+            else
+                w.Int(static_cast<std::uint16_t>(i));
+        }
+}
+
+// ---- reading ----
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    std::size_t Left() const { return bytes_.size() - at_; }
+    bool Skip(std::size_t n) {
+        if (Left() < n) return false;
+        at_ += n;
+        return true;
+    }
+    template <typename T>
+    bool Int(T& v) {
+        if (Left() < sizeof(T)) return false;
+        std::make_unsigned_t<T> u = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            u = static_cast<std::make_unsigned_t<T>>(u | (static_cast<std::make_unsigned_t<T>>(
+                                                              static_cast<unsigned char>(bytes_[at_ + i]))
+                                                          << (8 * i)));
+        at_ += sizeof(T);
+        v = static_cast<T>(u);
+        return true;
+    }
+    bool Float(float& v) {
+        std::uint32_t u = 0;
+        if (!Int(u)) return false;
+        v = std::bit_cast<float>(u);
+        return true;
+    }
+    bool Double(double& v) {
+        std::uint64_t u = 0;
+        if (!Int(u)) return false;
+        v = std::bit_cast<double>(u);
+        return true;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+struct Refusal {
+    std::string reason;
+};
+
+bool ReadInfo(Reader& r, WORKPIECE_INFO& info) {
+    bool ok = true;
+    for (float* v : {&info.width, &info.height, &info.length, &info.radius, &info.innerRadius, &info.quality,
+                     &info.segmentLength, &info.segmentWidth})
+        ok = ok && r.Float(*v);
+    return ok && r.Int(info.splitCount) && r.Int(info.shape) && r.Skip(3);
+}
+
+bool ReadGrid(Reader& r, FACE_GRID& g) {
+    bool ok = true;
+    for (double* v : {&g.x0, &g.z0, &g.x1, &g.z1, &g.sizeZ, &g.sizeX, &g.top, &g.halfX, &g.halfZ, &g.cellX, &g.cellZ,
+                      &g.quality})
+        ok = ok && r.Double(*v);
+    for (std::int32_t* v : {&g.tileColumn, &g.tileRow, &g.nx, &g.nz, &g.vertexCount, &g.indexCount, &g.triangleCount})
+        ok = ok && r.Int(*v);
+    return ok && r.Int(g.refined) && r.Skip(3);
+}
+
+bool GridFinite(const FACE_GRID& g) {
+    for (double v : {g.x0, g.z0, g.x1, g.z1, g.sizeZ, g.sizeX, g.top, g.halfX, g.halfZ, g.cellX, g.cellZ, g.quality})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// The type code a face at position k of a stock of this shape must have.
+int ExpectedType(unsigned char shape, int split, std::int64_t k) {
+    const std::int64_t tops = static_cast<std::int64_t>(split) * split;
+    if (k < tops) return shape == 0 ? 0 : 2;
+    if (shape == 1) return 1;
+    return 3 + static_cast<int>((k - tops) / split);
+}
+
+std::unique_ptr<CSquare> MakeFace(int type, double span) {
+    switch (type) {
+    case 1: return std::make_unique<CSideFace>(span);
+    case 2: return std::make_unique<CCircularFace>();
+    case 3: return std::make_unique<CSquareLeft>();
+    case 4: return std::make_unique<CSquareRight>();
+    case 5: return std::make_unique<CSquareFront>();
+    case 6: return std::make_unique<CSquareBack>();
+    default: return std::make_unique<CSquare>();
+    }
+}
+
+std::string FaceReason(std::int64_t k, const char* what) { return "face " + std::to_string(k) + ": " + what; }
+
+// One face record, validated; its heights from the vertex records, the rest
+// derived again.
+std::unique_ptr<CSquare> ReadFace(Reader& r, const StockSharedState& shared, unsigned char shape, int split,
+                                  std::int64_t k, bool wide, double& totalVertices, std::string& reason) {
+    std::int32_t type = 0;
+    FACE_GRID g;
+    double span = 0.0, step = 0.0;
+    if (!r.Int(type) || !ReadGrid(r, g) || !r.Double(span) || !r.Double(step))
+        return reason = FaceReason(k, "the file ends inside the face header"), nullptr;
+    if (type != ExpectedType(shape, split, k)) return reason = FaceReason(k, "unexpected face type"), nullptr;
+    if (g.nx < 1 || g.nz < 1) return reason = FaceReason(k, "a grid without cells"), nullptr;
+    const double vertices = (g.nx + 1.0) * (g.nz + 1.0);
+    totalVertices += vertices;
+    if (vertices > stock_tolerance::kMaxVertices || totalVertices > stock_tolerance::kMaxVertices)
+        return reason = FaceReason(k, "the grid is too large"), nullptr;
+    const std::int64_t v = (g.nx + std::int64_t{1}) * (g.nz + 1);
+    const std::int64_t indices = std::int64_t{6} * g.nx * g.nz;
+    if (g.vertexCount != v || g.indexCount != indices)
+        return reason = FaceReason(k, "vertex or index count does not fit the grid"), nullptr;
+    if (!GridFinite(g) || !std::isfinite(span) || !std::isfinite(step))
+        return reason = FaceReason(k, "a size that is not a finite number"), nullptr;
+    const std::int64_t need = v * kVertexBytes + indices * (wide ? 4 : 2);
+    if (static_cast<std::int64_t>(r.Left()) < need) return reason = FaceReason(k, "the file ends inside the face"), nullptr;
+
+    std::vector<float> heights(static_cast<std::size_t>(v));
+    std::vector<float> xs(heights.size()), zs(heights.size());
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        float f[6];
+        std::uint32_t colour[2];
+        for (float& x : f) r.Float(x);
+        for (std::uint32_t& c : colour) r.Int(c);
+        for (float x : f)
+            if (!std::isfinite(x)) return reason = FaceReason(k, "a vertex that is not a finite number"), nullptr;
+        xs[i] = f[0];
+        heights[i] = f[1];
+        zs[i] = f[2];
+    }
+    for (std::int64_t i = 0; i < indices; ++i) {
+        std::uint32_t index = 0;
+        if (wide) {
+            r.Int(index);
+        } else {
+            std::uint16_t narrow = 0;
+            r.Int(narrow);
+            index = narrow;
+        }
+        if (index >= static_cast<std::uint64_t>(v)) return reason = FaceReason(k, "an index past the vertices"), nullptr;
+    }
+
+    std::unique_ptr<CSquare> face = MakeFace(type, span);
+    g.triangleCount = static_cast<std::int32_t>(indices / 3);
+    if (!face->Assign(g, heights)) return reason = FaceReason(k, "the grid does not fit its heights"), nullptr;
+    // A circular tile counts only the triangles it draws.
+    g.triangleCount = static_cast<std::int32_t>(face->ExpandTriangles().size());
+    face->Assign(g, std::move(heights));
+    const std::vector<_MODEL_VERTEX> derived = face->ExpandVertices(shared);
+    for (std::size_t i = 0; i < derived.size(); ++i)
+        if (std::fabs(derived[i].x - xs[i]) > kPositionTolerance || std::fabs(derived[i].z - zs[i]) > kPositionTolerance)
+            return reason = FaceReason(k, "a vertex off its grid position"), nullptr;
+    return face;
+}
+
+}  // namespace
+
+std::string SerializeWorkpiece(const CMachineWorkpiece& stock, const StockSharedState& shared) {
+    bool wide = shared.indexWidth != 0;
+    for (const auto& face : stock.Faces())
+        if (face->Heights().size() > kMaxSixteenBitVertices) wide = true;
+    Writer w;
+    WriteInfo(w, stock.GetInfo());
+    w.Byte(wide ? 1 : 0);
+    w.Int(static_cast<std::int32_t>(stock.Faces().size()));
+    for (double v : {stock.GetHalfWidth(), stock.GetHalfLength(), stock.GetGrownHalfWidth(), stock.GetGrownHalfLength(),
+                     stock.GetCutterRadius(), stock.GetCutterLength()})
+        w.Double(v);
+    for (const auto& face : stock.Faces()) WriteFace(w, *face, shared, wide);
+    return w.Take();
+}
+
+bool WriteWorkpieceFile(const std::filesystem::path& path, const CMachineWorkpiece* stock,
+                        const StockSharedState& shared, std::string& error) {
+    const std::string bytes = stock ? SerializeWorkpiece(*stock, shared) : std::string{};
+    std::error_code ec;
+    if (platform::replaceFileAtomically(path, bytes, ec)) return true;
+    error = ec.message();
+    return false;
+}
+
+WorkpieceReadResult ParseWorkpiece(std::string_view bytes, StockSharedState& shared) {
+    WorkpieceReadResult result;
+    Reader r(bytes);
+    WORKPIECE_INFO info;
+    unsigned char width = 0;
+    std::int32_t count = 0;
+    double sizes[6] = {};
+    if (!ReadInfo(r, info) || !r.Int(width) || !r.Int(count)) return {nullptr, 0, "the file is too short"};
+    for (double& s : sizes)
+        if (!r.Double(s)) return {nullptr, 0, "the file is too short"};
+    if (info.shape > 1) return {nullptr, 0, "unknown stock shape"};
+    if (info.splitCount < 1) return {nullptr, 0, "split count below 1"};
+    if (width > 1) return {nullptr, 0, "unknown index width"};
+    const std::int64_t split = info.splitCount;
+    const std::int64_t expected = split * split + (info.shape == 0 ? 4 * split : 4);
+    if (count != expected) return {nullptr, 0, "the face count does not fit the split count"};
+    for (double s : sizes)
+        if (!std::isfinite(s)) return {nullptr, 0, "a size that is not a finite number"};
+    // Every face record takes at least its header and four vertices.
+    if (static_cast<std::int64_t>(r.Left()) < count * static_cast<std::int64_t>(kFaceHeadBytes + 4 * kVertexBytes))
+        return {nullptr, 0, "the file is too short for its faces"};
+
+    std::unique_ptr<CMachineWorkpiece> stock;
+    if (info.shape == 1)
+        stock = std::make_unique<CWPCyclinder>(shared);
+    else
+        stock = std::make_unique<CWPCube>(shared);
+    if (!stock->Build(info, true)) return {nullptr, 0, "the stock descriptor cannot be built"};
+
+    std::vector<std::unique_ptr<CSquare>> faces;
+    faces.reserve(static_cast<std::size_t>(count));
+    double totalVertices = 0.0;
+    for (std::int64_t k = 0; k < count; ++k) {
+        std::string reason;
+        auto face = ReadFace(r, shared, info.shape, info.splitCount, k, width == 1, totalVertices, reason);
+        if (!face) return {nullptr, 0, reason};
+        faces.push_back(std::move(face));
+    }
+    if (r.Left() != 0) return {nullptr, 0, "bytes after the last face"};
+    stock->RestoreSizes(sizes[0], sizes[1], sizes[2], sizes[3], sizes[4], sizes[5]);
+    stock->ReplaceFaces(std::move(faces));
+    result.stock = std::move(stock);
+    result.indexWidth = width;
+    return result;
+}
+
+WorkpieceReadResult ReadWorkpieceFile(const std::filesystem::path& path, StockSharedState& shared) {
+    const std::optional<std::string> bytes = platform::readFileBytes(path);
+    if (!bytes) return {nullptr, 0, "cannot open " + path.string()};
+    return ParseWorkpiece(*bytes, shared);
+}
