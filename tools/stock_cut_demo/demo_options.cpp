@@ -7,7 +7,9 @@
 
 const char* const kDemoUsage =
     "usage: stock_cut_demo --block WxHxL | --cylinder RxH [--split N] [--quality Q]\n"
-    "                      --flat D | --ball D --path \"x,y,z;...\" [--dump-heights FILE]\n";
+    "                      --flat D | --ball D --path \"x,y,z;...\" [--dump-heights FILE] [--write OUT.wp]\n"
+    "       stock_cut_demo --read FILE.wp [--flat D | --ball D --path \"x,y,z;...\"]\n"
+    "                      [--dump-heights FILE] [--write OUT.wp]\n";
 
 namespace {
 
@@ -85,10 +87,19 @@ std::optional<DemoOptions> ParseDemoOptions(const std::vector<std::string>& argu
             path = true;
         } else if (name == "--dump-heights") {
             options.dumpHeights = value;
+        } else if (name == "--read") {
+            options.read = value;
+        } else if (name == "--write") {
+            options.write = value;
         } else {
             error = name + ": unknown option";
             return std::nullopt;
         }
+    }
+    if (!options.read.empty()) {
+        if (shape) return error = "--read replaces --block and --cylinder", std::nullopt;
+        if (tool != path) return error = "a tool (--flat or --ball) and --path go together", std::nullopt;
+        return options;
     }
     if (!shape || !tool || !path) {
         error = "a stock (--block or --cylinder), a tool (--flat or --ball) and --path are needed";

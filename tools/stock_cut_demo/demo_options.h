@@ -16,6 +16,8 @@ struct DemoOptions {
     double diameter = 0.0;
     std::vector<DemoTip> path;
     std::string dumpHeights;  // empty: none
+    std::string read;         // a .wp file in place of --block or --cylinder; empty: none
+    std::string write;        // the stock as a .wp file after the cut; empty: none
 };
 
 // The options, or nothing with the reason in error.

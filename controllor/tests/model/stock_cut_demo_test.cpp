@@ -60,3 +60,30 @@ TEST(stock_cut_demo, BadUsageExitsWithTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(stock_cut_demo_wp_file, WriteThenReadKeepsTheCut) {
+    testing_support::TempDir dir;
+    const std::string wp = (dir.path() / "cut.wp").string();
+    const std::string again = (dir.path() / "again.wp").string();
+    const auto cut = runTool("stock_cut_demo", "--block 40x30x40 --split 2 --quality 2 --flat 6 --path \"0,25,0\" "
+                                               "--write " + wp);
+    ASSERT_EQ(cut.exitCode(), 0) << cut.output;
+    const auto read = runTool("stock_cut_demo", "--read " + wp + " --write " + again);
+    ASSERT_EQ(read.exitCode(), 0) << read.output;
+    EXPECT_NE(read.output.find("min 25.000000\nfaces 12\n"), std::string::npos) << read.output;
+    EXPECT_EQ(testing_support::TempDir::read(wp), testing_support::TempDir::read(again));
+}
+
+TEST(stock_cut_demo_wp_file, DamagedFileIsRejected) {
+    testing_support::TempDir dir;
+    const auto bad = dir.write("bad.wp", std::string(100, '\0'));
+    const auto run = runTool("stock_cut_demo", "--read " + bad.string());
+    EXPECT_EQ(run.exitCode(), 1) << run.output;
+    EXPECT_EQ(run.output.rfind("rejected: ", 0), 0u) << run.output;
+    const auto both = runTool("stock_cut_demo", "--read " + bad.string() + " --block 1x1x1");
+    EXPECT_EQ(both.exitCode(), 2) << both.output;
+}
+
+}  // namespace
