@@ -210,7 +210,7 @@ TEST(wp_file_Read, DamagedFilesAreRefused) {
     struct Case {
         const char* what;
         std::size_t offset;
-        int kind;  // 0 int32, 1 float, 2 byte
+        int kind;  // 0 int32, 1 float, 2 byte, 3 double
         double value;
     };
     const std::size_t face = kHead, grid = kHead + 4;
@@ -228,12 +228,16 @@ TEST(wp_file_Read, DamagedFilesAreRefused) {
         {"NaN height", face + 148 + 4, 1, std::numeric_limits<double>::quiet_NaN()},
         {"x off the grid", face + 148, 1, 0.5},
         {"index past the vertices", face + 148 + 4 * 32, 0, 4},
+        {"quality 0", grid + 88, 3, 0},
+        {"a tile that would refine beyond the limit", grid + 88, 3, 1e-4},
+        {"cell size NaN", grid + 72, 3, std::numeric_limits<double>::quiet_NaN()},
     };
     for (const Case& c : cases) {
         std::string bad = good;
         if (c.kind == 0) Put(bad, c.offset, static_cast<std::int32_t>(c.value));
         if (c.kind == 1) Put(bad, c.offset, std::bit_cast<std::uint32_t>(static_cast<float>(c.value)));
         if (c.kind == 2) bad[c.offset] = static_cast<char>(c.value);
+        if (c.kind == 3) Put(bad, c.offset, std::bit_cast<std::uint64_t>(c.value));
         ExpectRefused(f, bad, c.what);
     }
     ExpectRefused(f, good + '\0', "a byte after the last face");

@@ -5,6 +5,7 @@
 
 #include <platform/paths.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -165,6 +166,11 @@ bool GridFinite(const FACE_GRID& g) {
     return true;
 }
 
+// Vertices of a tile refined to cells of the quality.
+double RefinedVertices(double sizeX, double sizeZ, double quality) {
+    return (std::max(std::ceil(sizeX / quality), 1.0) + 1.0) * (std::max(std::ceil(sizeZ / quality), 1.0) + 1.0);
+}
+
 // The type code a face at position k of a stock of this shape must have.
 int ExpectedType(unsigned char shape, int split, std::int64_t k) {
     const std::int64_t tops = static_cast<std::int64_t>(split) * split;
@@ -198,15 +204,20 @@ std::unique_ptr<CSquare> ReadFace(Reader& r, const StockSharedState& shared, uns
         return reason = FaceReason(k, "the file ends inside the face header"), nullptr;
     if (type != ExpectedType(shape, split, k)) return reason = FaceReason(k, "unexpected face type"), nullptr;
     if (g.nx < 1 || g.nz < 1) return reason = FaceReason(k, "a grid without cells"), nullptr;
+    if (!GridFinite(g) || !(g.quality > 0.0) || g.sizeX < 0.0 || g.sizeZ < 0.0)
+        return reason = FaceReason(k, "a size or quality out of range"), nullptr;
     const double vertices = (g.nx + 1.0) * (g.nz + 1.0);
-    totalVertices += vertices;
+    // An unrefined tile counts as it will be once the cutter refines it, so
+    // that cutting a read stock stays within the limit too.
+    const double cells = g.refined ? vertices : RefinedVertices(g.sizeX, g.sizeZ, g.quality);
+    totalVertices += std::max(vertices, cells);
     if (vertices > stock_tolerance::kMaxVertices || totalVertices > stock_tolerance::kMaxVertices)
         return reason = FaceReason(k, "the grid is too large"), nullptr;
     const std::int64_t v = (g.nx + std::int64_t{1}) * (g.nz + 1);
     const std::int64_t indices = std::int64_t{6} * g.nx * g.nz;
     if (g.vertexCount != v || g.indexCount != indices)
         return reason = FaceReason(k, "vertex or index count does not fit the grid"), nullptr;
-    if (!GridFinite(g) || !std::isfinite(span) || !std::isfinite(step))
+    if (!std::isfinite(span) || !std::isfinite(step))
         return reason = FaceReason(k, "a size that is not a finite number"), nullptr;
     const std::int64_t need = v * kVertexBytes + indices * (wide ? 4 : 2);
     if (static_cast<std::int64_t>(r.Left()) < need) return reason = FaceReason(k, "the file ends inside the face"), nullptr;
