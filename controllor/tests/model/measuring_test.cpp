@@ -125,6 +125,21 @@ TEST_F(measuring_Session, EqualDistancesKeepTheEarlierFace) {
     }
 }
 
+TEST_F(measuring_Session, MousePickOfAFrontViewPlacesTheLabelAtTheMouse) {
+    // Looking along +z from z = -50 with an orthographic 40 x 40 view on 400 x 400 pixels.
+    D3DXMATRIX world, view, projection;
+    D3DXMatrixIdentity(&world);
+    D3DXMatrixTranslation(&view, 0, 0, 50);
+    D3DXMatrixOrthoLH(&projection, 40, 40, 1, 200);
+    m.PickTriangle(*f.stock, 200, 150, world, view, projection, 400, 400);
+    ASSERT_TRUE(m.IsHit());
+    EXPECT_NEAR(m.HitPoint().x, 0.0f, 1e-4);
+    EXPECT_NEAR(m.HitPoint().y, 5.0f, 1e-4);
+    EXPECT_NEAR(m.HitPoint().z, -10.0f, 1e-4);  // the front wall
+    EXPECT_NEAR(m.LabelPoint().x, 200.0f, 1e-2);
+    EXPECT_NEAR(m.LabelPoint().y, 150.0f, 1e-2);
+}
+
 TEST_F(measuring_Session, ResetForgetsTheHit) {
     Click({1, 1});
     m.Reset();
