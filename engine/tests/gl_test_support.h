@@ -8,6 +8,7 @@
 #include <engine/render_surface.h>
 
 #include <gtest/gtest.h>
+#include <testing/gui_application.h>
 
 #include <QGuiApplication>
 
@@ -30,13 +31,7 @@ constexpr DWORD kColourFVF = D3DFVF_XYZ | D3DFVF_DIFFUSE;
 // The application stays until the process ends: closing its display would
 // unload the GL driver before the leak check, which then cannot tell the
 // driver's own allocations from ours.
-inline void ensureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "engine_gl_test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-}
+using testing_support::ensureGuiApplication;
 
 inline bool glAvailable() {
     // Without a display the GUI application cannot start at all.

@@ -10,10 +10,6 @@ namespace {
 
 using Layout = StockFaceView::Layout;
 
-// Two heights of a triangle this close make it flat.
-constexpr float kFlat = 1.1920929e-7f;
-// A distance this close to the radius lies on the circle.
-constexpr double kOnCircle = 2.220446e-16;
 
 bool IsTop(const StockFaceView& view) {
     return view.layout == Layout::TopGrid || view.layout == Layout::CircularTop;
@@ -21,17 +17,9 @@ bool IsTop(const StockFaceView& view) {
 
 int WallCells(const StockFaceView& view) { return static_cast<int>(view.heightCount / 2) - 1; }
 
-// A cell of a circular top whose four corners lie at or beyond the circle has no triangles.
 bool CellDrawn(const StockFaceView& view, int i, int j) {
-    if (view.layout != Layout::CircularTop) return true;
-    for (int ci = i; ci <= i + 1; ++ci)
-        for (int cj = j; cj <= j + 1; ++cj) {
-            const double x = static_cast<float>(view.x0 + ci * view.cellX);
-            const double z = static_cast<float>(view.z0 + cj * view.cellZ);
-            const double d = std::sqrt(x * x + z * z);
-            if (!(d > view.radius || std::fabs(d - view.radius) < kOnCircle)) return true;
-        }
-    return false;
+    return view.layout != Layout::CircularTop ||
+           StockCircularCellDrawn(view.x0, view.z0, view.cellX, view.cellZ, i, j, view.radius);
 }
 
 }  // namespace
@@ -157,7 +145,7 @@ void VertexMaker::WallNormal(Vertex& v) const {
 // Not flat, or flat below the face's top.
 bool VertexMaker::Machined(std::uint32_t a, std::uint32_t b, std::uint32_t c) const {
     const float* h = view_.heights;
-    const bool flat = std::fabs(h[b] - h[a]) < kFlat && std::fabs(h[c] - h[a]) < kFlat;
+    const bool flat = StockTriangleFlat(h[a], h[b], h[c]);
     return !flat || h[a] < view_.top;
 }
 

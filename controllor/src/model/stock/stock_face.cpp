@@ -4,6 +4,7 @@
 
 #include <controllor/intersection.h>
 #include <controllor/stock_shared_state.h>
+#include <engine/stock_face_normal.h>
 
 #include <algorithm>
 #include <climits>
@@ -179,7 +180,7 @@ std::vector<float> CSquare::ArcPairs() const {
 }
 
 bool CSquare::IsFlat(float y0, float y1, float y2) {
-    return std::fabs(y1 - y0) < stock_tolerance::kFlat && std::fabs(y2 - y0) < stock_tolerance::kFlat;
+    return StockTriangleFlat(y0, y1, y2);
 }
 
 bool CSquare::VertexUsed(int i, int j) const {
@@ -191,14 +192,7 @@ bool CSquare::VertexUsed(int i, int j) const {
 
 bool CCircularFace::CellDrawn(int i, int j) const {
     const FACE_GRID& g = grid_;
-    for (int ci = i; ci <= i + 1; ++ci)
-        for (int cj = j; cj <= j + 1; ++cj) {
-            const double x = static_cast<float>(g.x0 + ci * g.cellX);
-            const double z = static_cast<float>(g.z0 + cj * g.cellZ);
-            const double d = std::sqrt(x * x + z * z);
-            if (!(d > g.halfX || std::fabs(d - g.halfX) < stock_tolerance::kEqual)) return true;
-        }
-    return false;
+    return StockCircularCellDrawn(g.x0, g.z0, g.cellX, g.cellZ, i, j, g.halfX);
 }
 
 void CSquare::MarkDirty(int row) {

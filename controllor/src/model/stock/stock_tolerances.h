@@ -5,8 +5,6 @@ namespace stock_tolerance {
 
 // Two doubles this close count as equal (the cut's and the contact test's rules).
 inline constexpr double kEqual = 2.220446e-16;
-// Two heights of a triangle this close make it flat.
-inline constexpr float kFlat = 1.1920929e-7f;
 // The most grid vertices a face, or a whole refined stock, may have.
 inline constexpr double kMaxVertices = 67108864.0;  // 2^26
 
