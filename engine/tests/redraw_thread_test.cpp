@@ -105,7 +105,10 @@ TEST_F(RedrawThread, AFrameWaitingForTheMutexGetsTheWaitInItsElapsedTime) {
     }
     ASSERT_TRUE(framesPass(2));
     std::lock_guard lock(mutex());
-    EXPECT_GE(model().longest, 0.1f);
+    // The frame's clock starts at the previous frame's stamp, which a busy
+    // machine can take a little after the lock above: allow a margin well
+    // above a plain frame's time.
+    EXPECT_GE(model().longest, 0.08f);
 }
 
 TEST_F(RedrawThread, AnotherThreadNeverWaitsThroughMoreThanTwoFrames) {
