@@ -1,4 +1,5 @@
 // The workpiece dialog driven through its widgets.
+#include "core/pictures.h"
 #include "options_fixture.h"
 #include "workpiece/workpiece_option.h"
 
@@ -70,6 +71,9 @@ TEST(WorkpieceDialog, MillingBlockWithZeroLengthIsRefused)
     CWorkpieceOption dialog;
     EXPECT_TRUE(dialog.blockButton()->isChecked());
     EXPECT_FALSE(dialog.outerBox()->isEnabled());
+    const auto picture = [](QRadioButton* b) { return b->icon().pixmap(16, 16).toImage(); };
+    EXPECT_EQ(picture(dialog.blockButton()), options::LoadPicture(146).toImage()) << "the chosen shape's mark";
+    EXPECT_EQ(picture(dialog.cylinderButton()), options::LoadPicture(152).toImage());
     dialog.lengthBox()->setText("0");
     dialog.okButton()->click();
     ASSERT_EQ(folder.boxes().requests().size(), 1u);

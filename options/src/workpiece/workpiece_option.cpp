@@ -21,11 +21,14 @@ constexpr int kChosenPicture = 146;
 constexpr int kCylinderPicture = 152;
 constexpr int kBlockPicture = 155;
 
-QIcon ShapeIcon(int picture)
+// A shape button shows its shape's picture, and the mark while it is chosen.
+void GiveShapePictures(QRadioButton* button, int picture)
 {
-    QIcon icon(options::LoadPicture(picture));
-    icon.addPixmap(options::LoadPicture(kChosenPicture), QIcon::Normal, QIcon::On);
-    return icon;
+    const QIcon shape(options::LoadPicture(picture));
+    const QIcon chosen(options::LoadPicture(kChosenPicture));
+    button->setIcon(shape);
+    QObject::connect(button, &QRadioButton::toggled, button,
+                     [button, shape, chosen](bool on) { button->setIcon(on ? chosen : shape); });
 }
 
 }  // namespace
@@ -51,10 +54,10 @@ void CWorkpieceOption::build()
     layout.add<QGroupBox>(6, 6, 82, 56)->setTitle(LanText(L"IDC_STC_TYPESEL"));
     block_ = layout.add<QRadioButton>(18, 17, 57, 20);
     block_->setText(LanText(L"IDC_TOOLS_CUBIC_RADIO"));
-    block_->setIcon(ShapeIcon(kBlockPicture));
+    GiveShapePictures(block_, kBlockPicture);
     cylinder_ = layout.add<QRadioButton>(18, 39, 57, 20);
     cylinder_->setText(LanText(L"IDC_TOOLS_CYLINDER_RADIO"));
-    cylinder_->setIcon(ShapeIcon(kCylinderPicture));
+    GiveShapePictures(cylinder_, kCylinderPicture);
     connect(block_, &QRadioButton::clicked, this, &CWorkpieceOption::onBlock);
     connect(cylinder_, &QRadioButton::clicked, this, &CWorkpieceOption::onCylinder);
 
