@@ -14,6 +14,7 @@ bool CarriesPostedText(UINT id)
 
 constexpr UINT kRunTime = WM_USER + 306;
 constexpr UINT kAlarm = WM_USER + 311;
+constexpr UINT kClampLoad = WM_USER + 1081;  // the clamp dialog's model file name, valid during the send
 
 }  // namespace
 
@@ -35,7 +36,7 @@ LRESULT RecordingWindow::handle(UINT id, WPARAM wParam, LPARAM lParam)
     Notice notice{id, wParam, lParam, {}, {}};
     auto* lText = reinterpret_cast<wchar_t*>(lParam);
     auto* wText = id == kRunTime ? reinterpret_cast<wchar_t*>(wParam) : nullptr;
-    if ((CarriesPostedText(id) || id == kAlarm) && lText != nullptr)
+    if ((CarriesPostedText(id) || id == kAlarm || id == kClampLoad) && lText != nullptr)
         notice.lParamText = lText;
     if (wText != nullptr)
         notice.wParamText = wText;

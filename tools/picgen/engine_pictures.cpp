@@ -1,7 +1,7 @@
 #include "engine_pictures.h"
 
-#include <QBuffer>
-#include <QByteArray>
+#include "png_bytes.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,14 +18,6 @@ const QColor kHoverBackground(0x3A, 0x3C, 0x40);
 const QColor kCloseHoverBackground(0xC4, 0x2B, 0x1C);
 const QColor kLine(0xC8, 0xC8, 0xC8);
 const QColor kTick(0x76, 0xB9, 0x00);  // the check box label's colour
-
-std::string Png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
 
 // The pictures are drawn with a colour-selecting stage and colour blending,
 // so they are opaque and their dark parts let the scene show through.

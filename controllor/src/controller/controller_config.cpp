@@ -5,10 +5,9 @@
 #include <platform/ini.h>
 #include <platform/notifier.h>
 #include <platform/paths.h>
+#include <platform/text_number.h>
 
-#include <charconv>
 #include <cwchar>
-#include <cwctype>
 #include <string>
 #include <memory>
 
@@ -18,24 +17,6 @@ std::unique_ptr<ControllerConfig>& ConfigSlot()
 {
     static std::unique_ptr<ControllerConfig> config = std::make_unique<ControllerConfig>();
     return config;
-}
-
-// The leading number of a text as the C runtime reads it (blanks, a sign,
-// digits with a point), 0 when there is none. Read with from_chars: a Qt
-// program runs under the user's locale, where wcstod may want a comma.
-double TextToDouble(const std::wstring& text)
-{
-    std::size_t at = 0;
-    while (at < text.size() && std::iswspace(text[at]))
-        ++at;
-    if (at < text.size() && text[at] == L'+')
-        ++at;
-    std::string narrow;
-    for (; at < text.size() && text[at] < 0x80; ++at)
-        narrow += static_cast<char>(text[at]);
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
-    return ec == std::errc() ? value : 0.0;
 }
 
 int TextToInt(const std::wstring& text)
@@ -129,7 +110,7 @@ void ControllerConfig::ReadMachine()
     if (name.empty() || ini.keys(name).empty())
         return;
     const auto text = [&](std::wstring_view key) { return ini.string(name, key).substr(0, kMaxString); };
-    const auto real = [&](std::wstring_view key) { return static_cast<float>(TextToDouble(text(key))); };
+    const auto real = [&](std::wstring_view key) { return static_cast<float>(platform::textToDouble(text(key))); };
     machine.machineType = LowByte(TextToInt(text(L"machinetype")));
     machine.xTravel = real(L"xmax");
     machine.yTravel = real(L"ymax");
@@ -138,7 +119,7 @@ void ControllerConfig::ReadMachine()
     machine.rapidTraverse = real(L"rapidtraverse");
     machine.doorTravel = real(L"door");
     machine.doorClosed = TextToInt(text(L"doorclosed")) == 1 ? 1 : 0;
-    machine.magazinePockets = LowByte(static_cast<long long>(TextToDouble(text(L"tools"))));
+    machine.magazinePockets = LowByte(static_cast<long long>(platform::textToDouble(text(L"tools"))));
     machine.armRpm = real(L"armrpm");
     machine.magazineRpm = real(L"magrpm");
     machine.xLimit = real(L"limitx");
@@ -151,7 +132,7 @@ void ControllerConfig::ReadWorkpiece()
     WORKPIECE_INFO& wp = machine.workpiece;
     wp.shape = LowByte(ReadIntOrWarn(L"WORKPIECE", L"workpiece"));
     const auto real = [&](std::wstring_view key, std::wstring_view def = {}) {
-        return static_cast<float>(TextToDouble(ReadString(L"WORKPIECE", key, def)));
+        return static_cast<float>(platform::textToDouble(ReadString(L"WORKPIECE", key, def)));
     };
     wp.width = real(L"width");
     wp.height = real(L"height");

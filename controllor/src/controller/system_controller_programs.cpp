@@ -1,6 +1,6 @@
 // The system controller's program list, program files and folder settings.
 #include "controller/language_text.h"
-#include "controller/message_format.h"
+#include <platform/message_format.h>
 #include "controller/program_names.h"
 #include "controller/system_controller.h"
 
@@ -35,7 +35,7 @@ std::wstring CSystemController::SystemFolder() const
 void CSystemController::ShowNotExist(std::wstring_view what) const
 {
     const std::wstring format = ReadLanguageText(programFolder_, language_, L"APP_WARNING_NOEXIST");
-    platform::messageBox(FormatMessageText(format, {what}, kMaxNotExistText));
+    platform::messageBox(platform::FormatMessageText(format, {what}, kMaxNotExistText));
 }
 
 void CSystemController::ShowWriteFailed() const

@@ -1,6 +1,6 @@
 #include "controller/tool_check.h"
 
-#include "controller/message_format.h"
+#include <platform/message_format.h>
 
 #include <cmath>
 #include <initializer_list>
@@ -70,7 +70,7 @@ private:
         if (!OneOf(type, {1, 4, 10, 12, 13, 14, 15, 16, 17}) && Outside(r_.T_INSERT_LENGTH, 3, 20))
             return Range(Insert(L"IDC_TOOLS_LENGTH_STATIC"), 3, 20);
         if (type == 16 && r_.T_D / 2 > r_.T_L)
-            return FormatMessageText(text_(L"IDC_TOOLS_PARAM_WARNING_GREATER"),
+            return platform::FormatMessageText(text_(L"IDC_TOOLS_PARAM_WARNING_GREATER"),
                                      {text_(L"IDC_TOOLS_LENGTH_STATIC"), text_(L"IDC_TOOLS_PARAM_RADIUS")});
         return std::nullopt;
     }
@@ -84,7 +84,7 @@ private:
         if (type == 1 && Outside(width, 3, 15))
             return Range(name, 3, 15);
         if (OneOf(type, {0, 8}) && ProfileTooWide())
-            return FormatMessageText(text_(L"IDC_TOOLS_PARAM_WARNING_OVERSIZE"),
+            return platform::FormatMessageText(text_(L"IDC_TOOLS_PARAM_WARNING_OVERSIZE"),
                                      {text_(L"TOOLDLG_INSERT"), text_(L"IDC_TOOLS_WIDTH_STATIC")});
         if (OneOf(type, {2, 5, 12}) && Outside(width, 0.5, 10))
             return Range(name, 0.5, 10);
@@ -116,7 +116,7 @@ private:
 
     std::wstring Range(const std::wstring& name, double low, double high) const
     {
-        return FormatMessageText(text_(L"IDC_TOOLS_PARAM_WARNING"), {name, low, high});
+        return platform::FormatMessageText(text_(L"IDC_TOOLS_PARAM_WARNING"), {name, low, high});
     }
 
     const TOOL_INFO& r_;

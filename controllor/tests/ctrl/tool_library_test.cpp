@@ -1,4 +1,4 @@
-#include "controller/message_format.h"
+#include <platform/message_format.h>
 #include "controller/tool_check.h"
 #include "controller/tool_library_file.h"
 #include "controller/tool_mag.h"
@@ -92,9 +92,9 @@ TEST(MessageFormat, FillsOnlyWhatTheTextAsksForAndShowsAMismatchedTextAsWritten)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(platform::wideToUtf8(c.format));
-        EXPECT_EQ(FormatMessageText(c.format, {L"Length", 30.0, 190.5}), c.expected);
+        EXPECT_EQ(platform::FormatMessageText(c.format, {L"Length", 30.0, 190.5}), c.expected);
     }
-    EXPECT_EQ(FormatMessageText(L"%s", {std::wstring(300, L'x')}, 99).size(), 99u);
+    EXPECT_EQ(platform::FormatMessageText(L"%s", {std::wstring(300, L'x')}, 99).size(), 99u);
 }
 
 class ToolLibraryTest : public ::testing::Test {

@@ -18,7 +18,7 @@ struct Notice {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     std::wstring wParamText;  // the run clock's first text
-    std::wstring lParamText;  // position, run-clock and alarm texts
+    std::wstring lParamText;  // position, run-clock and alarm texts, the clamp file name
 };
 
 // Gives a posted text back to its owner.

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+namespace platform {
+
 using MessageArgument = std::variant<std::wstring_view, double>;
 
 // Fills the conversions of format in order from args: %s (and %ls, %S) takes
@@ -20,3 +22,5 @@ using MessageArgument = std::variant<std::wstring_view, double>;
 // is format itself. The result is cut to maxLength characters.
 std::wstring FormatMessageText(std::wstring_view format, std::initializer_list<MessageArgument> args,
                                std::size_t maxLength = 511);
+
+}  // namespace platform

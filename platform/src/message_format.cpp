@@ -1,4 +1,4 @@
-#include "controller/message_format.h"
+#include "platform/message_format.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+namespace platform {
 namespace {
 
 bool IsFlag(wchar_t c)
@@ -128,3 +129,5 @@ std::wstring FormatMessageText(std::wstring_view format, std::initializer_list<M
         text.resize(maxLength);
     return text;
 }
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+// A picture encoded as PNG bytes, as the generators write them.
+#include <QImage>
+
+#include <string>
+
+namespace picgen {
+
+std::string Png(const QImage& image);
+
+}  // namespace picgen
