@@ -23,10 +23,11 @@ bool UpdateCheckThread::Start(std::wstring address, HWND page)
     if (thread_.joinable())
         thread_.join();  // the last check has reported; its thread is ending
     stopping_ = false;
-    auto exchange = std::make_shared<UpdateExchange>();
+    UpdateExchange* exchange = nullptr;
     {
         const std::lock_guard lock(m_);
-        exchange_ = exchange;
+        exchange_ = std::make_unique<UpdateExchange>();  // the last one's thread has been joined
+        exchange = exchange_.get();
     }
     thread_ = std::thread([this, exchange, address = std::move(address), page] {
         UpdateReply reply = exchange->run(address);

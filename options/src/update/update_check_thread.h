@@ -40,7 +40,7 @@ private:
     static std::atomic<bool> running_;
     std::thread thread_;
     std::mutex m_;
-    std::shared_ptr<UpdateExchange> exchange_;  // of the current or last check
+    std::unique_ptr<UpdateExchange> exchange_;  // of the current or last check
     std::optional<std::wstring> reply_;
     std::atomic<bool> stopping_{false};
 };
