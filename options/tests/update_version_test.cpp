@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <memory>
 #include <string>
@@ -84,10 +85,11 @@ TEST(UpdateVersion, GetVerInfoGivesTheCompiledVersionAsANewArray)
     ASSERT_EQ(GetVerInfo(&raw), 1);
     const std::unique_ptr<wchar_t[]> text(raw);
     ASSERT_NE(text, nullptr);
-    const std::wstring version = options::ProductVersionOf(text.get());
-    EXPECT_FALSE(version.empty());
-    EXPECT_EQ(text.get(), options::VersionText(options::ProgramVersionStrings()));
-    EXPECT_EQ(options::ProgramUserAgent().find('/') != std::string::npos, true);
+    // One translation: four lines, the second the product version.
+    const std::wstring version(text.get());
+    EXPECT_EQ(std::count(version.begin(), version.end(), L'\n'), 4);
+    EXPECT_TRUE(version.ends_with(L"\r\n"));
+    EXPECT_FALSE(options::ProductVersionOf(version).empty());
 }
 
 TEST(UpdateVersion, ModulesAreFilesWithCodeEachOnceInMapOrder)

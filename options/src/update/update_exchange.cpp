@@ -65,8 +65,9 @@ UpdateReply UpdateExchange::run(std::wstring_view address)
 
     UpdateReply result;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (interrupted || !reply->isFinished() || !status.isValid() ||
-        (reply->error() != QNetworkReply::NoError && !capped && status.toInt() == 200)) {
+    // A 200 answer broken off (other than by the size bound) is no answer.
+    const bool brokenOff = reply->error() != QNetworkReply::NoError && !capped && status.toInt() == 200;
+    if (interrupted || !reply->isFinished() || !status.isValid() || brokenOff) {
         reply->abort();
         return result;
     }
@@ -75,7 +76,8 @@ UpdateReply UpdateExchange::run(std::wstring_view address)
     if (result.status == 200) {
         if (!capped)
             body += reply->read(static_cast<qint64>(kMaxReplyBytes) - body.size());
-        result.text = platform::decodeAnsiText(std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
+        result.text = platform::decodeAnsiText(
+            std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
     }
     return result;
 }
