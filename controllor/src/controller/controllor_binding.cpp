@@ -68,8 +68,12 @@ void CMachineControllor::CreateDrives(double startX, double startY)
 void CMachineControllor::InitCtrlData(RenderDevice* device, const D3DXVECTOR3& worktableMax, const D3DXVECTOR3&,
                                       const D3DXVECTOR3& spindleMax, const D3DXVECTOR3& spindleMin)
 {
-    ClearQuitFlag();
+    // A second binding first ends the jobs of the first, which would
+    // otherwise keep their threads (and the join) waiting.
+    if (!threads_.empty())
+        EndThreads();
     threads_.clear();
+    ClearQuitFlag();
     for (int i = 0; i < kWorkerThreadCount; ++i)
         threads_.push_back(std::make_unique<CWorkerThread>(&CMachineControllor::WorkerProcedure, this));
     trace_.SetDevice(device);

@@ -117,6 +117,21 @@ TEST_F(MotionLoopTest, ATipDrivenBelowTheViseBaseStopsTheCycleWithTheCollisionCo
     EXPECT_STREQ(text, controller->AlarmTextAt(6));
 }
 
+TEST_F(MotionLoopTest, AnXMoveOfTheTipIntoTheViseStopsTheCycleWithTheCollisionCode)
+{
+    // A tall vise body 20 wide, centred 30 to the minus side of the tip: the
+    // table brings it to the tip after 20 of X minus.
+    D3DXMATRIX viseFrame = Placed(-30.0f, 0.0f, 0.0f);
+    controller->Vise().SetBase(
+        CMachinePart(&viseFrame, 0, D3DXVECTOR3(-10.0f, -250.0f, -10.0f), D3DXVECTOR3(10.0f, 250.0f, 10.0f), true));
+    StartCycle();
+    controller->MoveTo(-40.0, 0.0, 0.0, 600.0);
+    EXPECT_EQ(controller->Drive(0)->GetAlarmCode(), kCodeCollisionPlusX);
+    EXPECT_FALSE(controller->IsProgramRunning());
+    EXPECT_NEAR(Position(0), -20.0, 0.02);
+    EXPECT_NEAR(viseFrame._41, -30.0f - Position(0), kFrameRounding);  // the vise rode on the table
+}
+
 TEST_F(MotionLoopTest, AStockContactStopsTheCycleWithTheContactCode)
 {
     model.contactAxis = 0;
