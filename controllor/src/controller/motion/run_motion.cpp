@@ -61,7 +61,6 @@ void CMachineControllor::RunMotion(CDriver& xDrive, CDriver& yDrive, CDriver& zD
         c = norm > 0.0 ? c / norm : 0.0;
     double travelled[3] = {0.0, 0.0, 0.0};
     bool done[3] = {false, false, false};
-    const bool modelStill = state_.IsDryRun() && state_.GetMode() == kModeMem;
     HOSTLINKS& host = HostLinks();
     double stamp = clock_->now();
 
@@ -88,6 +87,8 @@ void CMachineControllor::RunMotion(CDriver& xDrive, CDriver& yDrive, CDriver& zD
         }
 
         EngineLock lock;
+        // Dry run in MEM: the drives and readouts move, the model stands still.
+        const bool modelStill = state_.IsDryRun() && state_.GetMode() == kModeMem;
         const double length = interpolation_.FeedPerSecond() * dt;
         double s[3];
         for (int i = 0; i < 3; ++i) {
@@ -106,14 +107,21 @@ void CMachineControllor::RunMotion(CDriver& xDrive, CDriver& yDrive, CDriver& zD
             }
         }
 
-        for (unsigned char i = 0; i < 3; ++i) {
-            int code = 255;
-            if (StockContactTest(i, u[i] > 0.0, std::fabs(s[i]), code)) {
-                lock.Unlock();
-                xDrive.SetMotionCode(kCodeContactPlusX);
-                StopCycle();
-                return;
+        // Whether the test reports for one of X, Y, Z (in this order); the
+        // loop records its own code on the X drive.
+        auto anyAxisReports = [&](bool (CMachineControllor::*test)(unsigned char, unsigned char, double, int&)) {
+            for (unsigned char i = 0; i < 3; ++i) {
+                int code = 255;
+                if ((this->*test)(i, u[i] > 0.0, std::fabs(s[i]), code))
+                    return true;
             }
+            return false;
+        };
+        if (anyAxisReports(&CMachineControllor::StockContactTest)) {
+            lock.Unlock();
+            xDrive.SetMotionCode(kCodeContactPlusX);
+            StopCycle();
+            return;
         }
 
         for (int i = 0; i < 3; ++i)
@@ -138,14 +146,12 @@ void CMachineControllor::RunMotion(CDriver& xDrive, CDriver& yDrive, CDriver& zD
         if (!modelStill)
             MoveParts(moved[0], moved[1], moved[2]);
 
-        for (unsigned char i = 0; i < 3; ++i) {
-            int code = 255;
-            if (CollisionTest(i, u[i] > 0.0, std::fabs(s[i]), code)) {
-                lock.Unlock();
-                xDrive.SetMotionCode(kCodeCollisionPlusX);
-                StopCycle();
-                return;
-            }
+        // Looks one step further; a hit leaves the model where the drives are.
+        if (anyAxisReports(&CMachineControllor::CollisionTest)) {
+            lock.Unlock();
+            xDrive.SetMotionCode(kCodeCollisionPlusX);
+            StopCycle();
+            return;
         }
 
         stamp = now;
