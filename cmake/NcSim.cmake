@@ -1,6 +1,8 @@
 include(GoogleTest)
 
-# ncsim_add_tests(LABEL <label> LIBS <libs...> SOURCES <test files...> [GL])
+# ncsim_add_tests(LABEL <label> LIBS <libs...> SOURCES <test files...> [GL] [TIMEOUT <seconds>]
+#                 [PREFIX <prefix>])
+# PREFIX goes before each discovered test's name (for `ctest -R <prefix>`).
 # One test executable per source file, so that a test file can be built and run
 # on its own. Test executables live in <build>/tests, not in the program folder.
 # Tests get NCSIM_BIN_DIR (the program folder with its data) and
@@ -9,7 +11,10 @@ include(GoogleTest)
 # test program.
 set(NCSIM_LEAK_SUPPRESSIONS_SOURCE ${CMAKE_CURRENT_LIST_DIR}/leak_check_suppressions.cpp)
 function(ncsim_add_tests)
-  cmake_parse_arguments(T "GL" "LABEL" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(T "GL" "LABEL;TIMEOUT;PREFIX" "LIBS;SOURCES" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
   foreach(src IN LISTS T_SOURCES)
     get_filename_component(name ${src} NAME_WE)
     set(exe ${T_LABEL}_${name})
@@ -33,8 +38,9 @@ function(ncsim_add_tests)
     set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
+      TEST_PREFIX "${T_PREFIX}"
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      PROPERTIES LABELS ${T_LABEL} TIMEOUT 300)
+      PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
   endforeach()
 endfunction()
 

@@ -1,0 +1,238 @@
+#pragma once
+// CMachineControllor: the one machine-controller object. Owns the three
+// axis drives, the control-panel state, the stock, the magazine, the vise,
+// the registry of moving machine parts, the tool-path trace, the run clock,
+// the five worker threads and the feed-hold gate.
+//
+// Created, bound to the scene (InitCtrlData) and deleted on the host's
+// thread. Motion runs on the worker threads: each step holds the engine
+// mutex only from taking the step to writing the scene, never across a
+// pace or a wait, so the redraw thread draws whole steps. Flags read across
+// threads are atomic. QuitThreads ends every loop and joins every thread.
+#include "controller/control_state.h"
+#include "controller/drives/drive_owner.h"
+#include "controller/drives/driver.h"
+#include "controller/motion/interpolation.h"
+#include "controller/motion/motion_model.h"
+#include "controller/trace/run_clock.h"
+#include "controller/trace/trace_lines.h"
+
+#include <controllor/clamp.h>
+#include <controllor/machine_params.h>
+#include <controllor/unit.h>
+#include <controllor/vector3d.h>
+#include <engine/d3dx_types.h>
+#include <platform/motion_clock.h>
+#include <platform/worker_thread.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class CMachineTurret;
+class CMachineWorkpiece;
+class RenderDevice;
+class CMachineControllor;
+
+// Worker thread indices.
+enum WorkerThreadIndex : int {
+    kThreadSpindleSpin = 0,
+    kThreadMagazine = 1,
+    kThreadDoor = 2,
+    kThreadManualMotion = 3,
+    kThreadAutoRun = 4,
+    kWorkerThreadCount = 5,
+};
+
+// The job a worker thread runs; it ends when its work is done or the quit
+// flag rises.
+using WorkerJob = void (*)(CMachineControllor& controller);
+using WorkerJobs = std::array<WorkerJob, kWorkerThreadCount>;
+// The jobs of the program.
+WorkerJobs DefaultWorkerJobs();
+
+// Assemblies of the machine-part registry and the kinds of their parts.
+enum MachineAssemblyId : int {
+    kAssemblyXCarrier = 0,
+    kAssemblyYCarrier = 1,
+    kAssemblyZHead = 2,
+    kAssemblyToolChanger = 6,
+};
+
+class CMachineControllor : public DriveOwner {
+public:
+    static constexpr int kAlarmTextCount = 20;
+    static constexpr int kAlarmTextLength = 64;
+
+    // clock: the time of every real-time loop (the steady clock when null);
+    // motionModel: the stock and magazine the motion asks (the controller's
+    // own when null; else it must outlive the controller); jobs: what the
+    // worker threads run.
+    explicit CMachineControllor(std::shared_ptr<platform::MotionClock> clock = nullptr,
+                                MotionModel* motionModel = nullptr, WorkerJobs jobs = DefaultWorkerJobs());
+    ~CMachineControllor() override;
+    CMachineControllor(const CMachineControllor&) = delete;
+    CMachineControllor& operator=(const CMachineControllor&) = delete;
+
+    // Ignores its arguments; nothing calls it.
+    virtual bool AcceptInstruction(void*, void*, void*, void*, void*, void*, void*, void*, void*) { return true; }
+    // One step of one axis toward target: 0 refused, 1 moved, 2 already there.
+    virtual int StepAxis(unsigned char axis, int direction, double target, double step, double position,
+                         double remaining);
+
+    // Binds the controller to the scene: threads, alarm texts, machine
+    // parameters, parts, drives. Corners are bounding boxes in model axes.
+    void InitCtrlData(RenderDevice* device, const D3DXVECTOR3& worktableMax, const D3DXVECTOR3& worktableMin,
+                      const D3DXVECTOR3& spindleMax, const D3DXVECTOR3& spindleMin);
+
+    // One programmed move at feed F (units per minute), on the run thread.
+    void MoveTo(double x, double y, double z, double feed);
+    // The motion loop: the three drives together to the target.
+    void RunMotion(CDriver& xDrive, CDriver& yDrive, CDriver& zDrive, double targetX, double targetY,
+                   double targetZ);
+    // Moves the machine model: 0 X, 1 Y, 2 Z; both return 255.
+    int MoveParts(double dx, double dy, double dz);
+    int MoveAxisParts(unsigned char axis, double delta) override;
+    bool CollisionTest(unsigned char axis, unsigned char towardMinus, double step, int& code) override;
+    bool StockContactTest(unsigned char axis, unsigned char towardMinus, double step, int& code) override;
+    bool IsManualStop() const override { return manualStop_; }
+    platform::MotionClock& Clock() override { return *clock_; }
+
+    // Worker threads.
+    void StartWorkerThread(int index);
+    bool IsWorkerThreadRunning(int index) const;
+    // Ends every job and joins every thread; nothing is posted afterwards.
+    void QuitThreads();
+    // The travel key: the jog axis moves in direction (0 plus, 1 minus) on
+    // the manual-motion thread; nothing new while a travel runs.
+    void StartTravel(unsigned char axis, unsigned char direction);
+    void SetManualStop(unsigned char stop) { manualStop_ = stop; }
+
+    // Operator's thread: feed hold, cycle start after a hold, cycle stop.
+    void FeedHold() { interpolation_.Hold(0); }
+    void ReleaseHold() { interpolation_.ReleaseHold(); }
+    // Stops the cycle: wakes a held or feed-less move, which ends.
+    void StopCycle();
+
+    // Alarm text of the first axis holding a code (conGetAlarmInfo).
+    void GetAlarmInfo(wchar_t* buffer, int capacity) const;
+    const wchar_t* AlarmTextAt(int index) const { return alarmTexts_[static_cast<std::size_t>(index)].data(); }
+
+    // State queries.
+    bool IsProgramRunning() const { return interpolation_.IsCycle(); }
+    bool IsFeedHold() const { return interpolation_.IsHeld(); }
+    bool IsToolChanging() const { return toolChanging_; }
+    bool IsSpindleTurning() const { return spindleState_ != 0; }
+    bool IsDoorClosed() const { return doorClosed_ == 1; }
+    bool IsDoorOpen() const { return doorClosed_ == 0; }
+    bool IsRapid() const { return state_.IsRapid() != 0; }
+    bool HasAxisAlarm() const;
+    bool IsFeedOverrideZero() const { return state_.IsAlarm(kAlarmFeedOverrideZero); }
+    bool HasAlarm() const { return state_.HasAlarms(); }
+    bool AllReferenced() const;
+    bool IsInstantMode() const { return instantMode_ != 0; }
+    bool IsMeasureMode() const { return measureMode_ != 0; }
+
+    // Parts of the controller.
+    CControlState& State() { return state_; }
+    CInterpolation& Interpolation() { return interpolation_; }
+    CDriver* Drive(int axis) const;
+    CUnit& Parts() { return parts_; }
+    CClamp& Vise() { return vise_; }
+    CTraceLines& Trace() { return trace_; }
+    CRunClock& RunClock() { return runClock_; }
+    const MACHINEPARAMS& BoundParams() const { return params_; }
+
+    // The tool in the spindle, as the magazine places it (null: none).
+    void SetSpindlePlacements(D3DXMATRIX* holder, D3DXMATRIX* tool);
+    void SetSpindleTool(double radius, float length);
+    void SetHolderHalfWidth(double halfWidth) { holderHalfWidth_ = halfWidth; }
+    void SetToolOffset(double offset) { toolOffset_ = offset; }
+    void SetInstantMode(unsigned char on) { instantMode_ = on; }
+    void SetSpindleState(unsigned char state) { spindleState_ = state; }
+
+    double ProgrammedFeed() const { return programmedFeed_; }
+    double SpindleSpeed() const { return spindleSpeed_; }
+    std::int32_t LastLine() const { return lastLine_; }
+    std::int16_t PartCount() const { return partCount_; }
+    unsigned char JogAxis() const { return jogAxis_; }
+    unsigned char JogDirection() const { return jogDirection_; }
+    const VECTOR3D& ReferencePoint() const { return referencePoint_; }
+    const VECTOR3D& SpindlePosition() const { return spindlePosition_; }
+    const VECTOR3D& TablePosition() const { return tablePosition_; }
+    const VECTOR3D& LastMoveTarget() const { return lastMoveTarget_; }
+
+private:
+    friend void ManualMotion(CMachineControllor& controller);
+    static DWORD WorkerProcedure(CWorkerThread* task);
+
+    // Raises the quit flag, wakes every wait and joins every thread.
+    void EndThreads();
+    void FillAlarmTexts();
+    void LocateParts();
+    void CreateDrives(double startX, double startY);
+    // Moves the parts and the drive of the axis together (collision and
+    // contact corrections).
+    void MoveAxisAndDrive(unsigned char axis, double delta);
+    // Forgets the host windows and the spindle placements.
+    void ForgetHostWindows();
+
+    std::vector<std::unique_ptr<CDriver>> drives_;
+    CTraceLines trace_;
+    CControlState state_;
+    std::unique_ptr<CMachineTurret> magazine_;
+    std::unique_ptr<CMachineWorkpiece> stock_;
+    std::atomic<unsigned char> spindleToolNumber_{0};
+    double spindleSpeed_ = 120.0;
+    double programmedFeed_ = 0.0;
+    CRunClock runClock_;
+    std::int32_t lastLine_ = -1;
+    std::int16_t partCount_ = 0;
+    std::atomic<unsigned char> instantMode_{0};
+    std::atomic<unsigned char> measureMode_{0};
+    WorkerJobs jobs_;
+    std::vector<std::unique_ptr<CWorkerThread>> threads_;
+    CInterpolation interpolation_;
+    VECTOR3D lastMoveTarget_;
+    VECTOR3D referencePoint_;
+    double holderHalfWidth_ = 0.0;
+    double toolRadius_ = 0.0;
+    float toolLength_ = 0.0f;
+    CClamp vise_;
+    CUnit parts_;
+    CMachineAssembly* xCarrier_ = nullptr;
+    CMachineAssembly* yCarrier_ = nullptr;
+    CMachineAssembly* zHead_ = nullptr;
+    MACHINEPARAMS params_;
+    D3DXMATRIX* spindlePart_ = nullptr;
+    D3DXMATRIX* worktablePart_ = nullptr;
+    D3DXMATRIX* armHalfA_ = nullptr;
+    D3DXMATRIX* armHalfB_ = nullptr;
+    D3DXMATRIX* magazineDisc_ = nullptr;
+    D3DXMATRIX* spindleHolder_ = nullptr;
+    D3DXMATRIX* spindleTool_ = nullptr;
+    std::atomic<unsigned char> spindleState_{0};
+    std::atomic<unsigned char> jogAxis_{255};
+    std::atomic<unsigned char> doorClosed_{1};
+    std::atomic<unsigned char> jogDirection_{255};
+    float magazineSpeedFactor_ = 0.0f;
+    std::atomic<unsigned char> toolChanging_{0};
+    std::atomic<unsigned char> manualStop_{0};
+    std::array<std::array<wchar_t, kAlarmTextLength>, kAlarmTextCount> alarmTexts_{};
+    double armAngularSpeed_ = 0.0;
+    double spindleAngularSpeed_ = 0.0;
+    double magazineAngularSpeed_ = 0.0;
+    D3DXMATRIX toSpindlePivot_;
+    D3DXMATRIX fromSpindlePivot_;
+    double spindleHalfWidth_ = 0.0;
+    D3DXVECTOR3 worktableTop_;
+    D3DXVECTOR3 spindleTop_;
+    VECTOR3D spindlePosition_;
+    VECTOR3D tablePosition_;
+    double toolOffset_ = 0.0;
+
+    std::shared_ptr<platform::MotionClock> clock_;
+    MachineMotionModel ownModel_{stock_, magazine_};
+    MotionModel* model_;
+};
