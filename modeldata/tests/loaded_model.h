@@ -8,6 +8,8 @@
 
 #include <platform/codec.h>
 
+#include "generated_models.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -17,10 +19,6 @@
 #include <vector>
 
 namespace modeldata_test {
-
-inline std::filesystem::path GeneratedModel(std::string_view file) {
-    return std::filesystem::path(NCSIM_MODELS_DIR) / std::string(file);
-}
 
 inline std::string Folded(std::string_view name) {
     std::string folded(name);
