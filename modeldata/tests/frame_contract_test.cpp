@@ -143,8 +143,10 @@ TEST(frame_contract_Machine, ThePocketAtTheChangePositionMeetsTheSpindle) {
         if (k == fc::kChangePocket) continue;
         EXPECT_GT(Distance(PocketPosition(first, centre, k), spindleMount), Distance(change, spindleMount) + 1.0f) << k;
     }
-    // The pocket numbers stand outside the pockets.
-    EXPECT_LT(Distance(first, centre), fc::kNumberCircleRadius);
+    // A library tool (place ratio 1) lies at the holder's length offset from
+    // the disc centre, where the pockets are; their numbers stand beside them.
+    EXPECT_NEAR(Distance(first, centre), fc::kHolderLengthOffset, 0.01f);
+    EXPECT_NEAR(Distance(first, centre), fc::kNumberCircleRadius, 5.0f);
 
     // A holder lies in a pocket along the disc's axis: the pocket's y axis is
     // the scene's x, so tilting the pocket down by a quarter turn about z

@@ -28,8 +28,10 @@ constexpr float kSpindleY = 1500.0f;          // MainSpindle frame, Z home
 constexpr float kColumnFront = 350.0f;
 constexpr float kHeadBack = 300.0f;  // the Z screw runs between the head and the column
 constexpr float kEnclosureFront = -950.0f;
-constexpr float kDiscRadius = 290.0f;
-constexpr float kPocketRadius = 250.0f;
+constexpr float kDiscRadius = 340.0f;
+// The magazine lays a library tool (place ratio 1) out at the holder's length
+// offset from the disc centre; the pockets stand there, their numbers beside them.
+constexpr float kPocketRadius = fc::kHolderLengthOffset;
 // The change position is the lowest pocket. Tilted down there, its holder
 // hangs 90 below the pocket at the height of the spindle's holder.
 constexpr float kDiscX = -400.0f;
@@ -196,10 +198,11 @@ Shape EnclosureShape() {
 
 // The splash guard round the table's travel.
 Shape GuardShape() {
-    const float inner = 400 + fc::kTravelX / 2 + 60;
-    Shape guard = Box({-inner - 20, kBedTop, -700}, {-inner, 1100, 600});
-    Append(guard, Box({inner, kBedTop, -700}, {inner + 20, 1100, 600}), 0);
-    Append(guard, Box({-inner - 20, kBedTop, -720}, {inner + 20, 760, -700}), 0);
+    // Clear of the table and its way covers at either end of the X travel.
+    const float inner = 400 + fc::kTravelX / 2 + 180;
+    Shape guard = Box({-inner - 20, 150, -700}, {-inner, 1100, 600});
+    Append(guard, Box({inner, 150, -700}, {inner + 20, 1100, 600}), 0);
+    Append(guard, Box({-inner - 20, 150, -720}, {inner + 20, 760, -700}), 0);
     return guard;
 }
 
@@ -282,13 +285,14 @@ std::string MachineModel() {
     PartFrame(x, "ArmAxis", {kArmX, kArmY, 0}, Cylinder(38, 15, 115, 96), {iron});
 
     // Doors: closed, sliding apart along x.
-    constexpr float doorY = 1050, doorHalfHeight = 800;
-    PartFrame(x, "DoorLeft", {-300, doorY, kEnclosureFront - 18}, DoorShape(300, doorHalfHeight, 200, 450, 150), {white});
-    PartFrame(x, "glasses1", {-300, doorY + 150, kEnclosureFront - 18}, Box({-205, -455, -3}, {205, 455, 3}), {glass});
-    PartFrame(x, "KnobLeft", {-60, doorY, kEnclosureFront - 50}, HandleShape(), {black});
-    PartFrame(x, "DoorRight", {300, doorY, kEnclosureFront - 4}, DoorShape(300, doorHalfHeight, 200, 450, 150), {white});
-    PartFrame(x, "glasses02", {300, doorY + 150, kEnclosureFront - 4}, Box({-205, -455, -3}, {205, 455, 3}), {glass});
-    PartFrame(x, "KnobRight", {60, doorY, kEnclosureFront - 36}, HandleShape(), {black});
+    // In front of the front panels, so that they slide over them.
+    constexpr float doorY = 1050, doorHalfHeight = 800, kDoorZ = kEnclosureFront - 19;
+    PartFrame(x, "DoorLeft", {-300, doorY, kDoorZ}, DoorShape(300, doorHalfHeight, 200, 450, 150), {white});
+    PartFrame(x, "glasses1", {-300, doorY + 150, kDoorZ}, Box({-205, -455, -3}, {205, 455, 3}), {glass});
+    PartFrame(x, "KnobLeft", {-60, doorY, kDoorZ - 37}, HandleShape(), {black});
+    PartFrame(x, "DoorRight", {300, doorY, kDoorZ}, DoorShape(300, doorHalfHeight, 200, 450, 150), {white});
+    PartFrame(x, "glasses02", {300, doorY + 150, kDoorZ}, Box({-205, -455, -3}, {205, 455, 3}), {glass});
+    PartFrame(x, "KnobRight", {60, doorY, kDoorZ - 37}, HandleShape(), {black});
 
     // Enclosure and what the scene draws itself.
     PartFrame(x, "Body", {0, 0, 0}, EnclosureShape(), {white});
@@ -298,7 +302,8 @@ std::string MachineModel() {
     PartFrame(x, "Background", {0, 1200, 878}, Box({-1120, -1000, -2}, {1020, 1060, 0}), {Paint("Backdrop", 0.3f, 0.4f, 0.52f)});
     PartFrame(x, "logo", {0, 2060, kEnclosureFront - 1}, Box({-300, -50, -2}, {300, 50, 0}), {blue});
     PartFrame(x, "AlarmLight", {900, 2300, 700}, AlarmLightShape(), {green});
-    PartFrame(x, "HandleRack", {900, 1250, kEnclosureFront}, Box({-40, -20, -70}, {40, 20, 0}), {black});
+    // The pendant hangs beside the rack with its front, which faces -x, outwards.
+    PartFrame(x, "HandleRack", {-1150, 1250, -700}, Box({-60, -20, -40}, {0, 20, 40}), {black});
 
     x.EndFrame();
     return x.Text();

@@ -74,6 +74,6 @@ std::string Vise(const ViseSize& v) {
 
 std::string SmallVise() { return Vise({{110, 20, 90}, 60, 60, 10, 20, 70, 30, 35, false}); }
 
-std::string LargeVise() { return Vise({{170, 25, 140}, 120, 100, 12, 24, 90, 40, 45, true}); }
+std::string LargeVise() { return Vise({{170, 25, 140}, 120, 100, 12, 24, 80, 40, 45, true}); }
 
 }  // namespace modelgen
