@@ -35,7 +35,12 @@ void ExpectNoTwoFramesDifferOnlyInCase(LoadedModel& model, std::string_view file
 
 TEST(frame_contract_Names, EveryModelHoldsItsFramesOnceWhateverTheCase) {
     LoadedModel machine(GeneratedModel(fc::kMachineFile));
-    for (const fc::Frame& frame : fc::kMachineFrames) EXPECT_NE(machine.Find(frame.name), nullptr) << frame.name;
+    for (const fc::Frame& frame : fc::kMachineFrames) {
+        // Each is drawn, hidden, boxed or moved by its own mesh.
+        const D3DXFRAME_EXTENDED* found = machine.Find(frame.name);
+        ASSERT_NE(found, nullptr) << frame.name;
+        EXPECT_NE(found->pMeshContainer, nullptr) << frame.name;
+    }
     // The other spellings the program uses find the same frames.
     for (const std::string_view spelling : fc::kMachineSpellings) {
         const D3DXFRAME_EXTENDED* found = machine.Find(spelling);
@@ -147,6 +152,7 @@ TEST(frame_contract_Machine, ThePocketAtTheChangePositionMeetsTheSpindle) {
     // the disc centre, where the pockets are; their numbers stand beside them.
     EXPECT_NEAR(Distance(first, centre), fc::kHolderLengthOffset, 0.01f);
     EXPECT_NEAR(Distance(first, centre), fc::kNumberCircleRadius, 5.0f);
+    EXPECT_GT(MeshBox(machine.Get("ToolMagzine")).minimum.x, fc::kNumberOffsetX) << "the numbers would be inside the disc";
 
     // A holder lies in a pocket along the disc's axis: the pocket's y axis is
     // the scene's x, so tilting the pocket down by a quarter turn about z
@@ -196,11 +202,16 @@ TEST(frame_contract_Models, TheGeneratorWritesTheSameBytesEveryRun) {
     }
 }
 
-TEST(frame_contract_Models, TheDefaultConfigurationNamesAnInstalledVise) {
-    const std::filesystem::path bin(NCSIM_BIN_DIR);
-    const std::wstring clamp = platform::getProfileString(bin / "config.ini", L"CLAMP", L"clamp");
+TEST(frame_contract_Models, TheDefaultConfigurationFitsTheModels) {
+    const std::filesystem::path config = std::filesystem::path(NCSIM_BIN_DIR) / "config.ini";
+    const std::wstring clamp = platform::getProfileString(config, L"CLAMP", L"clamp");
     ASSERT_FALSE(clamp.empty());
-    EXPECT_TRUE(std::filesystem::is_regular_file(platform::nativePath(L"res\\" + clamp, bin)));
+    EXPECT_TRUE(std::filesystem::is_regular_file(platform::nativePath(L"res\\" + clamp, NCSIM_BIN_DIR)));
+    // The machine was laid out for the default machine's travels.
+    const std::wstring machine = platform::getProfileString(config, L"MACHINE", L"name");
+    EXPECT_EQ(platform::getProfileInt(config, machine, L"xmax", 0), static_cast<int>(fc::kTravelX));
+    EXPECT_EQ(platform::getProfileInt(config, machine, L"ymax", 0), static_cast<int>(fc::kTravelY));
+    EXPECT_EQ(platform::getProfileInt(config, machine, L"zmax", 0), static_cast<int>(fc::kTravelZ));
 }
 
 }  // namespace

@@ -164,17 +164,14 @@ inline constexpr float kPocketStepDegrees = 15.0f;
 inline constexpr int kChangePocket = 13;             // the pocket at the change position at start
 inline constexpr float kPocketMountX = -90.0f;       // holder in a pocket: pocket matrix x translation(-90, 0, 0)
 inline constexpr float kSpindleMountY = -112.0f;     // holder in the spindle: spindle matrix x translation(0, -112, 0)
-inline constexpr float kHolderSideOffset = -80.0f;   // tool position in a holder
-inline constexpr float kHolderLengthOffset = 302.0f;
+inline constexpr float kHolderLengthOffset = 302.0f;  // a library tool lies this far from the disc centre
 inline constexpr float kNumberCircleRadius = 300.0f;  // pocket numbers about the disc centre
 inline constexpr float kNumberOffsetX = -55.5f;       // pocket numbers stand on the disc's -x face
-inline constexpr float kArmLift = 100.0f;             // the arm pulls the tools out by this much
 
-// Travels of the default machine (config.ini [VMC500]).
+// Travels of the default machine (config.ini [VMC500] xmax, ymax, zmax).
 inline constexpr float kTravelX = 500.0f;
 inline constexpr float kTravelY = 400.0f;
 inline constexpr float kTravelZ = 400.0f;
-inline constexpr float kDoorTravel = 380.0f;
 
 // The default machine is detailed enough for the frame-time benchmark.
 inline constexpr unsigned kMachineMinimumTriangles = 50000;

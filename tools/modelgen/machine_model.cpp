@@ -200,9 +200,10 @@ Shape EnclosureShape() {
 Shape GuardShape() {
     // Clear of the table and its way covers at either end of the X travel.
     const float inner = 400 + fc::kTravelX / 2 + 180;
-    Shape guard = Box({-inner - 20, 150, -700}, {-inner, 1100, 600});
-    Append(guard, Box({inner, 150, -700}, {inner + 20, 1100, 600}), 0);
-    Append(guard, Box({-inner - 20, 150, -720}, {inner + 20, 760, -700}), 0);
+    const float front = -260 - fc::kTravelY / 2 - 260;
+    Shape guard = Box({-inner - 20, 150, front}, {-inner, 1100, 600});
+    Append(guard, Box({inner, 150, front}, {inner + 20, 1100, 600}), 0);
+    Append(guard, Box({-inner - 20, 150, front - 20}, {inner + 20, 760, front}), 0);
     return guard;
 }
 
@@ -244,7 +245,10 @@ std::string MachineModel() {
     PartFrame(x, "Bottom", {0, 0, 0}, Box({-1150, kFloor, -960}, {1050, 150, 900}), {iron});
     PartFrame(x, "Bed", {0, 0, 0}, BedShape(), {iron, steel});
     PartFrame(x, "Column", {0, 0, 0}, ColumnShape(), {iron, steel});
-    PartFrame(x, "ZScrew", {0, 1100, (kHeadBack + kColumnFront) / 2}, Screw(20, 3, 10, 0, 1040, 32, 4), {steel});
+    // The Z screw reaches from the head's nut at the bottom of its travel to the column top.
+    constexpr float screwBottom = kSpindleY + 300 - fc::kTravelZ;
+    PartFrame(x, "ZScrew", {0, screwBottom, (kHeadBack + kColumnFront) / 2},
+              Screw(20, 3, 10, 0, 2140 - screwBottom, 32, 4), {steel});
     PartFrame(x, "YScrew", {0, kBedTop - 20, 0}, Placed(Screw(18, 3, 10, -640, 1200, 16, 3), AlongZ({0, 0, 0})),
               {steel});
     PartFrame(x, "MagazineSupport", {kDiscX, kDiscY, 0},
