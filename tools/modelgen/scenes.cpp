@@ -1,5 +1,8 @@
 #include "scenes.h"
 
+#include "frame_contract.h"
+#include "model_parts.h"
+#include "models.h"
 #include "x_writer.h"
 
 #include <QBuffer>
@@ -7,19 +10,11 @@
 #include <QPainter>
 
 namespace modelgen {
-namespace {
-
-Material Colour(const std::string& name, float r, float g, float b, const std::string& texture = {}) {
-    return {name, {r, g, b, 1.0f}, 20.0f, {0.3f, 0.3f, 0.3f}, {0.0f, 0.0f, 0.0f}, texture};
-}
-
-}  // namespace
-
 std::string ViewerMachine() {
     XWriter x;
     x.BeginFrameAt("Machine", 0, 0, 0);
     x.BeginFrameAt("Base", 0, 0, 0);
-    x.AddMesh("BaseMesh", Box({-4, 0, -3}, {4, 1, 3}), {Colour("BaseGrey", 0.45f, 0.47f, 0.5f)});
+    x.AddMesh("BaseMesh", Box({-4, 0, -3}, {4, 1, 3}), {Paint("BaseGrey", 0.45f, 0.47f, 0.5f)});
     x.BeginFrameAt("Table", 0, 1, 0);
     Shape table = Box({-3, 0, -2}, {3, 0.5f, 2});
     // The table's top carries the textured panel as a second material.
@@ -27,15 +22,15 @@ std::string ViewerMachine() {
         if (table.normals[table.faces[f][0]].y > 0.5f) table.faceMaterials[f] = 1;
     }
     x.AddMesh("TableMesh", table,
-              {Colour("TableSteel", 0.6f, 0.62f, 0.66f), Colour("TablePanel", 1, 1, 1, "panel.png")});
+              {Paint("TableSteel", 0.6f, 0.62f, 0.66f), Paint("TablePanel", 1, 1, 1, 1, "panel.png")});
     x.EndFrame();
     x.EndFrame();
     x.BeginFrameAt("Column", 0, 1, 2.5f);
-    x.AddMesh("ColumnMesh", Box({-1, 0, -0.5f}, {1, 6, 0.5f}), {Colour("ColumnBlue", 0.2f, 0.35f, 0.6f)});
+    x.AddMesh("ColumnMesh", Box({-1, 0, -0.5f}, {1, 6, 0.5f}), {Paint("ColumnBlue", 0.2f, 0.35f, 0.6f)});
     x.BeginFrameAt("SpindleHead", 0, 5, -1.5f);
-    x.AddMesh("HeadMesh", Box({-0.6f, -1, -0.6f}, {0.6f, 1, 0.6f}), {Colour("HeadBlue", 0.25f, 0.4f, 0.65f)});
+    x.AddMesh("HeadMesh", Box({-0.6f, -1, -0.6f}, {0.6f, 1, 0.6f}), {Paint("HeadBlue", 0.25f, 0.4f, 0.65f)});
     x.BeginFrameAt("Spindle", 0, -1, 0);
-    x.AddMesh("SpindleMesh", Cylinder(0.2f, -1.5f, 1.5f, 16), {Colour("SpindleChrome", 0.8f, 0.8f, 0.85f)});
+    x.AddMesh("SpindleMesh", Cylinder(0.2f, -1.5f, 1.5f, 16), {Paint("SpindleChrome", 0.8f, 0.8f, 0.85f)});
     x.EndFrame();
     x.EndFrame();
     x.EndFrame();
@@ -54,7 +49,7 @@ std::string BenchGrid() {
             Shape block = Box({0, 0, 0}, {1, 1, 1});
             Append(block, Cylinder(0.3f, 1, 0.5f, 12), 1);
             x.AddMesh(name + "_Mesh", block,
-                      {Colour("BlockGrey", 0.5f, 0.5f, 0.55f), Colour("BlockRed", 0.7f, 0.2f, 0.2f)});
+                      {Paint("BlockGrey", 0.5f, 0.5f, 0.55f), Paint("BlockRed", 0.7f, 0.2f, 0.2f)});
             x.EndFrame();
         }
     }
@@ -79,7 +74,16 @@ std::string PanelPicture() {
 }
 
 const std::vector<Scene>& Scenes() {
-    static const std::vector<Scene> scenes = {{"viewer_machine.x", ViewerMachine}, {"bench_grid.x", BenchGrid}};
+    namespace fc = frame_contract;
+    static const std::vector<Scene> scenes = {
+        {"viewer_machine.x", ViewerMachine},
+        {"bench_grid.x", BenchGrid},
+        {std::string(fc::kMachineFile), MachineModel},
+        {std::string(fc::kPendantFile), PendantModel},
+        {std::string(fc::kToolIconFile), ToolIcon},
+        {std::string(fc::kViseFiles[0]), SmallVise},
+        {std::string(fc::kViseFiles[1]), LargeVise},
+    };
     return scenes;
 }
 

@@ -7,7 +7,7 @@
 namespace modelgen {
 
 struct Scene {
-    std::string file;  // .x file name inside the folder
+    std::string file;  // .x file name inside the folder, maybe in a sub-folder
     std::string (*text)();
 };
 

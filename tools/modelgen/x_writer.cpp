@@ -8,8 +8,14 @@ namespace {
 
 std::string number(float value) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6f", static_cast<double>(value));
-    return buffer;
+    std::snprintf(buffer, sizeof buffer, "%.4f", static_cast<double>(value));
+    // Trailing zeros only make the big models longer. One decimal stays: the
+    // importer takes a comma after a bare integer for a decimal comma.
+    std::string text(buffer);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.push_back('0');
+    if (text == "-0.0") text = "0.0";
+    return text;
 }
 
 }  // namespace

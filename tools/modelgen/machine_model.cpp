@@ -1,0 +1,316 @@
+// The vertical machining centre: bed, saddle and table, column with the
+// spindle head, disc magazine with its change arm, and the enclosure with
+// two sliding doors. Every frame the controller moves hangs directly below
+// the root, so that a write to one frame is that frame's whole displacement.
+#include "models.h"
+
+#include "frame_contract.h"
+#include "model_parts.h"
+#include "x_writer.h"
+
+#include <cmath>
+
+namespace modelgen {
+namespace {
+
+namespace fc = frame_contract;
+
+constexpr float kPi = 3.14159265f;
+
+// Heights and places (scene millimetres). The model is at the machine's home:
+// the table centred under the spindle, the spindle head at the top of its
+// travel.
+constexpr float kFloor = 0.0f;
+constexpr float kBedTop = 700.0f;
+constexpr float kSaddleY = 750.0f;            // saddle frame; it spans 705 to 805, its ways to 820
+constexpr float kTableTop = 900.0f;           // the worktable frame sits on the table surface
+constexpr float kSpindleY = 1500.0f;          // MainSpindle frame, Z home
+constexpr float kColumnFront = 350.0f;
+constexpr float kHeadBack = 300.0f;  // the Z screw runs between the head and the column
+constexpr float kEnclosureFront = -950.0f;
+constexpr float kDiscRadius = 340.0f;
+// The magazine lays a library tool (place ratio 1) out at the holder's length
+// offset from the disc centre; the pockets stand there, their numbers beside them.
+constexpr float kPocketRadius = fc::kHolderLengthOffset;
+// The change position is the lowest pocket. Tilted down there, its holder
+// hangs 90 below the pocket at the height of the spindle's holder.
+constexpr float kDiscX = -400.0f;
+constexpr float kDiscY = kSpindleY + fc::kSpindleMountY - fc::kPocketMountX + kPocketRadius;
+// The arm turns halfway between the spindle axis and the tilted pocket.
+constexpr float kArmX = kDiscX / 2.0f;
+constexpr float kArmY = kSpindleY + fc::kSpindleMountY - 42.0f;  // at the holders' flange
+
+// The table: a block with T-slot bars whose tops make the surface at y = 0.
+Shape TableShape() {
+    constexpr float halfX = 400.0f, halfZ = 225.0f, slot = 18.0f;
+    Shape table = Box({-halfX, -80, -halfZ}, {halfX, -14, halfZ});
+    const int bars = 5;
+    const float pitch = (2 * halfZ + slot) / bars;
+    for (int i = 0; i < bars; ++i) {
+        const float z0 = -halfZ + static_cast<float>(i) * pitch;
+        Append(table, Box({-halfX, -14, z0}, {halfX, 0, z0 + pitch - slot}), 0);
+    }
+    // Stops and the X screw's bearing blocks under the ends.
+    Append(table, Box({-halfX - 20, -80, -60}, {-halfX, -30, 60}), 0);
+    Append(table, Box({halfX, -80, -60}, {halfX + 20, -30, 60}), 0);
+    return table;
+}
+
+Shape SaddleShape() {
+    Shape saddle = Box({-320, -45, -260}, {320, 55, 260});
+    // X guideways on top, and the X screw between them.
+    for (const float z : {-170.0f, 170.0f}) Append(saddle, Box({-380, 55, z - 25}, {380, 70, z + 25}), 1);
+    Append(saddle, Placed(Screw(16, 3, 10, -360, 720, 16, 3), AlongX({0, 40, 0})), 1);
+    return saddle;
+}
+
+Shape BedShape() {
+    Shape bed = Box({-500, 150, -700}, {500, kBedTop, 600});
+    // Y guideways, and feet with levelling bolts at the corners.
+    for (const float x : {-250.0f, 250.0f}) Append(bed, Box({x - 30, kBedTop - 10, -680}, {x + 30, kBedTop + 5, 580}), 1);
+    for (const float x : {-460.0f, 460.0f}) {
+        for (const float z : {-660.0f, 560.0f}) {
+            Append(bed, Placed(Cylinder(35, 0, 150, 48), At({x, kFloor, z})), 1);
+            Append(bed, Placed(Frustum(22, 14, 150, 20, 6), At({x, kFloor, z})), 1);
+        }
+    }
+    return bed;
+}
+
+Shape ColumnShape() {
+    Shape column = Box({-350, kBedTop, kColumnFront}, {350, 2150, 800});
+    // Z guideways on the front and ribs on the sides.
+    for (const float x : {-230.0f, 230.0f}) Append(column, Box({x - 30, 1050, kColumnFront - 15}, {x + 30, 2140, kColumnFront}), 1);
+    for (int i = 0; i < 6; ++i) {
+        const float y = 900 + 200 * static_cast<float>(i);
+        Append(column, Box({-370, y, 400}, {-350, y + 40, 780}), 0);
+        Append(column, Box({350, y, 400}, {370, y + 40, 780}), 0);
+    }
+    return column;
+}
+
+// The head cover round the spindle with the motor on top, relative to the
+// spindle axis at the spindle frame's height.
+Shape HeadShape() {
+    Shape head = Box({-140, 0, -165}, {140, 450, kHeadBack});
+    // Motor with cooling fins, flange and terminal box.
+    Append(head, Placed(Cylinder(105, 0, 200, 256), At({0, 450, 0})), 1);
+    for (int i = 0; i < 72; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 72.0f;
+        Append(head, Placed(Box({100, 10, -2}, {122, 190, 2}), TurnedAboutY(a, {0, 450, 0})), 1);
+    }
+    Append(head, Placed(Cylinder(125, 0, 20, 128), At({0, 440, 0})), 0);
+    Append(head, Box({110, 550, -50}, {170, 640, 50}), 2);
+    // Nut housing round the Z screw.
+    Append(head, Box({-60, 300, kHeadBack}, {60, 400, kColumnFront}), 0);
+    return head;
+}
+
+// The spindle, its nose 147 below the frame, where the holder's taper ends.
+Shape SpindleShape() {
+    Shape spindle = Cylinder(70, -147, 147, 256);
+    Append(spindle, Placed(Tube(40, 78, 0, 8, 128), At({0, -150, 0})), 0);
+    // Drive keys on the nose.
+    Append(spindle, Box({-48, -157, -8}, {-36, -147, 8}), 0);
+    Append(spindle, Box({36, -157, -8}, {48, -147, 8}), 0);
+    return spindle;
+}
+
+// A flexible pipe of short segments from its base down to the nozzle.
+Shape CoolantPipe(Vec3 to) {
+    Shape pipe;
+    constexpr int segments = 24;
+    for (int i = 0; i < segments; ++i) {
+        const float t = static_cast<float>(i) / segments;
+        const Vec3 p{to.x * t, to.y * t, to.z * t};
+        Append(pipe, Placed(Cylinder(9, -4, 8, 32), At(p)), 0);
+        Append(pipe, Placed(Cylinder(7, 4, 4, 32), At(p)), 0);
+    }
+    return pipe;
+}
+
+// The disc with a boss for each pocket, turning about x through its centre.
+Shape DiscShape() {
+    Shape disc = Placed(Cylinder(kDiscRadius, -45, 55, 240), AlongX({0, 0, 0}));
+    Append(disc, Placed(Cylinder(70, 10, 40, 128), AlongX({0, 0, 0})), 1);
+    for (int i = 0; i < fc::kPocketCount; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / fc::kPocketCount;
+        const Vec3 at{0, kPocketRadius * std::cos(a), kPocketRadius * std::sin(a)};
+        Append(disc, Placed(Cylinder(30, -52, 7, 32), AlongX(at)), 1);
+        // Spokes between the hub and the rim.
+        if (i % 4 == 0) Append(disc, Placed(Box({-52, 70, -12}, {-45, kDiscRadius - 20, 12}), TurnedAboutX(a, {0, 0, 0})), 1);
+    }
+    return disc;
+}
+
+// A pocket in its own axes: local y is the scene's +x, where the holder's
+// taper lies 90 along -x from the pocket's origin.
+Shape PocketShape() {
+    Shape pocket = Tube(24, 34, -130, 45, 96);
+    Append(pocket, Cylinder(16, -85, 40, 64), 0);
+    return pocket;
+}
+
+// The change arm parked along z: a gripper at each end.
+Shape ArmShape() {
+    const float reach = -kArmX;
+    Shape arm = Box({-25, -15, -reach + 20}, {25, 15, reach - 20});
+    for (const float z : {-reach, reach}) {
+        Append(arm, Placed(Tube(34, 50, -15, 30, 96), At({0, 0, z})), 0);
+    }
+    return arm;
+}
+
+// A door: a frame round its window, in the door's own coordinates.
+Shape DoorShape(float halfWidth, float halfHeight, float windowHalfWidth, float windowHalfHeight,
+                float windowCentreY) {
+    const float wTop = windowCentreY + windowHalfHeight, wBottom = windowCentreY - windowHalfHeight;
+    Shape door = Box({-halfWidth, wTop, -7}, {halfWidth, halfHeight, 7});
+    Append(door, Box({-halfWidth, -halfHeight, -7}, {halfWidth, wBottom, 7}), 0);
+    Append(door, Box({-halfWidth, wBottom, -7}, {-windowHalfWidth, wTop, 7}), 0);
+    Append(door, Box({windowHalfWidth, wBottom, -7}, {halfWidth, wTop, 7}), 0);
+    return door;
+}
+
+Shape HandleShape() {
+    Shape handle = Cylinder(14, -200, 400, 64);
+    for (const float y : {-180.0f, 180.0f}) Append(handle, Placed(Cylinder(9, 0, 30, 32), AlongZ({0, y, 0})), 0);
+    return handle;
+}
+
+// The enclosure: back, sides with window openings, roof, and the front
+// panels round the door opening (x -600 to 600, y 250 to 1850).
+Shape EnclosureShape() {
+    Shape body = Box({-1150, 150, 880}, {1050, 2300, 900});
+    Append(body, Box({-1150, 2280, kEnclosureFront}, {1050, 2300, 900}), 0);
+    for (const float x : {-1150.0f, 1030.0f}) {
+        Append(body, Box({x, 150, kEnclosureFront}, {x + 20, 800, 900}), 0);
+        Append(body, Box({x, 1800, kEnclosureFront}, {x + 20, 2280, 900}), 0);
+        Append(body, Box({x, 800, kEnclosureFront}, {x + 20, 1800, -500}), 0);
+        Append(body, Box({x, 800, 500}, {x + 20, 1800, 900}), 0);
+    }
+    Append(body, Box({-1150, 150, kEnclosureFront}, {-600, 2280, kEnclosureFront + 10}), 0);
+    Append(body, Box({600, 150, kEnclosureFront}, {1050, 2280, kEnclosureFront + 10}), 0);
+    Append(body, Box({-600, 1850, kEnclosureFront}, {600, 2280, kEnclosureFront + 10}), 0);
+    Append(body, Box({-600, 150, kEnclosureFront}, {600, 250, kEnclosureFront + 10}), 0);
+    return body;
+}
+
+// The splash guard round the table's travel.
+Shape GuardShape() {
+    // Clear of the table and its way covers at either end of the X travel.
+    const float inner = 400 + fc::kTravelX / 2 + 180;
+    const float front = -260 - fc::kTravelY / 2 - 260;
+    Shape guard = Box({-inner - 20, 150, front}, {-inner, 1100, 600});
+    Append(guard, Box({inner, 150, front}, {inner + 20, 1100, 600}), 0);
+    Append(guard, Box({-inner - 20, 150, front - 20}, {inner + 20, 760, front}), 0);
+    return guard;
+}
+
+Shape AlarmLightShape() {
+    Shape lamp = Cylinder(12, 0, 60, 32);
+    Append(lamp, Cylinder(40, 60, 110, 64), 0);
+    Append(lamp, Cylinder(42, 170, 10, 64), 0);
+    return lamp;
+}
+
+// The holder's body in its own axes: taper up to y = 0 (inside the spindle),
+// flange with its groove, collet nose down to y = -80, pull stud on top.
+Shape HolderShape() {
+    Shape holder = Frustum(22, 14, -35, 35, 64);
+    Append(holder, Cylinder(32, -50, 6, 64), 0);
+    Append(holder, Frustum(26, 32, -44, 3, 64), 0);
+    Append(holder, Cylinder(32, -41, 6, 64), 0);
+    Append(holder, Frustum(24, 17, -80, 30, 64), 0);
+    Append(holder, Cylinder(7, 0, 12, 32), 0);
+    return holder;
+}
+
+}  // namespace
+
+std::string MachineModel() {
+    const Material iron = Paint("CastIron", 0.32f, 0.34f, 0.36f);
+    const Material steel = Paint("Steel", 0.72f, 0.73f, 0.76f);
+    const Material white = Paint("EnclosureWhite", 0.86f, 0.87f, 0.85f);
+    const Material blue = Paint("TrimBlue", 0.12f, 0.32f, 0.62f);
+    const Material black = Paint("Black", 0.08f, 0.08f, 0.09f);
+    const Material glass = Paint("Glass", 0.55f, 0.68f, 0.72f, 0.35f);
+    const Material amber = Paint("Amber", 0.95f, 0.62f, 0.1f);
+    const Material green = Paint("LampGreen", 0.15f, 0.75f, 0.2f);
+
+    XWriter x;
+    x.BeginFrameAt("Machine", 0, 0, 0);
+
+    // Fixed structure.
+    PartFrame(x, "Bottom", {0, 0, 0}, Box({-1150, kFloor, -960}, {1050, 150, 900}), {iron});
+    PartFrame(x, "Bed", {0, 0, 0}, BedShape(), {iron, steel});
+    PartFrame(x, "Column", {0, 0, 0}, ColumnShape(), {iron, steel});
+    // The Z screw reaches from the head's nut at the bottom of its travel to the column top.
+    constexpr float screwBottom = kSpindleY + 300 - fc::kTravelZ;
+    PartFrame(x, "ZScrew", {0, screwBottom, (kHeadBack + kColumnFront) / 2},
+              Screw(20, 3, 10, 0, 2140 - screwBottom, 32, 4), {steel});
+    PartFrame(x, "YScrew", {0, kBedTop - 20, 0}, Placed(Screw(18, 3, 10, -640, 1200, 16, 3), AlongZ({0, 0, 0})),
+              {steel});
+    PartFrame(x, "MagazineSupport", {kDiscX, kDiscY, 0},
+              Join({Placed(Cylinder(60, 10, 40, 96), AlongX({0, 0, 0})), Box({40, -80, -80}, {50, 80, 80})}),
+              {iron});
+    PartFrame(x, "ArmBracket", {kArmX, kArmY, 0},
+              Join({Placed(Cylinder(46, 130, 60, 96), At({0, 0, 0})), Box({-40, 160, 40}, {40, 190, kColumnFront})}),
+              {iron});
+
+    // Table (X and Y) and saddle (Y).
+    PartFrame(x, "Worktable", {0, kTableTop, 0}, TableShape(), {steel});
+    PartFrame(x, "base", {0, kSaddleY, 0}, SaddleShape(), {iron, steel});
+    PartFrame(x, "wt_1", {-560, 830, 0}, Box({-160, -10, -200}, {160, 10, 200}), {blue});
+    PartFrame(x, "wt_2", {560, 830, 0}, Box({-160, -10, -200}, {160, 10, 200}), {blue});
+    PartFrame(x, "wt_3", {0, 780, -300}, Box({-320, -20, -40}, {320, 20, 40}), {black});
+    PartFrame(x, "y_wt_1", {0, 722, -330}, Box({-300, -12, -70}, {300, 12, 70}), {blue});
+    PartFrame(x, "y_wt_2", {0, 706, -470}, Box({-290, -6, -70}, {290, 6, 70}), {blue});
+
+    // Spindle head (Z).
+    PartFrame(x, "MainSpindle", {0, kSpindleY, 0}, SpindleShape(), {steel});
+    PartFrame(x, "MainSpindleGuard", {0, kSpindleY, 0}, HeadShape(), {white, black, blue});
+    PartFrame(x, "coolant", {-120, kSpindleY + 20, -120}, CoolantPipe({60, -150, 60}), {black});
+    PartFrame(x, "coolantnozzle", {-60, kSpindleY - 130, -60}, Placed(Frustum(8, 3, -20, 20, 32), At({0, 0, 0})),
+              {amber});
+
+    // Magazine and change arm.
+    PartFrame(x, "ToolMagzine", {kDiscX, kDiscY, 0}, DiscShape(), {blue, steel});
+    {
+        // Pocket 1 at the top of the disc, turned so that a holder in it lies
+        // along the disc's axis with its tool towards -x.
+        const float m[16] = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, kDiscX, kDiscY + kPocketRadius, 0, 1};
+        x.BeginFrame("pocket", m);
+        x.AddMesh("pocketMesh", PocketShape(), {Paint("PocketGrey", 0.45f, 0.47f, 0.5f)});
+        x.EndFrame();
+    }
+    PartFrame(x, "Holder", {0, kSpindleY + fc::kSpindleMountY, 0}, HolderShape(), {Paint("HolderSteel", 0.6f, 0.6f, 0.64f)});
+    PartFrame(x, "Arm", {kArmX, kArmY, 0}, ArmShape(), {steel});
+    PartFrame(x, "ArmAxis", {kArmX, kArmY, 0}, Cylinder(38, 15, 115, 96), {iron});
+
+    // Doors: closed, sliding apart along x.
+    // In front of the front panels, so that they slide over them.
+    constexpr float doorY = 1050, doorHalfHeight = 800, kDoorZ = kEnclosureFront - 19;
+    PartFrame(x, "DoorLeft", {-300, doorY, kDoorZ}, DoorShape(300, doorHalfHeight, 200, 450, 150), {white});
+    PartFrame(x, "glasses1", {-300, doorY + 150, kDoorZ}, Box({-205, -455, -3}, {205, 455, 3}), {glass});
+    PartFrame(x, "KnobLeft", {-60, doorY, kDoorZ - 37}, HandleShape(), {black});
+    PartFrame(x, "DoorRight", {300, doorY, kDoorZ}, DoorShape(300, doorHalfHeight, 200, 450, 150), {white});
+    PartFrame(x, "glasses02", {300, doorY + 150, kDoorZ}, Box({-205, -455, -3}, {205, 455, 3}), {glass});
+    PartFrame(x, "KnobRight", {60, doorY, kDoorZ - 37}, HandleShape(), {black});
+
+    // Enclosure and what the scene draws itself.
+    PartFrame(x, "Body", {0, 0, 0}, EnclosureShape(), {white});
+    PartFrame(x, "Guard", {0, 0, 0}, GuardShape(), {Paint("GuardGrey", 0.6f, 0.62f, 0.64f)});
+    PartFrame(x, "bigglasses1", {-1140, 1300, 0}, Box({-4, -500, -500}, {4, 500, 500}), {glass});
+    PartFrame(x, "bigglasses2", {1040, 1300, 0}, Box({-4, -500, -500}, {4, 500, 500}), {glass});
+    PartFrame(x, "Background", {0, 1200, 878}, Box({-1120, -1000, -2}, {1020, 1060, 0}), {Paint("Backdrop", 0.3f, 0.4f, 0.52f)});
+    PartFrame(x, "logo", {0, 2060, kEnclosureFront - 1}, Box({-300, -50, -2}, {300, 50, 0}), {blue});
+    PartFrame(x, "AlarmLight", {900, 2300, 700}, AlarmLightShape(), {green});
+    // The pendant hangs beside the rack with its front, which faces -x, outwards.
+    PartFrame(x, "HandleRack", {-1150, 1250, -700}, Box({-60, -20, -40}, {0, 20, 40}), {black});
+
+    x.EndFrame();
+    return x.Text();
+}
+
+}  // namespace modelgen
