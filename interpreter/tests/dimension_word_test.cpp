@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 
 namespace {
 
@@ -185,6 +186,55 @@ TEST(CoordTest, CopyKeepsWordClassesAndGaps)
     assigned.Word(0)->SetProgrammedInUnits(2);
     EXPECT_DOUBLE_EQ(assigned.ProgrammedAt(0), 50.8);
     EXPECT_DOUBLE_EQ(source.ProgrammedAt(0), 25.4);
+}
+
+TEST(CoordTest, WordsAtTheirInitialStateArePresentAndWritable)
+{
+    // Words an instruction carries only in case a block gives them: each
+    // class, a negative zero (not the initial state), and words written
+    // through Word() one after the other, so that their storage grows.
+    CGCCoord coord(8);
+    coord.SetWord(0, CGCDimWordMM(0.0, 1));
+    coord.SetWord(1, CGCDimWordInch(0.0));
+    coord.SetWord(2, CGCDimWordMM(-0.0, 1));
+    for (int i = 3; i < 8; ++i) coord.SetWord(i, CGCDimWordMM(0.0, 1));
+
+    ASSERT_NE(coord.ReadWord(1), nullptr);
+    EXPECT_TRUE(coord.ReadWord(1)->IsInch());
+    EXPECT_EQ(coord.ReadWord(1)->UnitCode(), 0);
+    EXPECT_FALSE(coord.ReadWord(0)->IsInch());
+    EXPECT_TRUE(std::signbit(coord.ProgrammedAt(2)));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(coord.Given(i)) << i;
+        EXPECT_TRUE(coord.Absolute(i)) << i;
+    }
+
+    const CGCCoord untouched(coord);
+    EXPECT_TRUE(untouched.SameWords(coord));
+    coord.SetProgrammedInUnits(1, 1.0);
+    EXPECT_DOUBLE_EQ(coord.ProgrammedAt(1), 25.4);  // still an inch word
+    for (int i = 3; i < 8; ++i) {
+        coord.Word(i)->SetProgrammed(i);
+        coord.MarkGiven(i);
+    }
+    for (int i = 3; i < 8; ++i) {
+        EXPECT_EQ(coord.ProgrammedAt(i), i) << i;
+        EXPECT_TRUE(coord.Given(i)) << i;
+        EXPECT_FALSE(untouched.Given(i)) << i;  // the copy keeps its own words
+    }
+    EXPECT_EQ(coord.ProgrammedAt(0), 0);
+    EXPECT_FALSE(untouched.SameWords(coord));
+
+    // A word written back to its initial state is the same word as before.
+    CGCCoord again(untouched);
+    again.Word(5)->SetProgrammed(0.0);
+    EXPECT_TRUE(again.SameWords(untouched));
+
+    coord.DeleteAxes();
+    EXPECT_EQ(coord.ReadWord(0), nullptr);
+    EXPECT_EQ(coord.ReadWord(1), nullptr);
+    EXPECT_EQ(coord.Word(2), nullptr);
+    EXPECT_EQ(coord.ProgrammedAt(7), 7);
 }
 
 }  // namespace

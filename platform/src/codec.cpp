@@ -2,7 +2,9 @@
 #include <platform/log.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iconv.h>
 
 namespace platform {
@@ -188,6 +190,60 @@ private:
     iconv_t cd_;
 };
 
+bool isAscii(std::string_view bytes)
+{
+    // Eight bytes at a time: programs are mostly megabytes of ASCII.
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < bytes.size(); ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+// Appends the line-end rule of program text for the character at i of text
+// (a CR or a NUL); the index of the last character it used.
+template <typename Text>
+std::size_t appendProgramSpecial(std::wstring& out, const Text& text, std::size_t i)
+{
+    // As the program editor cuts lines: CR LF, or a CR before anything
+    // but CR or LF; a CR before another CR or at the very end stays.
+    if (text[i] == '\0') {
+        out += static_cast<wchar_t>(kReplacement);
+        return i;
+    }
+    if (i + 1 < text.size() && text[i + 1] != '\r') {
+        if (text[i + 1] == '\n')
+            ++i;
+        out += L'\n';
+        return i;
+    }
+    out += L'\r';
+    return i;
+}
+
+// Program text made from characters of one kind (ASCII bytes, or wide
+// characters decoded before), each taken as it is but for CR and NUL.
+template <typename Text>
+std::wstring programText(const Text& source)
+{
+    std::wstring text;
+    text.reserve(source.size());
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const auto c = source[i];
+        if (c == '\r' || c == '\0')
+            i = appendProgramSpecial(text, source, i);
+        else
+            text += static_cast<wchar_t>(c);
+    }
+    return text;
+}
+
 }  // namespace
 
 bool isValidUtf8(std::string_view bytes)
@@ -272,22 +328,10 @@ std::string encodeAnsiText(std::wstring_view text)
 
 std::wstring decodeProgramText(std::string_view bytes)
 {
-    const std::wstring decoded = bytes.starts_with("\xFF\xFE") ? utf16leToWide(bytes) : decodeAnsiText(bytes);
-    std::wstring text;
-    text.reserve(decoded.size());
-    for (std::size_t i = 0; i < decoded.size(); ++i) {
-        const wchar_t c = decoded[i];
-        // As the program editor cuts lines: CR LF, or a CR before anything
-        // but CR or LF; a CR before another CR or at the very end stays.
-        if (c == L'\r' && i + 1 < decoded.size() && decoded[i + 1] != L'\r') {
-            if (decoded[i + 1] == L'\n')
-                ++i;
-            text += L'\n';
-        } else {
-            text += c == L'\0' ? static_cast<wchar_t>(kReplacement) : c;
-        }
-    }
-    return text;
+    // Plain ASCII needs no decoding (neither byte-order mark is ASCII).
+    if (isAscii(bytes))
+        return programText(bytes);
+    return programText(bytes.starts_with("\xFF\xFE") ? utf16leToWide(bytes) : decodeAnsiText(bytes));
 }
 
 std::wstring utf16leToWide(std::string_view bytes)

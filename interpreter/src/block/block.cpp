@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -48,7 +49,7 @@ bool IsCodeLetter(wchar_t c) {
 }
 
 // "#" followed by digits only.
-bool IsVariableText(const std::wstring& text) {
+bool IsVariableText(std::wstring_view text) {
     if (text.size() < 2 || text[0] != L'#') return false;
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (!std::iswdigit(text[i])) return false;
@@ -78,7 +79,8 @@ bool IsPolarRadiusWord(int slot, const CGCInstruction& instruction) {
 bool RefusedTooLargeNumber(const lomdrak::ExtractedWord& word, std::vector<std::wstring>& errors) {
     if (word.kind != lomdrak::WordKind::Plain || !IsTooLargeNumber(word.value)) return false;
     constexpr std::size_t kShown = 20;
-    const std::wstring shown = word.text.size() > kShown ? word.text.substr(0, kShown) + L"..." : word.text;
+    const std::wstring shown =
+        word.text.size() > kShown ? std::wstring(word.text.substr(0, kShown)) + L"..." : std::wstring(word.text);
     errors.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_NUMBER_TOOLARGE") + shown);
     return true;
 }
@@ -174,7 +176,7 @@ void CGCBlock::FinishScan(std::wstring& line, CGCInstruction** blockInstruction,
     CGCInstruction* move = *blockInstruction;
     if (move == nullptr || !IsStraightMoveKind(move->Kind())) return;
     const CGCCoord& words = move->Words();
-    if (words.Word(0) == nullptr || words.Word(1) == nullptr || words.Word(2) == nullptr || !words.NoAxisGiven()) {
+    if (words.ReadWord(0) == nullptr || words.ReadWord(1) == nullptr || words.ReadWord(2) == nullptr || !words.NoAxisGiven()) {
         return;
     }
     if (auto* straight = dynamic_cast<CGCInstructionLine*>(move)) {
@@ -191,7 +193,7 @@ int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction
         lomdrak::ExtractWord(line, static_cast<std::size_t>(position), program_->MacroRules());
     position = static_cast<int>(word.end) - 1;
     if (RefusedTooLargeNumber(word, errors_)) return kBlockStatementError;
-    const std::wstring letter = word.text.substr(0, 1);
+    const std::wstring letter(word.text.substr(0, 1));
 
     if (word.kind == lomdrak::WordKind::Keyword) {
         statementKind_ = word.statementKind;
@@ -210,7 +212,7 @@ int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction
                 return lomdrak::MacroParseEnd(line, number, *program_, errors_);
             }
             case kStatementNone:
-                errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR") + word.text +
+                errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR") + std::wstring(word.text) +
                                   lomdrak::LoadLanString(L"DLL_ALARM_ERROR_INVALIDINS"));
                 return kBlockStatementError;
             default:
@@ -241,12 +243,12 @@ int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction
     if (*blockInstruction != nullptr) {
         if (IsPolarRadiusWord(slot, **blockInstruction)) MovePolarCentre(**blockInstruction);
         (*blockInstruction)->SetWordFromText(slot, value, absolute_);
-        if (*blockInstruction == motion_) parseWords_->motion.push_back({slot, value});
+        if (*blockInstruction == motion_) parseWords_->motion.push_back({slot, std::move(value)});
         return kBlockNothing;
     }
     // Kept by letter: the plane is known only when the instruction is made
     // (a plane code may still follow in the block).
-    parseWords_->pending.push_back({slot, value});
+    parseWords_->pending.push_back({slot, std::move(value)});
     return kBlockNothing;
 }
 
@@ -258,11 +260,11 @@ int CGCBlock::ParseCodeWord(std::wstring& line, int& position, CGCInstruction** 
     if (RefusedTooLargeNumber(word, errors_)) return kBlockStatementError;
     switch (word.kind) {
         case lomdrak::WordKind::Plain:
-            return Dispatch(line, word.text, position, blockInstruction, current, currentAtStart);
+            return Dispatch(line, std::wstring(word.text), position, blockInstruction, current, currentAtStart);
         case lomdrak::WordKind::Expression: {
             // A code number taken from a variable: G#1 with #1 = 1 is G1.
-            const int n = LeadingNumber(std::wstring_view(word.value).substr(1));
-            std::wstring code = word.text.substr(0, 1);
+            const int n = LeadingNumber(word.value.substr(1));
+            std::wstring code(word.text.substr(0, 1));
             if (const std::optional<double> v = program_->Variable(n); v && !program_->VariableText(n).empty()) {
                 code += lomdrak::ExactNumberText(*v);
             }
@@ -272,7 +274,7 @@ int CGCBlock::ParseCodeWord(std::wstring& line, int& position, CGCInstruction** 
             statementKind_ = word.statementKind;
             if (word.statementKind == kStatementGoto) return RunGotoStatement(line);
             if (word.statementKind == kStatementNone) {
-                errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SYNTXERR") + word.text +
+                errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SYNTXERR") + std::wstring(word.text) +
                                   lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_IDRNOTFOUND"));
                 return kBlockStatementError;
             }
@@ -350,7 +352,7 @@ void CGCBlock::BuildPath(ToolPathElementArray& entry) {
         }
     }
     ErrorCallback error = lomdrak::Library().error.load();
-    if (error == nullptr) return;
+    if (error == nullptr || errors_.empty()) return;
     const std::wstring name = program_ != nullptr ? program_->Name() : std::wstring{};
     for (const std::wstring& text : errors_) {
         int lineIndex = lineIndex_;
@@ -403,12 +405,15 @@ CGCInstruction* CGCBlock::AddInstruction(std::unique_ptr<CGCInstruction> instruc
 void CGCBlock::ApplyPendingWords(CGCInstruction& instruction) {
     // The instruction maps each letter to its own plane's slot.
     if (parseWords_ == nullptr) return;
-    std::vector<PendingWord>& pending = parseWords_->pending;
+    PendingWords& pending = parseWords_->pending;
     for (const PendingWord& word : pending) {
         instruction.SetWordFromText(word.slot, word.value, absolute_);
         if (IsPolarRadiusWord(word.slot, instruction)) MovePolarCentre(instruction);
     }
-    if (&instruction == motion_) parseWords_->motion.insert(parseWords_->motion.end(), pending.begin(), pending.end());
+    if (&instruction == motion_) {
+        parseWords_->motion.insert(parseWords_->motion.end(), std::make_move_iterator(pending.begin()),
+                                   std::make_move_iterator(pending.end()));
+    }
     pending.clear();
 }
 
@@ -424,8 +429,9 @@ CGCInstruction* CGCBlock::WithdrawMotion() {
         break;
     }
     if (parseWords_ != nullptr) {
-        std::vector<PendingWord>& pending = parseWords_->pending;
-        pending.insert(pending.begin(), parseWords_->motion.begin(), parseWords_->motion.end());
+        PendingWords& pending = parseWords_->pending;
+        pending.insert(pending.begin(), std::make_move_iterator(parseWords_->motion.begin()),
+                       std::make_move_iterator(parseWords_->motion.end()));
         parseWords_->motion.clear();
     }
     return motion;

@@ -49,9 +49,11 @@ struct PendingWord {
 // The words of the line being parsed: those waiting for the block's
 // instruction and those written for its motion. They are needed only while
 // the line is parsed, so a block does not keep them.
+// A block rarely has more than a few: kept on the stack.
+using PendingWords = boost::container::small_vector<PendingWord, 4>;
 struct BlockParseWords {
-    std::vector<PendingWord> pending;
-    std::vector<PendingWord> motion;
+    PendingWords pending;
+    PendingWords motion;
 };
 
 class CGCBlock {

@@ -21,8 +21,8 @@ bool MovesNothing(const CGCInstruction& instruction) {
 
 bool HasNegativeDwell(const CGCInstruction& instruction) {
     const short kind = instruction.Kind();
-    if (kind == InstructionDwell) return instruction.Word(0) != nullptr && instruction.ProgrammedAt(0) < 0.0;
-    if (kind == InstructionCannedCycle) return instruction.Word(kSlotP) != nullptr && instruction.ProgrammedAt(kSlotP) < 0.0;
+    if (kind == InstructionDwell) return instruction.ReadWord(0) != nullptr && instruction.ProgrammedAt(0) < 0.0;
+    if (kind == InstructionCannedCycle) return instruction.ReadWord(kSlotP) != nullptr && instruction.ProgrammedAt(kSlotP) < 0.0;
     return false;
 }
 

@@ -315,7 +315,7 @@ int DispatchModal(DispatchContext& context) {
                 const bool metric = IsMetric(program);
                 const CGCInstruction* current = *context.current;
                 for (int slot = 0; slot < 3; ++slot) {
-                    const CGCDimWordMM* source = current != nullptr ? current->Word(slot) : nullptr;
+                    const CGCDimWordMM* source = current != nullptr ? current->ReadWord(slot) : nullptr;
                     std::unique_ptr<CGCDimWordMM> word;
                     if (block.Absolute() || source == nullptr) {
                         word = NewWord(!metric);

@@ -8,6 +8,8 @@
 
 #include <lomdrak/Lomdrak.h>
 
+#include <algorithm>
+
 namespace lomdrak {
 
 namespace {
@@ -24,7 +26,7 @@ struct WordPlan {
 const CGCDimWordMM* SourceWord(const CGCInstruction* current, int slot, short plane) {
     if (current == nullptr) return nullptr;
     const int sourceSlot = slot <= kSlotCentre2 ? MapSlotBetweenPlanes(slot, plane, current->Plane()) : slot;
-    return current->Word(sourceSlot);
+    return current->ReadWord(sourceSlot);
 }
 
 // A word of the plan: a copy of the current instruction's word, or a new
@@ -112,7 +114,10 @@ void AttachFamilyWords(CGCInstruction& instruction, WordFamily family, const CGC
             plan = metric ? &kReturnMetric : polar ? &kReturnInchPolar : &kReturnInch;
             break;
     }
-    instruction.Words().Reserve(static_cast<int>(plan->size()));
+    // Only copied words can need storage of their own: new ones start at
+    // their initial state.
+    const auto copied = std::count_if(plan->begin(), plan->end(), [](const WordPlan& word) { return word.copy; });
+    instruction.Words().Reserve(static_cast<int>(copied));
     for (const WordPlan& word : *plan) AttachPlannedWord(instruction, word, current, plane);
 }
 

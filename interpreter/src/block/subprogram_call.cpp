@@ -21,8 +21,8 @@ namespace {
 void CarryRotationOver(const CGCProgram& earlier, const CGCInstruction* scaling, CGCInstruction* rotation) {
     CGCInstruction* earlierRotation = earlier.GetModal(InstructionRotation);
     if (earlierRotation == nullptr) return;
-    if (earlierRotation->Word(kSlotRadius) != nullptr && rotation != nullptr &&
-        rotation->Word(kSlotRadius) != nullptr) {
+    if (earlierRotation->ReadWord(kSlotRadius) != nullptr && rotation != nullptr &&
+        rotation->ReadWord(kSlotRadius) != nullptr) {
         rotation->SetWordValue(kSlotRadius, earlierRotation->ProgrammedAt(kSlotRadius), true);
     }
     if (scaling != nullptr) {

@@ -47,14 +47,14 @@ ExtractedWord ExtractWord(std::wstring_view line, std::size_t letterPosition, co
     }
     if (i > letterPosition + 1) {
         word.kind = expression ? WordKind::Expression : WordKind::Plain;
-        word.text = std::wstring(line.substr(letterPosition, i - letterPosition));
-        word.value = std::wstring(line.substr(letterPosition + 1, i - letterPosition - 1));
+        word.text = line.substr(letterPosition, i - letterPosition);
+        word.value = line.substr(letterPosition + 1, i - letterPosition - 1);
         word.end = i;
         return word;
     }
     word.kind = WordKind::Keyword;
-    word.text = std::wstring(line.substr(letterPosition, 2));
-    std::wstring prefix = word.text;
+    word.text = line.substr(letterPosition, 2);
+    std::wstring prefix(word.text);
     for (wchar_t& c : prefix) c = static_cast<wchar_t>(std::towupper(c));
     word.statementKind = StatementKindOf(macroRules.FindByPrefix(prefix));
     word.end = line.size();

@@ -17,9 +17,10 @@ struct ExtractedWord {
     WordKind kind = WordKind::Plain;
     // Plain and expression words: the letter and its value. Keywords: the
     // letter and the character after it (as written), for error texts.
-    std::wstring text;
+    // Both are views into the line, valid while it is unchanged.
+    std::wstring_view text;
     // The value behind the letter (plain and expression words).
-    std::wstring value;
+    std::wstring_view value;
     // Keywords: the statement kind the macro rule table gives them.
     short statementKind = -1;
     // Index one past the word; the line's length for a keyword (the

@@ -1,6 +1,8 @@
 #include "dimension/coord.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -20,7 +22,26 @@ void CopyWordInto(void* place, const CGCDimWordMM& word)
     }
 }
 
+// Room for words after cells words: doubling while sets are small.
+int GrownCapacity(int cells, int limit) { return std::max(cells + 1, std::min(std::max(cells * 2, 4), limit)); }
+
+bool IsPositiveZero(double value) { return std::bit_cast<std::uint64_t>(value) == 0; }
+
+constinit const CGCDimWordMM kInitialMMWord(0.0, 1);
+constinit const CGCDimWordInch kInitialInchWord(0.0);
+
 }  // namespace
+
+std::uint8_t CGCCoord::InitialEntry(const CGCDimWordMM& word)
+{
+    if (!IsPositiveZero(word.Programmed()) || !IsPositiveZero(word.Actual()) || word.Given() || !word.Absolute() ||
+        word.Spare()) {
+        return kNoCell;
+    }
+    if (!word.IsInch() && word.UnitCode() == kInitialMMWord.UnitCode()) return kInitialMM;
+    if (word.IsInch() && word.UnitCode() == kInitialInchWord.UnitCode()) return kInitialInch;
+    return kNoCell;
+}
 
 CGCCoord::CGCCoord(int n) : count_(static_cast<std::uint16_t>(n > 0 ? std::min(n, kMaxIndex + 1) : 0)) {}
 
@@ -58,13 +79,10 @@ CGCCoord& CGCCoord::operator=(const CGCCoord& other)
     if (this == &other) return *this;
     CGCCoord copy;
     copy.count_ = other.count_;
-    int present = 0;
-    for (int i = 0; i < other.count_; ++i)
-        if (other.Word(i) != nullptr) ++present;
-    if (present > 0) {
-        copy.Rebuild(other.count_, present);
+    if (other.storage_ != nullptr) {
+        copy.Rebuild(other.count_, other.CellsInUse());
         for (int i = 0; i < other.count_; ++i)
-            if (const CGCDimWordMM* word = other.Word(i)) copy.SetWord(i, *word);
+            if (const CGCDimWordMM* word = other.ReadWord(i)) copy.SetWord(i, *word);
     }
     *this = std::move(copy);
     return *this;
@@ -75,18 +93,27 @@ CGCDimWordMM* CGCCoord::CellWord(int cell) const
     return std::launder(reinterpret_cast<CGCDimWordMM*>(Cells()[cell].bytes));
 }
 
-void CGCCoord::DestroyWords()
+int CGCCoord::CellsInUse() const
+{
+    if (storage_ == nullptr) return 0;
+    int cells = 0;
+    for (int i = 0; i < count_; ++i)
+        if (IsCell(Table()[i])) ++cells;
+    return cells;
+}
+
+void CGCCoord::DestroyWords() const
 {
     if (storage_ == nullptr) return;
     for (int i = 0; i < count_; ++i)
-        if (Table()[i] != kNoCell) CellWord(Table()[i])->~CGCDimWordMM();
+        if (IsCell(Table()[i])) CellWord(Table()[i])->~CGCDimWordMM();
     delete[] storage_;
     storage_ = nullptr;
     used_ = 0;
     capacity_ = 0;
 }
 
-void CGCCoord::Rebuild(int count, int capacity)
+void CGCCoord::Rebuild(int count, int capacity) const
 {
     const int tableCells = TableCellsFor(count);
     Cell* storage = new Cell[static_cast<std::size_t>(tableCells + capacity)];
@@ -95,8 +122,12 @@ void CGCCoord::Rebuild(int count, int capacity)
     int used = 0;
     if (storage_ != nullptr) {
         for (int i = 0; i < count_ && i < count; ++i) {
-            if (Table()[i] == kNoCell) continue;
-            CopyWordInto(storage[tableCells + used].bytes, *CellWord(Table()[i]));
+            const std::uint8_t entry = Table()[i];
+            if (!IsCell(entry)) {
+                table[i] = entry;
+                continue;
+            }
+            CopyWordInto(storage[tableCells + used].bytes, *CellWord(entry));
             table[i] = static_cast<std::uint8_t>(used++);
         }
     }
@@ -109,7 +140,7 @@ void CGCCoord::Rebuild(int count, int capacity)
 
 void CGCCoord::Reserve(int words)
 {
-    words = std::min(words, static_cast<int>(kNoCell));
+    words = std::min(words, kMaxCells);
     if (words > capacity_) Rebuild(count_, words);
 }
 
@@ -117,8 +148,8 @@ bool CGCCoord::SameWords(const CGCCoord& other) const
 {
     if (count_ != other.count_) return false;
     for (int i = 0; i < count_; ++i) {
-        const CGCDimWordMM* a = Word(i);
-        const CGCDimWordMM* b = other.Word(i);
+        const CGCDimWordMM* a = ReadWord(i);
+        const CGCDimWordMM* b = other.ReadWord(i);
         if (a == nullptr || b == nullptr) {
             if (a != b) return false;
             continue;
@@ -128,11 +159,33 @@ bool CGCCoord::SameWords(const CGCCoord& other) const
     return true;
 }
 
+const CGCDimWordMM* CGCCoord::ReadWord(int index) const
+{
+    if (index < 0 || index >= count_ || storage_ == nullptr) return nullptr;
+    switch (const std::uint8_t entry = Table()[index]) {
+        case kNoCell: return nullptr;
+        case kInitialMM: return &kInitialMMWord;
+        case kInitialInch: return &kInitialInchWord;
+        default: return CellWord(entry);
+    }
+}
+
 CGCDimWordMM* CGCCoord::Word(int index) const
 {
     if (index < 0 || index >= count_ || storage_ == nullptr) return nullptr;
-    const std::uint8_t cell = Table()[index];
-    return cell == kNoCell ? nullptr : CellWord(cell);
+    const std::uint8_t entry = Table()[index];
+    if (entry == kNoCell) return nullptr;
+    return IsCell(entry) ? CellWord(entry) : GiveCell(index);
+}
+
+CGCDimWordMM* CGCCoord::GiveCell(int index) const
+{
+    const CGCDimWordMM& initial = *ReadWord(index);
+    if (used_ >= capacity_) Rebuild(count_, GrownCapacity(CellsInUse(), kMaxCells));
+    if (used_ >= capacity_) return nullptr;  // every cell number taken
+    CopyWordInto(Cells()[used_].bytes, initial);
+    Table()[index] = static_cast<std::uint8_t>(used_++);
+    return CellWord(Table()[index]);
 }
 
 VECTOR3D CGCCoord::Actual3() const { return {ActualAt(0), ActualAt(1), ActualAt(2)}; }
@@ -145,13 +198,13 @@ VECTOR3D CGCCoord::Offsets3OrZero() const { return {ProgrammedAt(3), ProgrammedA
 
 double CGCCoord::ProgrammedAt(int index) const
 {
-    const CGCDimWordMM* word = Word(index);
+    const CGCDimWordMM* word = ReadWord(index);
     return word ? word->Programmed() : 0.0;
 }
 
 double CGCCoord::ActualAt(int index) const
 {
-    const CGCDimWordMM* word = Word(index);
+    const CGCDimWordMM* word = ReadWord(index);
     return word ? word->Actual() : 0.0;
 }
 
@@ -188,8 +241,9 @@ void CGCCoord::SetProgrammedInUnits(int index, double value)
 void CGCCoord::SetWord(int index, std::unique_ptr<CGCDimWordMM> word)
 {
     if (word == nullptr) {
-        if (CGCDimWordMM* old = Word(index)) {
-            old->~CGCDimWordMM();
+        if (index >= 0 && index < count_ && storage_ != nullptr) {
+            const std::uint8_t entry = Table()[index];
+            if (IsCell(entry)) CellWord(entry)->~CGCDimWordMM();
             Table()[index] = kNoCell;
         } else if (index >= count_ && index <= kMaxIndex) {
             Rebuild(index + 1, capacity_);
@@ -212,18 +266,24 @@ void CGCCoord::SetWord(int index, const CGCDimWordMM& word)
         copy->~CGCDimWordMM();
         return;
     }
-    if (CGCDimWordMM* old = Word(index)) {
+    const std::uint8_t initial = InitialEntry(word);
+    if (index < count_ && storage_ != nullptr && IsCell(Table()[index])) {
+        CGCDimWordMM* old = CellWord(Table()[index]);
         old->~CGCDimWordMM();
         CopyWordInto(old, word);
         return;
     }
-    if (index >= count_ || used_ >= capacity_) {
-        int present = 0;
-        for (int i = 0; i < count_; ++i)
-            if (Word(i) != nullptr) ++present;
-        const int wanted = std::max(present + 1, std::min(std::max(present * 2, 4), static_cast<int>(kNoCell)));
-        Rebuild(std::max<int>(count_, index + 1), std::max<int>(wanted, used_ >= capacity_ ? 0 : capacity_));
+    const bool needsCell = initial == kNoCell;
+    const bool full = used_ >= capacity_;
+    if (index >= count_ || storage_ == nullptr || (needsCell && full)) {
+        Rebuild(std::max<int>(count_, index + 1),
+                needsCell && full ? GrownCapacity(CellsInUse(), kMaxCells) : capacity_);
     }
+    if (!needsCell) {
+        Table()[index] = initial;
+        return;
+    }
+    if (used_ >= capacity_) return;  // every cell number taken
     CopyWordInto(Cells()[used_].bytes, word);
     Table()[index] = static_cast<std::uint8_t>(used_++);
 }
@@ -242,13 +302,13 @@ void CGCCoord::MarkGiven(int index)
 
 bool CGCCoord::Given(int index) const
 {
-    const CGCDimWordMM* word = Word(index);
+    const CGCDimWordMM* word = ReadWord(index);
     return word && word->Given();
 }
 
 bool CGCCoord::Absolute(int index) const
 {
-    const CGCDimWordMM* word = Word(index);
+    const CGCDimWordMM* word = ReadWord(index);
     return word && word->Absolute();
 }
 

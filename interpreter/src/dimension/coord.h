@@ -3,7 +3,10 @@
 // address value the code rules give the letter: 0 to 2 the axes, 3 to 5 the
 // centre offsets, 6 the radius, further numbers for other address words).
 // An empty entry is a word the instruction does not carry: it reads as 0 and
-// ignores writes.
+// ignores writes. A present word still at its initial state (0, not given,
+// absolute) takes no storage until something writes to it, so the many
+// words an instruction carries only in case a block gives them cost
+// nothing.
 #include "dimension/dim_word.h"
 #include "lomdrak/path_types.h"
 
@@ -49,7 +52,11 @@ public:
     // does not grow the storage each time.
     void Reserve(int words);
     // The word, or null when it is absent or the index is beyond the array.
+    // The word is handed out for writing: one kept without storage gets its
+    // own now, which may move the other words of this set.
     CGCDimWordMM* Word(int index) const;
+    // The same word for reading only, without giving it storage.
+    const CGCDimWordMM* ReadWord(int index) const;
 
     void Assign(int index, double value, double base, bool absolute);
     // None of words 0, 1, 2 is given.
@@ -77,7 +84,16 @@ private:
     struct alignas(CGCDimWordMM) Cell {
         unsigned char bytes[sizeof(CGCDimWordMM)];
     };
+    // Table entries that are not cell numbers: no word, and a word at its
+    // initial state, of either class, kept without a cell.
     static constexpr std::uint8_t kNoCell = 0xFF;
+    static constexpr std::uint8_t kInitialMM = 0xFE;
+    static constexpr std::uint8_t kInitialInch = 0xFD;
+    static constexpr int kMaxCells = 0xFD;
+    static bool IsCell(std::uint8_t entry) { return entry < kMaxCells; }
+    // The table entry that keeps the word without a cell, or kNoCell when
+    // the word needs one.
+    static std::uint8_t InitialEntry(const CGCDimWordMM& word);
 
     int TableCells() const { return TableCellsFor(count_); }
     static int TableCellsFor(int count) {
@@ -86,13 +102,18 @@ private:
     std::uint8_t* Table() const { return reinterpret_cast<std::uint8_t*>(storage_); }
     Cell* Cells() const { return storage_ + TableCells(); }
     CGCDimWordMM* CellWord(int cell) const;
+    int CellsInUse() const;
     // New storage for count indices and room for capacity words; the
-    // present words move into it, in index order.
-    void Rebuild(int count, int capacity);
-    void DestroyWords();
+    // words with cells move into it, in index order.
+    void Rebuild(int count, int capacity) const;
+    // A cell for the word at the index, kept so far without one.
+    CGCDimWordMM* GiveCell(int index) const;
+    void DestroyWords() const;
 
-    Cell* storage_ = nullptr;
-    std::uint16_t count_ = 0;
-    std::uint16_t used_ = 0;      // cells taken, holes of removed words included
-    std::uint16_t capacity_ = 0;  // cells for words
+    // Mutable: a word handed out for writing gets its cell from a const
+    // set, which does not change any value the set reads.
+    mutable Cell* storage_ = nullptr;
+    mutable std::uint16_t count_ = 0;
+    mutable std::uint16_t used_ = 0;      // cells taken, holes of removed words included
+    mutable std::uint16_t capacity_ = 0;  // cells for words
 };

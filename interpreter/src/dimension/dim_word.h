@@ -16,7 +16,7 @@ public:
     // Programmed 0, actual 0, unit code 1, not given, absolute.
     CGCDimWordMM() = default;
     // Programmed and actual both value; not given, absolute.
-    CGCDimWordMM(double value, short unitCode) : programmed_(value), actual_(value), unitCode_(unitCode) {}
+    constexpr CGCDimWordMM(double value, short unitCode) : programmed_(value), actual_(value), unitCode_(unitCode) {}
     CGCDimWordMM(const CGCDimWordMM&) = default;
     CGCDimWordMM& operator=(const CGCDimWordMM&) = default;
     ~CGCDimWordMM() = default;
@@ -77,6 +77,6 @@ class CGCDimWordInch : public CGCDimWordMM {
 public:
     CGCDimWordInch() { inch_ = true; }
     // The value is stored as given (millimetres), with unit code 0.
-    explicit CGCDimWordInch(double value) : CGCDimWordMM(value, 0) { inch_ = true; }
+    explicit constexpr CGCDimWordInch(double value) : CGCDimWordMM(value, 0) { inch_ = true; }
     explicit CGCDimWordInch(const CGCDimWordMM& other) : CGCDimWordMM(other) { inch_ = true; }
 };

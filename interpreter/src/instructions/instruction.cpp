@@ -79,14 +79,15 @@ void CGCInstruction::AttachWord(int slot, std::unique_ptr<CGCDimWordMM> word, bo
 
 void CGCInstruction::AttachWordCopy(int slot, const CGCDimWordMM& word, bool given) {
     if (slot < 0) return;
-    words_.SetWord(slot, word);
-    if (CGCDimWordMM* stored = words_.Word(slot)) {
-        if (given) {
-            stored->MarkGiven();
-        } else {
-            stored->ClearGiven();
-        }
+    // Marked before it is stored, so that a word still at its initial
+    // state is kept without storage.
+    CGCDimWordMM copy(word);
+    if (given) {
+        copy.MarkGiven();
+    } else {
+        copy.ClearGiven();
     }
+    words_.SetWord(slot, copy);
 }
 
 void CGCInstruction::AppendToElement(ToolPathElement& element) {
@@ -245,7 +246,7 @@ CGCCoord CGCInstruction::WordsInPlane(short plane) const {
     for (int slot = 0; slot < movable; ++slot) {
         const int source = MapSlotBetweenPlanes(slot, plane, own);
         if (source == slot) continue;
-        const CGCDimWordMM* word = words_.Word(source);
+        const CGCDimWordMM* word = words_.ReadWord(source);
         words.SetWord(slot, word != nullptr ? word->Clone() : nullptr);
     }
     return words;

@@ -104,6 +104,7 @@ public:
     CGCCoord& Words() { return words_; }
     const CGCCoord& Words() const { return words_; }
     CGCDimWordMM* Word(int slot) const { return words_.Word(slot); }
+    const CGCDimWordMM* ReadWord(int slot) const { return words_.ReadWord(slot); }
     double ProgrammedAt(int slot) const { return words_.ProgrammedAt(slot); }
     double ActualAt(int slot) const { return words_.ActualAt(slot); }
     void SetProgrammedAt(int slot, double value) { words_.SetProgrammedAt(slot, value); }

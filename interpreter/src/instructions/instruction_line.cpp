@@ -87,14 +87,15 @@ void CGCInstructionLine::Compute() {
             words_.SetActual3(endActual);
             words_.SetProgrammed3(endProgrammed);
         }
+        extras.computedEnd = EndPoint();
     }
-    computedEnd_ = EndPoint();
+    computedEndInExtras_ = modalCall != nullptr;
     computed_ = true;
 }
 
 void CGCInstructionLine::BeginPathBuild() {
     if (computed_) {
-        words_.SetActual3(computedEnd_);
+        words_.SetActual3(computedEndInExtras_ ? extras_->computedEnd : computedCorner_);
         corner_ = computedCorner_;
     } else {
         // A move whose block ended on an error before it could compute.

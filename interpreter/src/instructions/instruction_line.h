@@ -57,12 +57,20 @@ private:
     struct Extras {
         PathStyle style;
         VECTOR3D compensatedEnd;
+        // Where the compute pass left the end point after a repeated macro
+        // call moved it; without one it is the computed corner.
+        VECTOR3D computedEnd;
         CGCCoord startSet;
         std::unique_ptr<CGCInstruction> macroCall;
         std::unique_ptr<CGCInstruction> macroPredecessor;
     };
     Extras& MutableExtras();
 
+    // First, so that they fill the space the base class leaves at its end.
+    bool computed_ = false;
+    bool elementCompensated_ = false;
+    bool holdPosition_ = false;
+    bool computedEndInExtras_ = false;
     // One of the two move styles, or the style in the extras.
     const PathStyle* style_ = &kLinearMoveStyle;
     std::unique_ptr<Extras> extras_;
@@ -70,12 +78,9 @@ private:
     // The element of the last path build: the compensated one, or else the
     // move's own.
     ToolPathElement* element_ = nullptr;
-    // Where the compute pass left the corner and the end point.
+    // Where the compute pass left the corner (and, without a repeated
+    // macro call, the end point).
     VECTOR3D computedCorner_;
-    VECTOR3D computedEnd_;
-    bool computed_ = false;
-    bool elementCompensated_ = false;
-    bool holdPosition_ = false;
 };
 
 class CGCInstructionLineRapidTraverse : public CGCInstructionLine {

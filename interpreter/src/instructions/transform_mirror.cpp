@@ -25,7 +25,7 @@ VECTOR3D CGCTransformMirror::AxisSigns(short plane) const {
     const CGCInstruction* mirror = Defining();
     if (mirror == nullptr) return signs;
     for (int i = 0; i < 3; ++i) {
-        const CGCDimWordMM* word = mirror->Word(MachineAxis(i, plane));
+        const CGCDimWordMM* word = mirror->ReadWord(MachineAxis(i, plane));
         if (word != nullptr && word->Given()) signs[i] = -1.0;
     }
     return signs;

@@ -62,10 +62,10 @@ void CGCTransformRefPoint::Apply(CGCInstruction& target, VECTOR3D& point, const 
     for (int i = 0; i < 2; ++i) point[i] = words.Given(i) ? point[i] + offset[i] : prev[i];
 
     if (target.Kind() == InstructionCannedCycle) {
-        if (CGCDimWordMM* r = target.Word(kSlotRadius); r != nullptr && r->Given()) {
-            r->SetActual(r->Programmed() + (r->Absolute() ? offset.z : prev.z));
+        if (const CGCDimWordMM* r = target.ReadWord(kSlotRadius); r != nullptr && r->Given()) {
+            target.SetActualAt(kSlotRadius, r->Programmed() + (r->Absolute() ? offset.z : prev.z));
         }
-        const CGCDimWordMM* z = target.Word(2);
+        const CGCDimWordMM* z = target.ReadWord(2);
         if (z != nullptr && !z->Absolute()) {
             const double initialLevel = program != nullptr ? program->CycleInitialLevel() : 0.0;
             point.z = target.ProgrammedAt(kSlotRadius) + initialLevel + point.z;

@@ -42,13 +42,13 @@ void CGCTransformScale::Apply(CGCInstruction& target, VECTOR3D& point, const CGC
     }
     for (int i = 0; i < 3; ++i) point[i] = centre[i] + factors[i] * (point[i] - centre[i]);
 
-    CGCDimWordMM* radius = target.Word(kSlotRadius);
+    const CGCDimWordMM* radius = target.ReadWord(kSlotRadius);
     if (radius == nullptr) return;
     if (radius->Given()) {
         // The sign of R chooses the longer or shorter arc: only its size
         // scales.
         const double f = uniform ? factors[0] : std::max(std::fabs(factors[0]), std::fabs(factors[1]));
-        radius->SetActual(radius->Programmed() * std::fabs(f));
+        target.SetActualAt(kSlotRadius, radius->Programmed() * std::fabs(f));
         return;
     }
     if (target.Words().Count() > kSlotRadius + 1) return;  // only arcs carry scaled centre offsets

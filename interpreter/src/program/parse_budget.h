@@ -19,13 +19,16 @@
 inline constexpr long kDefaultRepeatedBlockLimit = 1000000;
 // The size the instructions and called programs of one parse may reach, and
 // the path points its path may have: together the memory bound. A loop-free
-// program of a little more than a million plain feeds fits.
+// program of a little more than a million plain feeds (1.2 million) fits.
 inline constexpr long kDefaultSizeLimit = 24000000;
 inline constexpr long kDefaultPathPointLimit = 8000000;
 // What an instruction with its share of its block, an arc (which carries its
 // geometry besides) and a called program (with its own block pool, variables
-// and text) cost, in units of about one path point's memory.
-inline constexpr long kInstructionSize = 16;
+// and text) cost, in units of about one path point's memory (32 bytes). A
+// plain feed with its block and line holds about 490 bytes, a canned-cycle
+// move with its share of the cycle about 620: the instruction's weight is
+// the larger.
+inline constexpr long kInstructionSize = 20;
 inline constexpr long kArcSize = 128;
 inline constexpr long kCalledProgramSize = 512;
 

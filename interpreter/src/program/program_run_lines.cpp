@@ -64,11 +64,13 @@ void CGCProgram::RunLines(int startLine, ProgramLineSource& lines, CGCInstructio
     CGCBlock* previous = blocks_.empty() ? nullptr : blocks_.back();
     if (current != nullptr && *current != nullptr && (*current)->Owner() != nullptr) previous = (*current)->Owner();
 
+    // One buffer for every line: its room is reused from line to line.
+    std::wstring line;
     for (int i = first; i < count; ++i) {
         if (abort.load() || BlockBudgetExhausted()) return;
         CGCBlock* block = MakeLineBlock(lines, i, previous);
         if (block == nullptr) return;
-        std::wstring line(lines.Line(i));
+        line.assign(lines.Line(i));
         if (IsSkippedLine(line)) {
             AddBlock(block);
             continue;
