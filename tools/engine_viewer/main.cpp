@@ -1,8 +1,10 @@
 // engine_viewer: draws a test scene through the engine's OpenGL device on an
-// offscreen surface and saves the last frame. Prints "renderer: <name>",
-// then one line per frame and the screenshot's name.
+// offscreen surface (or a model in a render window) and saves the last
+// frame. Prints "renderer: <name>", then one line per frame and the
+// screenshot's name (the model scene then one line per click).
 #include "frame_loop.h"
 #include "lit_triangle_scene.h"
+#include "model_scene.h"
 #include "text_scene.h"
 #include "tree_scene.h"
 #include "viewer_options.h"
@@ -78,5 +80,6 @@ int main(int argc, char** argv) {
     // The GUI application stays to the end: its display keeps the GL driver loaded.
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
+    if (options->scene == "model") return engine_viewer::RunModelScene(*options);
     return options->scene == "tree" ? engine_viewer::RunTreeScene(*options) : run(*options);
 }

@@ -1,6 +1,6 @@
 #include "tree_scene.h"
 
-#include "screenshot.h"
+#include "counted_model.h"
 
 #include "../modelgen/x_writer.h"
 
@@ -9,44 +9,14 @@
 #include <engine/machine_model.h>
 #include <engine/render_surface.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <thread>
 #include <unistd.h>
 
 namespace engine_viewer {
 namespace {
-
-// Frames drawn by the redraw thread; the last one is read back there.
-class CountedModel : public CMachineModel {
-public:
-    explicit CountedModel(unsigned frames) : wanted_(frames) {}
-
-    void Render() override {
-        CMachineModel::Render();
-        if (IsDeviceLost() || done) return;
-        auto* device = static_cast<GlDevice*>(GetDevice());
-        if (drawn_ == 0) std::printf("renderer: %s\n", device->RendererName().c_str());
-        std::printf("frame %u\n", ++drawn_);
-        if (drawn_ == wanted_) {
-            pixels = device->ReadPixels(&width, &height);
-            done = true;
-        }
-    }
-
-    std::atomic<bool> done{false};
-    std::vector<std::uint32_t> pixels;  // written before done is set
-    UINT width = 0;
-    UINT height = 0;
-
-private:
-    const unsigned wanted_;
-    unsigned drawn_ = 0;
-};
 
 modelgen::Material colour(const char* name, float r, float g, float b) {
     return {name, {r, g, b, 1.0f}, 20.0f, {0.3f, 0.3f, 0.3f}, {0.0f, 0.0f, 0.0f}, {}};
@@ -102,45 +72,16 @@ int RunTreeScene(const Options& options) {
             UnregisterSurface(treeWindow());
             return 1;
         }
-        // The host's way: a perspective main camera at its radius, an orthographic one last for 2D.
-        model.CreateCamera(D3DXVECTOR3(0, 0, -50), D3DXVECTOR3(0, 0, 0), D3DXVECTOR3(0, 1, 0), 1.0f, 3000.0f, false,
-                           0, 0);
-        model.CreateCamera(D3DXVECTOR3(0, 0, -100), D3DXVECTOR3(0, 0, 0), D3DXVECTOR3(0, 1, 0), 1.0f, 3000.0f, true,
-                           0, 0);
-        model.m_Camera.SetRadius(0);
-        D3DLIGHT9 light;
-        light.Type = D3DLIGHT_DIRECTIONAL;
-        light.Diffuse = D3DCOLORVALUE{1.0f, 1.0f, 1.0f, 1.0f};
-        light.Ambient = D3DCOLORVALUE{0.3f, 0.3f, 0.3f, 1.0f};
-        light.Direction = D3DXVECTOR3(0.3f, -0.6f, 1.0f);
-        model.CreateLight(light);
-        model.ShowFPS(true);
-        model.CreateCoord(L"X", L"Y", L"Z");
-        model.SetFPSPos();
-        model.SetCoordPos(static_cast<int>(options.width) - 60, static_cast<int>(options.height) - 45, -100.0f);
+        SetUpHostView(model, D3DXVECTOR3(0, 0, -50), D3DXVECTOR3(0, 0, 0));
         {
             std::lock_guard lock(*model.GetMutex());
             CMeshInfo* machine = model.InsertChildMesh(nullptr, machineFile.wstring().c_str(), L"machine", true, false);
             model.InsertChildMesh(machine, tableFile.wstring().c_str(), L"table", true, false);
         }
         model.StartEngine();
-        // The redraw thread draws; a device that never draws ends the wait.
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!model.done && std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const bool drawn = model.WaitForLastFrame(nullptr);
         model.QuitEngine();
-        if (!model.done) {
-            std::fprintf(stderr, "engine_viewer: the device cannot draw\n");
-            status = 1;
-        } else if (!options.screenshot.empty()) {
-            std::string error;
-            if (saveScreenshot(options.screenshot, model.pixels, model.width, model.height, error)) {
-                std::printf("screenshot: %s\n", options.screenshot.c_str());
-            } else {
-                std::fprintf(stderr, "engine_viewer: %s\n", error.c_str());
-                status = 1;
-            }
-        }
+        status = drawn ? model.SaveLastFrame(options) : 1;
     }
     UnregisterSurface(treeWindow());
     return status;

@@ -18,16 +18,29 @@ bool parseFloats(const std::string& text, float* out, int count) {
     return in.peek() == std::char_traits<char>::eof();
 }
 
-bool parseSize(const std::string& text, unsigned& width, unsigned& height) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) return false;
+// Two whole numbers around separator, each within [low, high].
+bool parseIntPair(const std::string& text, char separator, long low, long high, long& first, long& second) {
+    const auto at = text.find(separator);
+    if (at == std::string::npos || at == 0 || at + 1 == text.size()) return false;
     char* end = nullptr;
-    const long w = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + x) return false;
-    const long h = std::strtol(text.c_str() + x + 1, &end, 10);
-    if (*end || w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+    first = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + at) return false;
+    second = std::strtol(text.c_str() + at + 1, &end, 10);
+    return !*end && first >= low && first <= high && second >= low && second <= high;
+}
+
+bool parseSize(const std::string& text, unsigned& width, unsigned& height) {
+    long w = 0, h = 0;
+    if (!parseIntPair(text, 'x', 1, 16384, w, h)) return false;
     width = static_cast<unsigned>(w);
     height = static_cast<unsigned>(h);
+    return true;
+}
+
+bool parseClick(const std::string& text, std::pair<int, int>& click) {
+    long x = 0, y = 0;
+    if (!parseIntPair(text, ',', -32768, 32767, x, y)) return false;
+    click = {static_cast<int>(x), static_cast<int>(y)};
     return true;
 }
 
@@ -36,7 +49,8 @@ bool parseSize(const std::string& text, unsigned& width, unsigned& height) {
 const char* usage() {
     return "usage: engine_viewer --scene lit-triangle|tree [--light-dir X,Y,Z] [--diffuse R,G,B] [--size WxH] "
            "--frames N [--screenshot FILE.png|FILE.ppm]\n"
-           "       engine_viewer --scene text --text STRING [--size WxH] --frames N [--screenshot FILE]";
+           "       engine_viewer --scene text --text STRING [--size WxH] --frames N [--screenshot FILE]\n"
+           "       engine_viewer --model FILE.x [--size WxH] [--frames N [--screenshot FILE] [--click X,Y]...]";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -79,8 +93,18 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.frames = static_cast<unsigned>(frames);
+            options.framesGiven = true;
         } else if (name == "--text") {
             options.text = platform::utf8ToWide(value);
+        } else if (name == "--model") {
+            options.model = value;
+        } else if (name == "--click") {
+            std::pair<int, int> click;
+            if (!parseClick(value, click)) {
+                error = "bad --click: " + value;
+                return std::nullopt;
+            }
+            options.clicks.push_back(click);
         } else if (name == "--screenshot") {
             options.screenshot = value;
         } else {
@@ -90,6 +114,23 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     if (options.scene == "text") {
         // The text scene is laid out for the program's usual view.
+        if (!sized) {
+            options.width = 800;
+            options.height = 600;
+        }
+        return options;
+    }
+    if (options.scene.empty() && !options.model.empty()) options.scene = "model";
+    if (options.scene == "model") {
+        if (options.model.empty()) {
+            error = "no --model";
+            return std::nullopt;
+        }
+        if (!options.clicks.empty() && !options.framesGiven) {
+            error = "--click needs --frames";
+            return std::nullopt;
+        }
+        // A window a person can look at.
         if (!sized) {
             options.width = 800;
             options.height = 600;

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine_viewer {
 
@@ -16,6 +18,9 @@ struct Options {
     unsigned frames = 1;
     std::string screenshot;  // empty: none
     std::wstring text;       // the text scene's line
+    bool framesGiven = false;  // the model scene stays open without --frames
+    std::string model;         // the model scene's .x file
+    std::vector<std::pair<int, int>> clicks;  // left clicks, in back-buffer pixels
 };
 
 // Nothing (and a message in error) for a command line it cannot use.

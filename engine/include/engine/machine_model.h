@@ -26,6 +26,7 @@ class DeviceDrawSink;
 class Effect;
 class Texture;
 class VertexDeclaration;
+class WindowServices;
 struct D3DXMESHCONTAINER;
 
 // A frame registered for exclusive highlighting.
@@ -44,6 +45,27 @@ public:
     // Tree hooks drawn and moved by the engine itself.
     void OnModelEventRender(CMeshInfo* node, const bool& shadowPass) override;
     void OnModelEventFrameMove(CMeshInfo* node) override;
+    // Tree hooks of the mouse: picking, arcball rotation, drag translation, drag start.
+    float OnModelEventClick(CMeshInfo* node, POINT point) override;
+    bool OnModelEventMeshRotate(CMeshInfo* node, POINT point) override;
+    bool OnModelEventMeshTranslate(CMeshInfo* node, POINT point) override;
+    void OnModelEventBegin(CMeshInfo* node, POINT point, unsigned char button) override;
+
+    // Every message of the render window, on the window's thread: picking,
+    // tips, rotation, panning, zoom, resizing and session changes. Takes the
+    // engine mutex around each access to the scene; the button, move and
+    // cursor hooks are called without it. Always 1.
+    LRESULT HandleMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The nearest visible frame under cursor below frame (siblings before
+    // children; on equal distances the frame met later). nearest holds
+    // FLT_EPSILON (no hit) or an earlier distance on entry.
+    void DisplayFrameName(const D3DXFRAME* frame, D3DXMATRIX view, D3DXMATRIX projection, POINT cursor,
+                          float& nearest, D3DXFRAME_EXTENDED*& hit, bool& found);
+    // Tip position = point; tip text = the name of the clicked node's picked frame.
+    void SetMeshTip(POINT point);
+    // Start (inside the back buffer) and end of a left drag.
+    void OnBegin(int x, int y);
+    void OnEnd();
 
     // Per frame, on the redraw thread.
     virtual void FrameMove(float seconds);
@@ -181,6 +203,10 @@ private:
     static const char* s_hShadowVolume;
     static bool s_bShowShadowVolume;
 
+    void OnMouseMoveMessage(WindowServices* services, WPARAM wParam, POINT point);
+    void OnWheelMessage(int delta);
+    // The first top-level node's world = its base world scaled by the scale.
+    void ScaleFirstNode();
     bool EffectUsable() const;
     HRESULT ResetEffect();
     void FreeSharedHighlights();

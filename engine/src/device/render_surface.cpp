@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QSurfaceFormat>
+#include <QWindow>
 
 #include <map>
 #include <mutex>
@@ -51,6 +52,26 @@ bool RegisterOffscreenSurface(HWND window, UINT width, UINT height) {
     }
     std::lock_guard lock(registryMutex);
     return registry().emplace(window, std::move(surface)).second;
+}
+
+bool RegisterWindowSurface(HWND window, QWindow* surface, UINT width, UINT height) {
+    using namespace engine::device;
+    if (!surface) return false;
+    auto registered = std::make_shared<RenderSurface>();
+    registered->width = width;
+    registered->height = height;
+    // The window owns itself; the registration only borrows it.
+    registered->surface = std::shared_ptr<QSurface>(surface, [](QSurface*) {});
+    registered->isWindow = true;
+    std::lock_guard lock(registryMutex);
+    return registry().emplace(window, std::move(registered)).second;
+}
+
+void SetSurfaceSize(HWND window, UINT width, UINT height) {
+    const auto surface = engine::device::findSurface(window);
+    if (!surface || !surface->isWindow) return;
+    surface->width = width;
+    surface->height = height;
 }
 
 void UnregisterSurface(HWND window) {

@@ -2,6 +2,7 @@
 // The registry behind render_surface.h.
 #include <platform/wintypes.h>
 
+#include <atomic>
 #include <memory>
 
 class QSurface;
@@ -10,8 +11,9 @@ class QSurfaceFormat;
 namespace engine::device {
 
 struct RenderSurface {
-    UINT width = 0;
-    UINT height = 0;
+    // A window's size follows it on the GUI thread while the redraw thread presents.
+    std::atomic<UINT> width{0};
+    std::atomic<UINT> height{0};
     // What a GL context is made current on; null without a GUI application.
     std::shared_ptr<QSurface> surface;
     bool isWindow = false;  // Present shows the frame on it

@@ -118,11 +118,15 @@ void CMachineModel::InitilizeScalingMatrix(const float& scale, const float& maxi
     std::lock_guard lock(*GetMutex());
     m_fScale = scale;
     m_fMaxScale = maximum;
-    if (CMeshInfo* first = FirstTopLevelNode()) {
-        D3DXMATRIX scaling;
-        D3DXMatrixScaling(&scaling, scale, scale, scale);
-        D3DXMatrixMultiply(&first->matWorld, &first->matBaseWorld, &scaling);
-    }
+    ScaleFirstNode();
+}
+
+void CMachineModel::ScaleFirstNode() {
+    CMeshInfo* first = FirstTopLevelNode();
+    if (!first) return;
+    D3DXMATRIX scaling;
+    D3DXMatrixScaling(&scaling, m_fScale, m_fScale, m_fScale);
+    D3DXMatrixMultiply(&first->matWorld, &first->matBaseWorld, &scaling);
 }
 
 D3DXMATRIX* CMachineModel::GetObjectCoord(const wchar_t* frameName) {

@@ -62,6 +62,40 @@ using HICON = HICON__*;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+constexpr UINT WM_RBUTTONDOWN = 0x0204;
+constexpr UINT WM_RBUTTONUP = 0x0205;
+constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
+constexpr UINT WM_MBUTTONDOWN = 0x0207;
+constexpr UINT WM_MBUTTONUP = 0x0208;
+constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
+// wParam: the wheel delta (120 a notch, positive away from the user) in the
+// high word, the MK_ flags in the low word.
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+// lParam: the window that gains the capture.
+constexpr UINT WM_CAPTURECHANGED = 0x0215;
+// lParam: the client width in the low word, the height in the high word.
+constexpr UINT WM_SIZE = 0x0005;
+// wParam: one of the WTS_ codes.
+constexpr UINT WM_WTSSESSION_CHANGE = 0x02B1;
+constexpr WPARAM WTS_CONSOLE_CONNECT = 0x1;
+constexpr WPARAM WTS_CONSOLE_DISCONNECT = 0x2;
+constexpr WPARAM WTS_SESSION_LOCK = 0x7;
+constexpr WPARAM WTS_SESSION_UNLOCK = 0x8;
+
+// The keys and buttons held, in the wParam of the mouse messages.
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
+constexpr WPARAM MK_SHIFT = 0x0004;
+constexpr WPARAM MK_CONTROL = 0x0008;
+constexpr WPARAM MK_MBUTTON = 0x0010;
+constexpr int WHEEL_DELTA = 120;
+
+constexpr WPARAM MAKEWPARAM(int low, int high) {
+    return static_cast<WPARAM>((static_cast<DWORD>(high & 0xFFFF) << 16) | static_cast<DWORD>(low & 0xFFFF));
+}
+constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM wParam) { return static_cast<short>((wParam >> 16) & 0xFFFF); }
+constexpr int GET_KEYSTATE_WPARAM(WPARAM wParam) { return static_cast<int>(wParam & 0xFFFF); }
 
 constexpr LPARAM MAKELPARAM(int x, int y) {
     return static_cast<LPARAM>((static_cast<DWORD>(y & 0xFFFF) << 16) | static_cast<DWORD>(x & 0xFFFF));
