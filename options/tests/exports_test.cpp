@@ -26,17 +26,14 @@ std::set<std::string> DefinedDynamicSymbols(const std::string& library)
     return symbols;
 }
 
-TEST(Exports, OnlyTheDialogAndInformationFunctions)
+TEST(Exports, ExactlyTheDialogAndInformationFunctions)
 {
-    const std::set<std::string> allowed = {"SetLanguage",      "OpenOptionsDlg", "OpenClampDlg",
-                                           "OpenSetWPDlg",     "OpenToolParamDlg", "CheckForUpdate",
-                                           "GetVerInfo",       "GetEnumProcessModules"};
+    const std::set<std::string> expected = {"SetLanguage",      "OpenOptionsDlg",   "OpenClampDlg",
+                                            "OpenSetWPDlg",     "OpenToolParamDlg", "CheckForUpdate",
+                                            "GetVerInfo",       "GetEnumProcessModules"};
     const std::set<std::string> symbols = DefinedDynamicSymbols(OPTIONS_LIBRARY);
     ASSERT_FALSE(symbols.empty()) << "nm could not read " << OPTIONS_LIBRARY;
-    for (const std::string& name : symbols)
-        EXPECT_TRUE(allowed.count(name) == 1) << name << " is exported";
-    for (const char* name : {"SetLanguage", "OpenOptionsDlg", "OpenClampDlg", "OpenSetWPDlg", "OpenToolParamDlg"})
-        EXPECT_TRUE(symbols.count(name) == 1) << name << " is missing";
+    EXPECT_EQ(symbols, expected);
 }
 
 }  // namespace

@@ -19,9 +19,15 @@ const QColor kSteelLight(0xA9, 0xC4, 0xE0);
 const QColor kGreen(0x2E, 0x9E, 0x44);
 const QColor kBlue(0x1F, 0x6F, 0xC8);
 
-QImage Transparent(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
+// A side x side picture on a transparent ground, drawn antialiased by draw.
+template <class Draw>
+QImage Painted(int side, Draw draw) {
+    QImage image(side, side, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    painter.end();
     return image;
 }
 
@@ -98,18 +104,11 @@ QImage IconStrip(QImage::Format format) {
 }
 
 QImage SheetIcon() {
-    QImage image = Transparent(kIcon, kIcon);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    DrawGear(painter, QPointF(0, 0));
-    return image;
+    return Painted(kIcon, [](QPainter& painter) { DrawGear(painter, QPointF(0, 0)); });
 }
 
 // The block: a box seen from above at an angle.
-QImage BlockPicture() {
-    QImage image = Transparent(16, 16);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+void DrawBlock(QPainter& painter) {
     painter.setPen(QPen(kSteel.darker(150), 1.0));
     const QPolygonF top({{2.5, 5.5}, {6.5, 1.5}, {13.5, 1.5}, {9.5, 5.5}});
     const QPolygonF side({{9.5, 5.5}, {13.5, 1.5}, {13.5, 10.5}, {9.5, 14.5}});
@@ -119,14 +118,10 @@ QImage BlockPicture() {
     painter.drawPolygon(side);
     painter.setBrush(kSteel.lighter(120));
     painter.drawRect(QRectF(2.5, 5.5, 7.0, 9.0));
-    return image;
 }
 
 // The cylinder: standing, its top face an ellipse.
-QImage CylinderPicture() {
-    QImage image = Transparent(16, 16);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+void DrawCylinder(QPainter& painter) {
     painter.setPen(QPen(kSteel.darker(150), 1.0));
     painter.setBrush(kSteel);
     QPainterPath body;
@@ -138,21 +133,16 @@ QImage CylinderPicture() {
     painter.drawPath(body);
     painter.setBrush(kSteelLight);
     painter.drawEllipse(QRectF(2.5, 1.5, 11.0, 5.0));
-    return image;
 }
 
 // The chosen shape's mark: a tick on a green disc.
-QImage ChosenMark() {
-    QImage image = Transparent(16, 16);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+void DrawChosenMark(QPainter& painter) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kGreen);
     painter.drawEllipse(QRectF(1.0, 1.0, 14.0, 14.0));
     painter.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(QPolygonF({{4.5, 8.0}, {7.0, 10.8}, {11.5, 5.0}}));
-    return image;
 }
 
 }  // namespace
@@ -162,9 +152,9 @@ std::vector<Picture> OptionsPictures() {
         {"128.png", Png(SheetIcon())},
         {"143.png", Png(IconStrip(QImage::Format_RGB16))},
         {"159.png", Png(IconStrip(QImage::Format_RGB32))},
-        {"146.png", Png(ChosenMark())},
-        {"152.png", Png(CylinderPicture())},
-        {"155.png", Png(BlockPicture())},
+        {"146.png", Png(Painted(16, DrawChosenMark))},
+        {"152.png", Png(Painted(16, DrawCylinder))},
+        {"155.png", Png(Painted(16, DrawBlock))},
     };
 }
 

@@ -5,12 +5,10 @@
 #include <platform/qt/fonts.h>
 
 namespace options {
-namespace {
 
-constexpr int kTemplatePoints = 8;
-
-QFont TemplateFont(std::wstring_view face)
+QFont DialogFont(std::wstring_view face)
 {
+    constexpr int kTemplatePoints = 8;
     platform::qt::registerBundledFonts();
     QFont font;
     font.setFamilies(platform::qt::familiesFor(face));
@@ -18,12 +16,10 @@ QFont TemplateFont(std::wstring_view face)
     return font;
 }
 
-}  // namespace
-
 DialogTemplate::DialogTemplate(QWidget* window, std::wstring_view face, int width, int height)
-    : window_(window), units_(TemplateFont(face))
+    : window_(window), units_(DialogFont(face))
 {
-    window_->setFont(TemplateFont(face));
+    window_->setFont(DialogFont(face));
     window_->setFixedSize(units_.size(width, height));
 }
 
@@ -35,6 +31,11 @@ void DialogTemplate::place(QWidget* control, int x, int y, int w, int h) const
 QString LanText(std::wstring_view key)
 {
     return QString::fromStdWString(GetLanText(key));
+}
+
+QString LanText(std::wstring_view key, std::wstring_view tail)
+{
+    return QString::fromStdWString(GetLanText(key).append(tail));
 }
 
 }  // namespace options

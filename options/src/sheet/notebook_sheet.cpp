@@ -1,5 +1,6 @@
 #include "sheet/notebook_sheet.h"
 
+#include "core/dialog_template.h"
 #include "core/pictures.h"
 
 #include <QDialogButtonBox>
@@ -29,11 +30,16 @@ NotebookSheet::NotebookSheet(QWidget* parent)
     : QDialog(parent), tabs_(new QTabWidget(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this))
 {
+    // The buttons beside the pages are in the pages' font.
+    setFont(DialogFont(L"MS Shell Dlg"));
     setWindowIcon(QIcon(LoadPicture(kSheetIcon)));
     tabs_->setIconSize(QSize(kIconSide, kIconSide));
     tabs_->setDocumentMode(true);
     // Apply has nothing to do: the pages never report a change before OK.
     applyButton()->setEnabled(false);
+    okButton()->setObjectName(QStringLiteral("ok"));
+    cancelButton()->setObjectName(QStringLiteral("cancel"));
+    applyButton()->setObjectName(QStringLiteral("apply"));
     connect(cancelButton(), &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
@@ -41,9 +47,9 @@ NotebookSheet::NotebookSheet(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void NotebookSheet::addPage(QWidget* page, int iconIndex, const QString& caption)
+void NotebookSheet::addPage(QWidget* page, PageIcon icon, const QString& caption)
 {
-    tabs_->addTab(page, QIcon(StripIcon(PageIconStrip(), iconIndex)), caption);
+    tabs_->addTab(page, QIcon(StripIcon(PageIconStrip(), static_cast<int>(icon))), caption);
 }
 
 void NotebookSheet::setButtonTexts(const QString& ok, const QString& cancel, const QString& apply)

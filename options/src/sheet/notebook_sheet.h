@@ -9,12 +9,15 @@ class QTabWidget;
 
 namespace options {
 
+// The icons of the page strip, in strip order.
+enum class PageIcon { Settings = 0, Update = 1, About = 2 };
+
 class NotebookSheet : public QDialog {
 public:
     explicit NotebookSheet(QWidget* parent = nullptr);
 
-    // Adds page on a tab of its own, showing icon iconIndex of the strip.
-    void addPage(QWidget* page, int iconIndex, const QString& caption = {});
+    // Adds page on a tab of its own, showing icon of the strip.
+    void addPage(QWidget* page, PageIcon icon, const QString& caption = {});
     void setButtonTexts(const QString& ok, const QString& cancel, const QString& apply);
 
     QTabWidget* tabs() const { return tabs_; }

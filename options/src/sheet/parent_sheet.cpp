@@ -12,7 +12,7 @@ using options::Switch;
 CParentSheet::CParentSheet(bool shadowSupported, bool antialiasSupported, QWidget* parent)
     : NotebookSheet(parent), page_(new CChildSheetGeneral)
 {
-    addPage(page_, 0);
+    addPage(page_, options::PageIcon::Settings);
     setWindowTitle(options::LanText(L"IDS_OPTION_WND"));
     setButtonTexts(options::LanText(L"DLL_UPDATE_OK"), options::LanText(L"DLL_UPDATE_EXIT"),
                    options::LanText(L"DLL_UPDATE_APPLY"));

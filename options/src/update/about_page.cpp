@@ -1,14 +1,13 @@
 #include "update/about_page.h"
 
-#include "update/sheet_layout.h"
+#include "core/dialog_template.h"
 #include "update/link_button.h"
-#include "update/ui_text.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
+using options::LanText;
 using options::LinkButton;
-using options::UiText;
 
 namespace {
 
@@ -18,7 +17,7 @@ void ShowMailLink(LinkButton* link, const std::wstring& address)
         link->hide();
         return;
     }
-    link->setText(UiText(L"DLL_ABOUT_CONTACT", address));
+    link->setText(LanText(L"DLL_ABOUT_CONTACT", address));
     link->setToolTip(link->text());
     link->SetTarget(QStringLiteral("mailto:") + QString::fromStdWString(address));
 }
@@ -29,28 +28,24 @@ CAboutDlg::CAboutDlg(const std::wstring& siteAddress, const std::wstring& email1
                      std::wstring aboutText, QWidget* parent)
     : QWidget(parent), aboutText_(std::move(aboutText))
 {
-    const platform::qt::DialogUnits du = options::UpdateSheetUnits();
-    setFont(options::UpdateSheetFont());
-    setFixedSize(du.size(299, 183));
-
-    using options::PlaceChild;
-    feedback_ = PlaceChild<QGroupBox>(this, du.rect(5, 3, 289, 65));
-    site_ = PlaceChild<LinkButton>(this, du.rect(10, 14, 196, 14), "siteLink");
-    mail1_ = PlaceChild<LinkButton>(this, du.rect(10, 32, 196, 14), "mailLink1");
-    mail2_ = PlaceChild<LinkButton>(this, du.rect(10, 50, 196, 14), "mailLink2");
-    text_ = PlaceChild<QPlainTextEdit>(this, du.rect(6, 72, 288, 98), "aboutText");
+    const options::DialogTemplate layout(this, L"MS Shell Dlg", 299, 183);
+    feedback_ = layout.add<QGroupBox>(5, 3, 289, 65);
+    site_ = layout.add<LinkButton>(10, 14, 196, 14, "siteLink");
+    mail1_ = layout.add<LinkButton>(10, 32, 196, 14, "mailLink1");
+    mail2_ = layout.add<LinkButton>(10, 50, 196, 14, "mailLink2");
+    text_ = layout.add<QPlainTextEdit>(6, 72, 288, 98, "aboutText");
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    setWindowTitle(UiText(L"IDC_STC_FEEDBACK"));
-    feedback_->setTitle(UiText(L"IDC_STC_FEEDBACK"));
+    setWindowTitle(LanText(L"IDC_STC_FEEDBACK"));
+    feedback_->setTitle(LanText(L"IDC_STC_FEEDBACK"));
     if (siteAddress.empty()) {
         site_->hide();
     } else {
         site_->setText(QString::fromStdWString(siteAddress));
         site_->SetTarget(site_->text());
-        site_->setToolTip(UiText(L"DLL_UPDATE_VISIT"));
+        site_->setToolTip(LanText(L"DLL_UPDATE_VISIT"));
     }
     ShowMailLink(mail1_, email1);
     ShowMailLink(mail2_, email2);

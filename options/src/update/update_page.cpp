@@ -1,8 +1,7 @@
 #include "update/update_page.h"
 
-#include "update/sheet_layout.h"
+#include "core/dialog_template.h"
 #include "update/link_button.h"
-#include "update/ui_text.h"
 #include "update/version_compare.h"
 #include "update/version_info.h"
 
@@ -13,7 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-using options::UiText;
+using options::LanText;
 
 CCheckForUpdatePage::CCheckForUpdatePage(std::wstring updateAddress, std::wstring versionText,
                                          std::wstring siteAddress, QWidget* parent)
@@ -22,44 +21,40 @@ CCheckForUpdatePage::CCheckForUpdatePage(std::wstring updateAddress, std::wstrin
       siteAddress_(std::move(siteAddress)),
       currentVersion_(options::ProductVersionOf(versionText))
 {
-    const platform::qt::DialogUnits du = options::UpdateSheetUnits();
-    setFont(options::UpdateSheetFont());
-    setFixedSize(du.size(299, 183));
-
-    using options::PlaceChild;
-    PlaceChild<QGroupBox>(this, du.rect(7, 0, 285, 176));
-    version_ = PlaceChild<QLabel>(this, du.rect(15, 12, 263, 12), "currentVersion");
-    status_ = PlaceChild<QLabel>(this, du.rect(15, 27, 263, 12), "status");
+    const options::DialogTemplate layout(this, L"MS Shell Dlg", 299, 183);
+    layout.add<QGroupBox>(7, 0, 285, 176);
+    version_ = layout.add<QLabel>(15, 12, 263, 12, "currentVersion");
+    status_ = layout.add<QLabel>(15, 27, 263, 12, "status");
     QPalette red = status_->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     status_->setPalette(red);
-    siteLink_ = PlaceChild<options::LinkButton>(this, du.rect(15, 41, 263, 14), "siteLink");
-    progress_ = PlaceChild<QProgressBar>(this, du.rect(15, 55, 263, 10), "progress");
+    siteLink_ = layout.add<options::LinkButton>(15, 41, 263, 14, "siteLink");
+    progress_ = layout.add<QProgressBar>(15, 55, 263, 10, "progress");
     progress_->setTextVisible(false);
     progress_->setRange(0, 100);
-    developer_ = PlaceChild<QLabel>(this, du.rect(17, 73, 259, 65));
+    developer_ = layout.add<QLabel>(17, 73, 259, 65);
     developer_->setWordWrap(true);
     developer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    shutdown_ = PlaceChild<QLabel>(this, du.rect(19, 142, 261, 14), "shutdown");
-    retry_ = PlaceChild<QPushButton>(this, du.rect(226, 160, 54, 15), "retry");
+    shutdown_ = layout.add<QLabel>(19, 142, 261, 14, "shutdown");
+    retry_ = layout.add<QPushButton>(226, 160, 54, 15, "retry");
     retry_->setAutoDefault(false);
     connect(retry_, &QPushButton::clicked, this, [this] { StartCheck(); });
 
     platform::qt::bindWindow(this, [this](UINT msg, WPARAM, LPARAM) { return OnMessage(msg); });
 
-    setWindowTitle(UiText(L"IDS_CHECK_FOR_UPDATE"));
-    version_->setText(UiText(L"DLL_OPT_CURVER", currentVersion_));
-    developer_->setText(UiText(L"DLL_DEV"));
+    setWindowTitle(LanText(L"IDS_CHECK_FOR_UPDATE"));
+    version_->setText(LanText(L"DLL_OPT_CURVER", currentVersion_));
+    developer_->setText(LanText(L"DLL_DEV"));
     if (siteAddress_.empty()) {
         for (QWidget* w : {static_cast<QWidget*>(retry_), static_cast<QWidget*>(status_),
                            static_cast<QWidget*>(siteLink_), static_cast<QWidget*>(progress_)})
             w->hide();
         return;
     }
-    retry_->setText(UiText(L"DLL_UPDATE_RETRY"));
+    retry_->setText(LanText(L"DLL_UPDATE_RETRY"));
     siteLink_->setText(QString::fromStdWString(siteAddress_));
     siteLink_->SetTarget(QString::fromStdWString(siteAddress_));
-    siteLink_->setToolTip(UiText(L"DLL_UPDATE_VISIT", siteAddress_));
+    siteLink_->setToolTip(LanText(L"DLL_UPDATE_VISIT", siteAddress_));
     StartCheck();
 }
 
@@ -76,12 +71,12 @@ void CCheckForUpdatePage::StartCheck()
     progress_->show();
     progress_->setRange(0, 0);  // an endless animation while the check runs
     retry_->hide();
-    status_->setText(UiText(L"DLL_UPDATE_CHECKING"));
+    status_->setText(LanText(L"DLL_UPDATE_CHECKING"));
 }
 
 void CCheckForUpdatePage::WaitForCheck()
 {
-    shutdown_->setText(UiText(L"DLL_UPDATE_SHUTDOWN"));
+    shutdown_->setText(LanText(L"DLL_UPDATE_SHUTDOWN"));
     worker_.Stop();
 }
 
@@ -105,12 +100,12 @@ void CCheckForUpdatePage::OnCheckDone()
         OnCheckFailed();
         return;
     case options::UpdateVerdict::NewerAvailable:
-        status_->setText(UiText(L"DLL_UPDATE_ISLATEST", result.remoteText));
-        siteLink_->setText(UiText(L"DLL_UPDATE_DWLATEST", siteAddress_));
+        status_->setText(LanText(L"DLL_UPDATE_ISLATEST", result.remoteText));
+        siteLink_->setText(LanText(L"DLL_UPDATE_DWLATEST", siteAddress_));
         break;
     case options::UpdateVerdict::CurrentIsLatest:
-        status_->setText(UiText(L"DLL_UPDATE_CURISLATEST"));
-        siteLink_->setText(UiText(L"DLL_UPDATE_MORE", siteAddress_));
+        status_->setText(LanText(L"DLL_UPDATE_CURISLATEST"));
+        siteLink_->setText(LanText(L"DLL_UPDATE_MORE", siteAddress_));
         break;
     }
     StopMarquee();
@@ -120,7 +115,7 @@ void CCheckForUpdatePage::OnCheckDone()
 
 void CCheckForUpdatePage::OnCheckFailed()
 {
-    status_->setText(UiText(L"DLL_UPDATE_CHECKFAILED"));
+    status_->setText(LanText(L"DLL_UPDATE_CHECKFAILED"));
     StopMarquee();
     retry_->show();
 }

@@ -2,12 +2,10 @@
 // The update check and about sheet: the update page and the about page as
 // tabs, with OK, Cancel and a never-enabled Apply. However it is closed, the
 // sheet first ends a running check.
-#include <QDialog>
+#include "sheet/notebook_sheet.h"
 
 #include <string>
 
-class QPushButton;
-class QTabWidget;
 class CAboutDlg;
 class CCheckForUpdatePage;
 
@@ -20,7 +18,7 @@ struct UpdateSheetTexts {
     std::wstring moduleList;   // as GetEnumProcessModules builds it
 };
 
-class CCheckForUpdateSheet : public QDialog {
+class CCheckForUpdateSheet : public options::NotebookSheet {
 public:
     explicit CCheckForUpdateSheet(const UpdateSheetTexts& texts, QWidget* parent = nullptr);
 
@@ -32,10 +30,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QTabWidget* tabs_;
     CCheckForUpdatePage* updatePage_;
     CAboutDlg* aboutPage_;
-    QPushButton* ok_;
-    QPushButton* cancel_;
-    QPushButton* apply_;
 };
