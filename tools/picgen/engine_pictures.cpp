@@ -10,14 +10,6 @@
 #include <utility>
 
 namespace picgen {
-namespace {
-
-constexpr int kSide = 14;
-const QColor kPanelBackground(0x22, 0x23, 0x25);  // the panels' own background
-const QColor kHoverBackground(0x3A, 0x3C, 0x40);
-const QColor kCloseHoverBackground(0xC4, 0x2B, 0x1C);
-const QColor kLine(0xC8, 0xC8, 0xC8);
-const QColor kTick(0x76, 0xB9, 0x00);  // the check box label's colour
 
 std::string Png(const QImage& image) {
     QByteArray bytes;
@@ -26,6 +18,15 @@ std::string Png(const QImage& image) {
     image.save(&buffer, "PNG");
     return bytes.toStdString();
 }
+
+namespace {
+
+constexpr int kSide = 14;
+const QColor kPanelBackground(0x22, 0x23, 0x25);  // the panels' own background
+const QColor kHoverBackground(0x3A, 0x3C, 0x40);
+const QColor kCloseHoverBackground(0xC4, 0x2B, 0x1C);
+const QColor kLine(0xC8, 0xC8, 0xC8);
+const QColor kTick(0x76, 0xB9, 0x00);  // the check box label's colour
 
 // The pictures are drawn with a colour-selecting stage and colour blending,
 // so they are opaque and their dark parts let the scene show through.

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace picgen {
+
+std::string Png(const QImage& image);
 
 struct Picture {
     std::string fileName;  // the resource number, e.g. "102.png"
