@@ -1,5 +1,6 @@
 #include "tree_scene.h"
 
+#include "scene_extras.h"
 #include "screenshot.h"
 
 #include "../modelgen/x_writer.h"
@@ -24,7 +25,10 @@ namespace {
 // Frames drawn by the redraw thread; the last one is read back there.
 class CountedModel : public CMachineModel {
 public:
-    explicit CountedModel(unsigned frames) : wanted_(frames) {}
+    CountedModel(unsigned frames, SceneExtras& extras) : wanted_(frames), extras_(extras) {}
+
+    void OnFrameMove(float seconds) override { extras_.frameMove(seconds); }
+    void OnRender() override { extras_.render(*this); }
 
     void Render() override {
         CMachineModel::Render();
@@ -46,6 +50,7 @@ public:
 private:
     const unsigned wanted_;
     unsigned drawn_ = 0;
+    SceneExtras& extras_;
 };
 
 modelgen::Material colour(const char* name, float r, float g, float b) {
@@ -96,7 +101,8 @@ int RunTreeScene(const Options& options) {
     }
     int status = 0;
     {
-        CountedModel model(options.frames);
+        SceneExtras extras(options);
+        CountedModel model(options.frames, extras);
         if (!model.CreateTheD3DDevice(treeWindow(), false)) {
             std::fprintf(stderr, "engine_viewer: no OpenGL 3.3 core device\n");
             UnregisterSurface(treeWindow());
@@ -108,6 +114,7 @@ int RunTreeScene(const Options& options) {
         model.CreateCamera(D3DXVECTOR3(0, 0, -100), D3DXVECTOR3(0, 0, 0), D3DXVECTOR3(0, 1, 0), 1.0f, 3000.0f, true,
                            0, 0);
         model.m_Camera.SetRadius(0);
+        extras.addLight(model, 20.0f);
         D3DLIGHT9 light;
         light.Type = D3DLIGHT_DIRECTIONAL;
         light.Diffuse = D3DCOLORVALUE{1.0f, 1.0f, 1.0f, 1.0f};
@@ -122,6 +129,7 @@ int RunTreeScene(const Options& options) {
             std::lock_guard lock(*model.GetMutex());
             CMeshInfo* machine = model.InsertChildMesh(nullptr, machineFile.wstring().c_str(), L"machine", true, false);
             model.InsertChildMesh(machine, tableFile.wstring().c_str(), L"table", true, false);
+            extras.setUp(model, D3DXVECTOR3(0, 3, 0), 10.0f);
         }
         model.StartEngine();
         // The redraw thread draws; a device that never draws ends the wait.
@@ -129,6 +137,10 @@ int RunTreeScene(const Options& options) {
         while (!model.done && std::chrono::steady_clock::now() < limit)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         model.QuitEngine();
+        {
+            std::lock_guard lock(*model.GetMutex());
+            extras.release();
+        }
         if (!model.done) {
             std::fprintf(stderr, "engine_viewer: the device cannot draw\n");
             status = 1;

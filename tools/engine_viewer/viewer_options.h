@@ -16,6 +16,9 @@ struct Options {
     unsigned frames = 1;
     std::string screenshot;  // empty: none
     std::wstring text;       // the text scene's line
+    bool shadows = false;    // --shadows: stencil shadows of the model
+    bool particles = false;  // --particles: a fountain of point sprites
+    bool uncapped = false;   // --uncapped: no wait for the display between frames
 };
 
 // Nothing (and a message in error) for a command line it cannot use.

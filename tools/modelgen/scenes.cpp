@@ -79,7 +79,8 @@ std::string PanelPicture() {
 }
 
 const std::vector<Scene>& Scenes() {
-    static const std::vector<Scene> scenes = {{"viewer_machine.x", ViewerMachine}, {"bench_grid.x", BenchGrid}};
+    static const std::vector<Scene> scenes = {{"viewer_machine.x", ViewerMachine}, {"bench_grid.x", BenchGrid},
+                                               {"dense_machine.x", DenseMachine}};
     return scenes;
 }
 

@@ -375,6 +375,10 @@ std::size_t GlDevice::LiveGlObjectCount() const {
 
 void GlDevice::SetUncapped(bool uncapped) { impl_->uncapped = uncapped; }
 
+void GlDevice::Finish() {
+    if (onRenderThread() && impl_->gl && impl_->context && impl_->context->isValid()) impl_->gl->glFinish();
+}
+
 void GlDevice::SimulateContextLoss() { impl_->lost = true; }
 
 RenderThreadScope::RenderThreadScope(GlDevice& device) : device_(device) {
