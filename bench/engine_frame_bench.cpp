@@ -19,6 +19,8 @@
 #include <engine/particle_system.h>
 #include <engine/render_surface.h>
 
+#include <platform/paths.h>
+
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -37,11 +39,15 @@ namespace {
 constexpr UINT kWidth = 800, kHeight = 600;
 constexpr int kParticles = 500;
 
+// A file beside the program.
+std::wstring besideProgram(const char* relative) { return (platform::programFolder() / relative).wstring(); }
+
 // Slow sparks around the machine's top that live for the whole run.
 class Sparks : public PSystem {
 public:
     Sparks(RenderDevice* device, const D3DXVECTOR3& top, float scale)
-        : PSystem(device, nullptr, L"\\coolant\\sprinkler.fx", L"SprinklerTech", L"\\coolant\\bolt.png",
+        : PSystem(device, nullptr, besideProgram("coolant/sprinkler.fx"), L"SprinklerTech",
+                  besideProgram("coolant/bolt.png"),
                   D3DXVECTOR3(0, -0.01f * scale, 0), AABB(), kParticles, 0.0f),
           top_(top),
           scale_(scale) {}
@@ -97,7 +103,8 @@ void collectMeshes(const D3DXFRAME* frame, std::vector<MeshSubsets>& out) {
 // The one scene every case draws from, made and drawn on the main thread.
 struct Bench {
     HWND window = reinterpret_cast<HWND>(std::uintptr_t{0xBE7C});
-    BenchModel model;
+    std::unique_ptr<BenchModel> owner = std::make_unique<BenchModel>();
+    BenchModel& model = *owner;
     GlDevice* device = nullptr;
     std::unique_ptr<RenderThreadScope> scope;
     std::vector<MeshSubsets> meshes;
@@ -125,7 +132,7 @@ struct Bench {
         light.Attenuation0 = 1.0f;
         model.CreateLight(light);
         model.SetPointLight();
-        model.InitializeEffect(L"\\effect\\shadowvolume.fx");
+        model.InitializeEffect(besideProgram("effect/shadowvolume.fx").c_str());
         if (!model.GetEffect()) return false;
         model.ShowFPS(true);
         model.HasMeshTip(2);
@@ -178,6 +185,8 @@ struct Bench {
         scope.reset();
         model.particles.reset();
         model.panels.clear();
+        owner.reset();
+        UnregisterSurface(window);
     }
 };
 
@@ -185,7 +194,8 @@ Bench* g_bench = nullptr;
 
 template <typename Frame>
 void measure(benchmark::State& state, const char* name, Frame frame) {
-    frame();  // uploads and first-use compilation stay out of the figure
+    // Uploads and first-use shader compilation stay out of the figure.
+    for (int i = 0; i < 5; ++i) frame();
     const auto start = std::chrono::steady_clock::now();
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -249,7 +259,8 @@ int main(int argc, char** argv) {
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
     benchmark::Initialize(&restCount, rest.data());
-    static Bench bench;
+    auto owned = std::make_unique<Bench>();
+    Bench& bench = *owned;
     g_bench = &bench;
     if (!bench.create(modelFile)) {
         std::fprintf(stderr, "engine_frame_bench: cannot set up the scene (OpenGL 3.3, %ls)\n", modelFile.c_str());
@@ -262,5 +273,7 @@ int main(int argc, char** argv) {
     printRatio("no_shadow/bare (b/c, goal <= 1.5)", "no_shadow", "bare");
     printRatio("full/empty (a/d)", "full", "empty");
     benchmark::Shutdown();
+    // Before the application's statics go: the scene's GL context needs them.
+    owned.reset();
     return 0;
 }

@@ -5,14 +5,20 @@
 #include <engine/machine_model.h>
 #include <engine/particle_system.h>
 
+#include <platform/paths.h>
+
 namespace engine_viewer {
 namespace {
+
+// A file beside the program.
+std::wstring besideProgram(const char* relative) { return (platform::programFolder() / relative).wstring(); }
 
 // Drops thrown up from one point, falling back under gravity.
 class Fountain : public PSystem {
 public:
     Fountain(RenderDevice* device, const D3DXVECTOR3& top, float scale, int count)
-        : PSystem(device, nullptr, L"\\coolant\\sprinkler.fx", L"SprinklerTech", L"\\coolant\\bolt.png",
+        : PSystem(device, nullptr, besideProgram("coolant/sprinkler.fx"), L"SprinklerTech",
+                  besideProgram("coolant/bolt.png"),
                   D3DXVECTOR3(0, -scale, 0), AABB(), count, 0.001f),
           top_(top),
           scale_(scale) {}
@@ -21,10 +27,10 @@ public:
         out.initialPos = top_;
         out.initialVelocity = D3DXVECTOR3(GetRandomFloat(-0.2f, 0.2f) * scale_, GetRandomFloat(0.6f, 1.0f) * scale_,
                                           GetRandomFloat(-0.2f, 0.2f) * scale_);
-        out.initialSize = 0.04f * scale_;
+        out.initialSize = 0.1f * scale_;
         out.initialTime = getTime();
         out.lifeTime = GetRandomFloat(1.5f, 2.0f);
-        out.initialColor = 0xFF60B0FFu;
+        out.initialColor = 0xFFE0F0FFu;
     }
 
 private:
@@ -46,7 +52,7 @@ void SceneExtras::addLight(CMachineModel& model, float height) const {
     light.Type = D3DLIGHT_POINT;
     light.Diffuse = D3DCOLORVALUE{1.0f, 1.0f, 1.0f, 1.0f};
     light.Ambient = D3DCOLORVALUE{0.3f, 0.3f, 0.3f, 1.0f};
-    light.Position = D3DXVECTOR3(0.3f * height, height, -0.5f * height);
+    light.Position = D3DXVECTOR3(0.4f * height, height, -1.2f * height);
     light.Range = 100.0f * height;
     light.Attenuation0 = 1.0f;
     model.CreateLight(light);
@@ -55,7 +61,7 @@ void SceneExtras::addLight(CMachineModel& model, float height) const {
 void SceneExtras::setUp(CMachineModel& model, const D3DXVECTOR3& top, float scale) {
     if (options_.uncapped) static_cast<GlDevice*>(model.GetDevice())->SetUncapped(true);
     if (options_.shadows) {
-        model.InitializeEffect(L"\\effect\\shadowvolume.fx");
+        model.InitializeEffect(besideProgram("effect/shadowvolume.fx").c_str());
         model.ShowShadowVolume(true);
         // The far plane, projection and shadow meshes, as after a device reset.
         model.ResetDevice();
