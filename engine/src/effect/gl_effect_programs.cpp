@@ -32,7 +32,8 @@ layout(location = 7) in vec4 aTexCoord3;
     s += "#line " + std::to_string(pass.vertexLine) + "\n";
     s += pass.vertexBody;
     s += "#undef main\n";
-    s += "void main() {\n    effectMain();\n    gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;\n}\n";
+    // A pass that draws points without giving their size gets one-pixel points.
+    s += "void main() {\n    gl_PointSize = 1.0;\n    effectMain();\n    gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;\n}\n";
     return s;
 }
 
