@@ -33,4 +33,17 @@ TEST(Fxcheck, ReportsAPassThatDoesNotCompileWithItsFileLine) {
         << run.output;
 }
 
+TEST(Fxcheck, PassesTheShippedEffects) {
+    SKIP_WITHOUT_GL();
+    const std::string bin = NCSIM_BIN_DIR;
+    const auto run = engine_test::runTool("fxcheck", bin + "/effect/shadowvolume.fx " + bin + "/coolant/sprinkler.fx");
+    EXPECT_EQ(run.exitCode(), 0) << run.output;
+    for (const char* line : {"shadowvolume.fx: technique RenderScene: 1 pass\n",
+                             "shadowvolume.fx: technique RenderSceneAmbient: 1 pass\n",
+                             "shadowvolume.fx: technique RenderShadowVolume: 2 passes\n",
+                             "shadowvolume.fx: technique RenderShadowVolume2Sided: 1 pass\n",
+                             "sprinkler.fx: technique SprinklerTech: 1 pass\n"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;
+}
+
 }  // namespace

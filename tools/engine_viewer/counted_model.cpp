@@ -22,6 +22,14 @@ void CountedModel::Render() {
     }
 }
 
+void CountedModel::OnFrameMove(float seconds) {
+    if (extras_ != nullptr) extras_->frameMove(seconds);
+}
+
+void CountedModel::OnRender() {
+    if (extras_ != nullptr) extras_->render(*this);
+}
+
 bool CountedModel::WaitForLastFrame(const std::function<void()>& whileWaiting) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!done_ && std::chrono::steady_clock::now() < limit) {
@@ -43,11 +51,13 @@ int CountedModel::SaveLastFrame(const Options& options) const {
     return 0;
 }
 
-void SetUpHostView(CMachineModel& model, D3DXVECTOR3 eye, D3DXVECTOR3 at) {
+void SetUpHostView(CMachineModel& model, D3DXVECTOR3 eye, D3DXVECTOR3 at, const SceneExtras* extras,
+                   float lightHeight) {
     model.CreateCamera(eye, at, D3DXVECTOR3(0, 1, 0), 1.0f, 3000.0f, false, 0, 0);
     model.CreateCamera(D3DXVECTOR3(0, 0, -100), D3DXVECTOR3(0, 0, 0), D3DXVECTOR3(0, 1, 0), 1.0f, 3000.0f, true, 0,
                        0);
     model.m_Camera.SetRadius(0);
+    if (extras != nullptr) extras->addLight(model, lightHeight);
     D3DLIGHT9 light;
     light.Type = D3DLIGHT_DIRECTIONAL;
     light.Diffuse = D3DCOLORVALUE{1.0f, 1.0f, 1.0f, 1.0f};

@@ -71,7 +71,8 @@ int RunModelScene(const Options& options) {
         std::fprintf(stderr, "engine_viewer: the window was never shown\n");
         return 1;
     }
-    PickingModel model(options.framesGiven ? options.frames : 0);
+    SceneExtras extras(options);
+    PickingModel model(options.framesGiven ? options.frames : 0, &extras);
     if (!model.CreateTheD3DDevice(window.Handle(), false)) {
         std::fprintf(stderr, "engine_viewer: no OpenGL 3.3 core device\n");
         return 1;
@@ -87,7 +88,13 @@ int RunModelScene(const Options& options) {
         return 1;
     }
     const D3DXVECTOR3 eye = node->pMesh->GetInitialCameraPosition();
-    SetUpHostView(model, eye, D3DXVECTOR3(0, node->pMesh->GetSphereCentre().y, 0));
+    const D3DXVECTOR3 centre = node->pMesh->GetSphereCentre();
+    const float radius = node->pMesh->GetSphereRadius();
+    SetUpHostView(model, eye, D3DXVECTOR3(0, centre.y, 0), &extras, centre.y + 2.0f * radius);
+    {
+        std::lock_guard lock(*model.GetMutex());
+        extras.setUp(model, D3DXVECTOR3(centre.x, centre.y + radius, centre.z), radius);
+    }
     model.CanBeHL(5);
     model.HasMeshTip(1);
     const HWND handle = window.Handle();
@@ -107,6 +114,10 @@ int RunModelScene(const Options& options) {
         for (const auto& at : options.clicks) click(window, at);
     }
     model.QuitEngine();
+    {
+        std::lock_guard lock(*model.GetMutex());
+        extras.release();
+    }
     window.SetMessageHandler(nullptr);
     return status;
 }

@@ -66,21 +66,27 @@ int RunTreeScene(const Options& options) {
     }
     int status = 0;
     {
-        CountedModel model(options.frames);
+        SceneExtras extras(options);
+        CountedModel model(options.frames, &extras);
         if (!model.CreateTheD3DDevice(treeWindow(), false)) {
             std::fprintf(stderr, "engine_viewer: no OpenGL 3.3 core device\n");
             UnregisterSurface(treeWindow());
             return 1;
         }
-        SetUpHostView(model, D3DXVECTOR3(0, 0, -50), D3DXVECTOR3(0, 0, 0));
+        SetUpHostView(model, D3DXVECTOR3(0, 0, -50), D3DXVECTOR3(0, 0, 0), &extras, 20.0f);
         {
             std::lock_guard lock(*model.GetMutex());
             CMeshInfo* machine = model.InsertChildMesh(nullptr, machineFile.wstring().c_str(), L"machine", true, false);
             model.InsertChildMesh(machine, tableFile.wstring().c_str(), L"table", true, false);
+            extras.setUp(model, D3DXVECTOR3(0, 3, 0), 10.0f);
         }
         model.StartEngine();
         const bool drawn = model.WaitForLastFrame(nullptr);
         model.QuitEngine();
+        {
+            std::lock_guard lock(*model.GetMutex());
+            extras.release();
+        }
         status = drawn ? model.SaveLastFrame(options) : 1;
     }
     UnregisterSurface(treeWindow());

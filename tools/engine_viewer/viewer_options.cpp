@@ -48,9 +48,10 @@ bool parseClick(const std::string& text, std::pair<int, int>& click) {
 
 const char* usage() {
     return "usage: engine_viewer --scene lit-triangle|tree [--light-dir X,Y,Z] [--diffuse R,G,B] [--size WxH] "
-           "--frames N [--screenshot FILE.png|FILE.ppm]\n"
+           "--frames N [--screenshot FILE.png|FILE.ppm] [--shadows] [--particles] [--uncapped]\n"
            "       engine_viewer --scene text --text STRING [--size WxH] --frames N [--screenshot FILE]\n"
-           "       engine_viewer --model FILE.x [--size WxH] [--frames N [--screenshot FILE] [--click X,Y]...]";
+           "       engine_viewer --model FILE.x [--size WxH] [--shadows] [--particles] [--uncapped]\n"
+           "                     [--frames N [--screenshot FILE] [--click X,Y]...]";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -58,6 +59,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     bool sized = false;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
+        if (bool* flag = name == "--shadows"     ? &options.shadows
+                         : name == "--particles" ? &options.particles
+                         : name == "--uncapped"  ? &options.uncapped
+                                                 : nullptr) {
+            *flag = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = "missing value after " + name;
             return std::nullopt;

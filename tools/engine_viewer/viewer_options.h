@@ -21,6 +21,9 @@ struct Options {
     bool framesGiven = false;  // the model scene stays open without --frames
     std::string model;         // the model scene's .x file
     std::vector<std::pair<int, int>> clicks;  // left clicks, in back-buffer pixels
+    bool shadows = false;    // --shadows: stencil shadows of the model
+    bool particles = false;  // --particles: a fountain of point sprites
+    bool uncapped = false;   // --uncapped: no wait for the display between frames
 };
 
 // Nothing (and a message in error) for a command line it cannot use.

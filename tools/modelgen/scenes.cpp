@@ -78,6 +78,7 @@ const std::vector<Scene>& Scenes() {
     static const std::vector<Scene> scenes = {
         {"viewer_machine.x", ViewerMachine},
         {"bench_grid.x", BenchGrid},
+        {"dense_machine.x", DenseMachine},
         {std::string(fc::kMachineFile), MachineModel},
         {std::string(fc::kPendantFile), PendantModel},
         {std::string(fc::kToolIconFile), ToolIcon},

@@ -15,6 +15,8 @@ struct Scene {
 std::string ViewerMachine();
 // The benchmark's grid of many small named blocks.
 std::string BenchGrid();
+// The frame benchmark's dense machine: about 64 000 triangles in 42 frames.
+std::string DenseMachine();
 // A checker picture for the panel texture, as PNG bytes.
 std::string PanelPicture();
 

@@ -1,7 +1,9 @@
-// picgen OUTPUT_FOLDER [engine|options]: writes one set of pictures (the
-// engine's by default), one PNG file per resource number.
+// picgen OUTPUT_FOLDER [engine|options|sprites]: writes one set of pictures
+// (the engine's by default), one PNG file per resource number; the particle
+// sprites under their file names.
 #include "engine_pictures.h"
 #include "options_pictures.h"
+#include "sprite_pictures.h"
 
 #include <platform/paths.h>
 
@@ -10,20 +12,24 @@
 #include <filesystem>
 
 int main(int argc, char** argv) {
-    const bool options = argc == 3 && std::strcmp(argv[2], "options") == 0;
-    if (argc < 2 || argc > 3 || (argc == 3 && !options && std::strcmp(argv[2], "engine") != 0)) {
-        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options]\n");
+    const char* set = argc == 3 ? argv[2] : "engine";
+    const bool options = std::strcmp(set, "options") == 0;
+    const bool sprites = std::strcmp(set, "sprites") == 0;
+    if (argc < 2 || argc > 3 || (!options && !sprites && std::strcmp(set, "engine") != 0)) {
+        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options|sprites]\n");
         return 2;
     }
-    const std::filesystem::path folder(argv[1]);
+    const char* target = argv[1];
+    const std::filesystem::path folder(target);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     bool ok = true;
-    for (const picgen::Picture& picture : options ? picgen::OptionsPictures() : picgen::EnginePictures()) {
+    const auto pictures = options ? picgen::OptionsPictures() : sprites ? picgen::SpritePictures() : picgen::EnginePictures();
+    for (const picgen::Picture& picture : pictures) {
         ok = platform::replaceFileAtomically(folder / picture.fileName, picture.png) && ok;
     }
     if (!ok) {
-        std::fprintf(stderr, "picgen: cannot write into %s\n", argv[1]);
+        std::fprintf(stderr, "picgen: cannot write into %s\n", target);
         return 1;
     }
     return 0;

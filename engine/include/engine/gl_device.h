@@ -32,6 +32,9 @@ public:
     std::size_t LiveGlObjectCount() const;
     // Benchmarks draw as fast as they can: SwapBuffers never asks to sleep.
     void SetUncapped(bool uncapped);
+    // Benchmarks: returns when every command given so far has been carried
+    // out, so that a frame's time includes its drawing (render thread).
+    void Finish();
     // Tests: behave as after a context reset notification, so that the
     // loss and re-creation path can run on a driver that never loses.
     void SimulateContextLoss();

@@ -21,7 +21,13 @@ public:
     D3DXFRAME* GetFrame() { return m_pFrameRoot; }
     // world must not be null.
     void FrameMove(float seconds, const D3DXMATRIX* world, const D3DXMATRIX& projection, const D3DXMATRIX& view);
+    // While shadow volumes are shown, shadowPass draws the shadow meshes into
+    // the stencil buffer and the other passes draw through the effect.
     void Render(const bool& shadowPass) const;
+    // Shadow meshes for the containers of the frames visible now; a frame
+    // hidden now casts no shadow until the next generation.
+    void GenShadowMeshes();
+    void ReleaseShadowMeshes() const;
     D3DXVECTOR3 GetInitialCameraPosition() const;
 
     void SetAnimationSet(unsigned index);
@@ -46,6 +52,12 @@ private:
     void SkinContainers(const D3DXFRAME* frame);
     void DrawFrame(D3DXFRAME* frame, const bool& shadowPass) const;
     void DrawMeshContainer(D3DXMESHCONTAINER* container, D3DXFRAME* frame) const;
+    void GenShadowMeshes(D3DXFRAME* frame);
+    void ReleaseShadowMeshes(D3DXFRAME* frame) const;
+    void DrawMeshContainerWithShadowVolume(D3DXMESHCONTAINER* container, D3DXFRAME* frame,
+                                           const bool& shadowPass) const;
+    void RenderShadowMeshes(D3DXMESHCONTAINER* container, D3DXFRAME* frame) const;
+    void RenderObject(D3DXMESHCONTAINER* container, D3DXFRAME* frame) const;
 
     RenderDevice* m_d3dDevice;
     D3DXMATRIX m_projection;

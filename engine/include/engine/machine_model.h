@@ -100,7 +100,7 @@ public:
     // Loads the shadow-volume effect; a step that fails ends it, keeping the
     // earlier steps' objects.
     void InitializeEffect(const wchar_t* effectFile);
-    Effect* GetEffect() const { return s_pEffect; }
+    static Effect* GetEffect() { return s_pEffect; }
     // The vertex declarations and the white texture the mesh drawing uses.
     static VertexDeclaration* GetSceneDeclaration() { return s_pSceneDeclaration; }
     static VertexDeclaration* GetShadowDeclaration() { return s_pShadowDeclaration; }
@@ -108,6 +108,8 @@ public:
     // Switched on only when the device can draw shadow volumes.
     void ShowShadowVolume(bool on);
     static bool IsShadowVolumeShown() { return s_bShowShadowVolume; }
+    // Shown, with an effect that can draw: the meshes then draw through the effect.
+    static bool IsShadowPathActive();
     bool IsShadowVolumeSupported() const { return m_bShadowVolume; }
     void RenderSenceWithShadowVolume();
     void RenderScene();

@@ -21,6 +21,7 @@ class RenderDevice;
 // Mesh options.
 constexpr DWORD D3DXMESH_32BIT = 0x001;       // 32-bit indices instead of 16-bit
 constexpr DWORD D3DXMESH_MANAGED = 0x220;     // buffers survive a device reset (all of ours do)
+constexpr DWORD D3DXMESH_WRITEONLY = 0x088;   // only drawn, never read back by its owner
 
 // Lock flags.
 constexpr DWORD D3DLOCK_READONLY = 0x0010;    // the caller only reads; the version stays

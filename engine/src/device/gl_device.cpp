@@ -80,10 +80,13 @@ void bindAttributes(GlFunctions& gl, const VertexInput& input, const DeviceState
         unsigned slot;
         const D3DVERTEXELEMENT9* element;
     };
-    const Slot bindings[] = {{kPositionSlot, input.find(D3DDECLUSAGE_POSITION, 0)},
+    Slot bindings[4 + kTexCoordSets] = {{kPositionSlot, input.find(D3DDECLUSAGE_POSITION, 0)},
                  {kNormalSlot, input.find(D3DDECLUSAGE_NORMAL, 0)},
                  {kColourSlot, input.find(D3DDECLUSAGE_COLOR, 0)},
                  {kTexCoordSlot, input.find(D3DDECLUSAGE_TEXCOORD, texCoordIndex)}};
+    for (unsigned set = 0; set < kTexCoordSets; ++set)
+        bindings[4 + set] = {kTexCoordSetSlot + set,
+                             input.find(D3DDECLUSAGE_TEXCOORD, static_cast<std::uint8_t>(set))};
     for (const auto& [slot, element] : bindings) {
         if (!element) {
             gl.glDisableVertexAttribArray(slot);
@@ -124,6 +127,8 @@ bool GlDevice::Impl::createContext() {
     }
     gl->glGenVertexArrays(1, &vertexArray);
     gl->glBindVertexArray(vertexArray);
+    // Point sprites take their size from the effect's vertex shader.
+    gl->glEnable(GL_PROGRAM_POINT_SIZE);
     renderer = reinterpret_cast<const char*>(gl->glGetString(GL_RENDERER));
     return true;
 }
@@ -369,6 +374,10 @@ std::size_t GlDevice::LiveGlObjectCount() const {
 }
 
 void GlDevice::SetUncapped(bool uncapped) { impl_->uncapped = uncapped; }
+
+void GlDevice::Finish() {
+    if (onRenderThread() && impl_->gl && impl_->context && impl_->context->isValid()) impl_->gl->glFinish();
+}
 
 void GlDevice::SimulateContextLoss() { impl_->lost = true; }
 

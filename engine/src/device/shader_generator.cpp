@@ -132,6 +132,8 @@ void addLight(int type, Light light, vec3 p, vec3 n, vec3 toEye, inout vec3 ambi
     // Depth 0..w of the device becomes GL's -w..w.
     s += "    clip.z = 2.0 * clip.z - clip.w;\n";
     s += "    gl_Position = clip;\n";
+    // Program point size is on for the effects' sprites; plain points stay one pixel.
+    s += "    gl_PointSize = 1.0;\n";
     s += key.hasTexCoord ? "    vTexCoord = aTexCoord;\n" : "    vTexCoord = vec2(0.0);\n";
     s += key.hasColour ? "    vec4 vertexColour = aColour;\n" : "    vec4 vertexColour = vec4(1.0);\n";
     if (!key.lighting) {

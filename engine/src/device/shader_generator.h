@@ -13,7 +13,16 @@
 namespace engine::device {
 
 // Vertex attribute slots of every generated program.
-enum AttributeSlot : unsigned { kPositionSlot = 0, kNormalSlot = 1, kColourSlot = 2, kTexCoordSlot = 3 };
+// kTexCoordSlot holds the pair the texture stage reads; effects also get
+// texture-coordinate sets 0 to 3 whole (up to four floats) from kTexCoordSetSlot on.
+enum AttributeSlot : unsigned {
+    kPositionSlot = 0,
+    kNormalSlot = 1,
+    kColourSlot = 2,
+    kTexCoordSlot = 3,
+    kTexCoordSetSlot = 4,
+};
+inline constexpr unsigned kTexCoordSets = 4;
 
 struct ProgramKey {
     bool hasNormal = false;

@@ -20,6 +20,10 @@
 //     end
 //   end
 //
+// A vertex body reads aPosition, aNormal, aColour and aTexCoord (the pair the
+// texture stage names), and aTexCoord0 to aTexCoord3: the texture-coordinate
+// sets whole, missing components 0 (1 for w).
+//
 // Matrices are the row-vector records of the maths module uploaded as they
 // are, so a shader writes matrix * vector.
 #include <engine/render_types.h>

@@ -22,13 +22,18 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aTexCoord;
+layout(location = 4) in vec4 aTexCoord0;
+layout(location = 5) in vec4 aTexCoord1;
+layout(location = 6) in vec4 aTexCoord2;
+layout(location = 7) in vec4 aTexCoord3;
 )";
     s += uniforms(effect);
     s += "#define main effectMain\n";
     s += "#line " + std::to_string(pass.vertexLine) + "\n";
     s += pass.vertexBody;
     s += "#undef main\n";
-    s += "void main() {\n    effectMain();\n    gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;\n}\n";
+    // A pass that draws points without giving their size gets one-pixel points.
+    s += "void main() {\n    gl_PointSize = 1.0;\n    effectMain();\n    gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;\n}\n";
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include <engine/machine_model.h>
 #include <engine/machine_texts.h>
 #include <engine/mesh_hierarchy.h>
+#include <engine/shadow_volume.h>
 
 #include <thread>
 
@@ -18,12 +19,6 @@ const char* CMachineModel::s_hShadowVolume = nullptr;
 bool CMachineModel::s_bShowShadowVolume = false;
 
 namespace {
-
-constexpr D3DVERTEXELEMENT9 kShadowVertexElements[] = {
-    {0, 0, D3DDECLTYPE_FLOAT3, D3DDECLMETHOD_DEFAULT, D3DDECLUSAGE_POSITION, 0},
-    {0, 12, D3DDECLTYPE_FLOAT3, D3DDECLMETHOD_DEFAULT, D3DDECLUSAGE_NORMAL, 0},
-    D3DDECL_END(),
-};
 
 template <class T>
 void release(T*& object) {
@@ -62,6 +57,8 @@ void CMachineModel::ReleaseEffect() {
 }
 
 bool CMachineModel::EffectUsable() const { return s_pEffect && s_pEffect->IsUsable(); }
+
+bool CMachineModel::IsShadowPathActive() { return s_bShowShadowVolume && s_pEffect && s_pEffect->IsUsable(); }
 
 void CMachineModel::ShowShadowVolume(bool on) {
     if (IsShadowVolumeSupported()) s_bShowShadowVolume = on;

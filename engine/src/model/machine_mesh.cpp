@@ -1,6 +1,7 @@
 #include <engine/animation_controller.h>
 #include <engine/d3dx_math.h>
 #include <engine/machine_mesh.h>
+#include <engine/machine_model.h>
 #include <engine/mesh.h>
 #include <engine/mesh_operations.h>
 #include <engine/render_device.h>
@@ -121,7 +122,12 @@ void CMachineMesh::Render(const bool& shadowPass) const {
 
 void CMachineMesh::DrawFrame(D3DXFRAME* frame, const bool& shadowPass) const {
     for (; frame; frame = frame->pFrameSibling) {
-        for (D3DXMESHCONTAINER* c = frame->pMeshContainer; c; c = c->pNextMeshContainer) DrawMeshContainer(c, frame);
+        for (D3DXMESHCONTAINER* c = frame->pMeshContainer; c; c = c->pNextMeshContainer) {
+            if (CMachineModel::IsShadowPathActive())
+                DrawMeshContainerWithShadowVolume(c, frame, shadowPass);
+            else
+                DrawMeshContainer(c, frame);
+        }
         DrawFrame(frame->pFrameFirstChild, shadowPass);
     }
 }

@@ -185,10 +185,18 @@ void CModelManager::MeshTranslate(CMeshInfo* start, POINT point) {
     WalkFrom(start, [&](CMeshInfo* node) { OnModelEventMeshTranslate(node, point); });
 }
 
-// The models keep no shadow meshes of their own yet: the shadow pass draws
-// their plain meshes, so there is nothing to build or free per node.
-void CModelManager::ShadowMeshGen() {}
-void CModelManager::ShadowMeshRelease() {}
+// Meshes drawn plainly cast no shadow.
+void CModelManager::ShadowMeshGen() {
+    WalkFrom(FirstTopLevelNode(), [](CMeshInfo* node) {
+        if (node->pMesh && !node->pMesh->m_bRenderNormal) node->pMesh->GenShadowMeshes();
+    });
+}
+
+void CModelManager::ShadowMeshRelease() {
+    WalkFrom(FirstTopLevelNode(), [](CMeshInfo* node) {
+        if (node->pMesh && !node->pMesh->m_bRenderNormal) node->pMesh->ReleaseShadowMeshes();
+    });
+}
 
 void CModelManager::SetRenderNormalWhenNotShadow(bool on) {
     if (CMeshInfo* first = FirstTopLevelNode(); first && first->pMesh) first->pMesh->m_bRenderNormal = on;
