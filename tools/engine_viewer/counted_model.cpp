@@ -2,8 +2,10 @@
 
 #include "screenshot.h"
 
+#include <engine/d3dx_math.h>
 #include <engine/gl_device.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -53,7 +55,10 @@ int CountedModel::SaveLastFrame(const Options& options) const {
 
 void SetUpHostView(CMachineModel& model, D3DXVECTOR3 eye, D3DXVECTOR3 at, const SceneExtras* extras,
                    float lightHeight) {
-    model.CreateCamera(eye, at, D3DXVECTOR3(0, 1, 0), 1.0f, 3000.0f, false, 0, 0);
+    // Far enough for a model as large as the machine, seen from three radii.
+    D3DXVECTOR3 toTarget = at - eye;
+    const float farPlane = std::max(3000.0f, 2.0f * D3DXVec3Length(&toTarget));
+    model.CreateCamera(eye, at, D3DXVECTOR3(0, 1, 0), 1.0f, farPlane, false, 0, 0);
     model.CreateCamera(D3DXVECTOR3(0, 0, -100), D3DXVECTOR3(0, 0, 0), D3DXVECTOR3(0, 1, 0), 1.0f, 3000.0f, true, 0,
                        0);
     model.m_Camera.SetRadius(0);
