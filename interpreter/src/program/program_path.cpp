@@ -34,6 +34,7 @@ void CGCProgram::FreePathList() {
 
 void CGCProgram::BuildPath() {
     // Every build starts afresh, so that building twice gives the same path.
+    const ParseArenaScope arena(*arena_);
     FreePathList();
     pathAbandoned_ = false;
     // A called program's path is part of its caller's build.
@@ -104,6 +105,7 @@ ToolPathList* CGCProgram::SelectBlock(int index) {
 
 bool CGCProgramPath::Replay() {
     lomdrak::PostProgressMessage(WM_CODE_AUTORUN_BEGIN);
+    const ParseArenaScope arena(*arena_);
     bool result = false;
     if (pathAbandoned_) return result;
     for (CGCBlock* block : blocks_) {
