@@ -17,6 +17,7 @@
 #include "library.h"
 #include "program/program.h"
 #include "rules/rule_tables.h"
+#include "storage/parse_arena.h"
 
 #include <benchmark/benchmark.h>
 #include <platform/codec.h>
@@ -141,14 +142,19 @@ void Parse(benchmark::State& state, const BenchProgram& program) {
 void Memory(benchmark::State& state, const BenchProgram& program) {
     std::size_t blocks = 0;
     for (auto _ : state) {
+        // The parse's own storage comes in chunks the heap counter does not
+        // see: their whole mapped size counts, used or not.
+        const std::size_t arenaBefore = ParseArena::MappedBytes();
         heap_counter::Start();
         auto result = Env().Parse(program);
-        const std::size_t held = heap_counter::Current();
-        const std::size_t parsePeak = heap_counter::Peak();
+        const std::size_t arenaHeld = ParseArena::MappedBytes() - arenaBefore;
+        const std::size_t heapHeld = heap_counter::Current();
+        const std::size_t held = heapHeld + arenaHeld;
+        const std::size_t parsePeak = heap_counter::Peak() + arenaHeld;
         const std::size_t allocations = heap_counter::Allocations();
         heap_counter::ResetPeak();
         result->BuildPath();
-        const std::size_t pathPeak = heap_counter::Peak() - held;
+        const std::size_t pathPeak = heap_counter::Peak() - heapHeld + (ParseArena::MappedBytes() - arenaBefore - arenaHeld);
         heap_counter::Stop();
         blocks = result->Blocks().size();
         const auto perBlock = [blocks](std::size_t bytes) {

@@ -5,6 +5,7 @@
 #include "cycles/instruction_cc.h"
 #include "lan_text.h"
 #include "library.h"
+#include "storage/path_elements.h"
 
 #include "cycle_test_support.h"
 #include "scratch_folder.h"
@@ -148,7 +149,7 @@ TEST_F(CycleInstruction, DrawsOneGreenElementPerMove) {
         EXPECT_EQ(element->style.colour.g, 1.0f);
         EXPECT_EQ(element->style.width, 1.5f);
         EXPECT_EQ(element->style.count, 2);
-        delete element;
+        DeletePathElement(element);
     }
     ToolPathElement element;
     element.points.push_back({1, 2, 3});
@@ -169,7 +170,7 @@ TEST_F(CycleInstruction, DrawsInTheCyclePlane) {
     ASSERT_FALSE(entry.empty());
     EXPECT_EQ(entry[2]->points.back().y, -10.0);
     EXPECT_EQ(entry[2]->points.back().z, 4.0);
-    for (ToolPathElement* element : entry) delete element;
+    for (ToolPathElement* element : entry) DeletePathElement(element);
 }
 
 TEST_F(CycleInstruction, CodesWithoutAUsableScript) {

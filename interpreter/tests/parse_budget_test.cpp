@@ -9,6 +9,7 @@
 // RLIMIT_AS cannot be used: the address sanitizer reserves terabytes of
 // address space up front).
 #include "program_test_fixture.h"
+#include "storage/parse_arena.h"
 
 #include <cstddef>
 #include <fstream>
@@ -31,12 +32,15 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
+// The heap's bytes and the chunks of the parse arenas, which the heap does
+// not see.
 std::size_t AllocatedBytes() {
 #ifdef PARSE_BUDGET_TEST_ASAN
-    return __sanitizer_get_current_allocated_bytes();
+    const std::size_t heap = __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    const std::size_t heap = mallinfo2().uordblks;
 #endif
+    return heap + ParseArena::MappedBytes();
 }
 
 // Small enough to stop each program within moments, large enough that every

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const std::optional<std::string> bytes = platform::readFileBytes(options->program);
+    std::optional<std::string> bytes = platform::readFileBytes(options->program);
     if (!bytes) return Fail("cannot read " + options->program.string());
     const fs::path programFolder = platform::programFolder();
     for (const char* rules : {"coderule/ostrel.cmt", "coderule/ostrel_macro.cmt"}) {
@@ -134,6 +134,9 @@ int main(int argc, char** argv) {
     Code_SwitchData(dataFolder.parent_path().wstring().c_str(), dataFolder.filename().wstring().c_str());
 
     const std::wstring text = ReadProgram(*bytes);
+    // Only the decoded text is read from here on: a long program's bytes
+    // need not stay beside it.
+    bytes.reset();
     const fs::path program = fs::absolute(options->program).lexically_normal();
     int startLine = options->startLine;
     double x = options->start[0];

@@ -107,7 +107,7 @@ void CGCCoord::DestroyWords() const
     if (storage_ == nullptr) return;
     for (int i = 0; i < count_; ++i)
         if (IsCell(Table()[i])) CellWord(Table()[i])->~CGCDimWordMM();
-    delete[] storage_;
+    ParseArena::Free(storage_, StorageBytes(TableCells() + capacity_));
     storage_ = nullptr;
     used_ = 0;
     capacity_ = 0;
@@ -116,7 +116,8 @@ void CGCCoord::DestroyWords() const
 void CGCCoord::Rebuild(int count, int capacity) const
 {
     const int tableCells = TableCellsFor(count);
-    Cell* storage = new Cell[static_cast<std::size_t>(tableCells + capacity)];
+    // Cells hold trivially copied bytes until a word is placed in one.
+    auto* storage = static_cast<Cell*>(ParseArena::Allocate(StorageBytes(tableCells + capacity)));
     auto* table = reinterpret_cast<std::uint8_t*>(storage);
     std::fill(table, table + count, kNoCell);
     int used = 0;

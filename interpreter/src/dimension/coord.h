@@ -9,7 +9,9 @@
 // nothing.
 #include "dimension/dim_word.h"
 #include "lomdrak/path_types.h"
+#include "storage/parse_arena.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -95,6 +97,7 @@ private:
     // the word needs one.
     static std::uint8_t InitialEntry(const CGCDimWordMM& word);
 
+    static std::size_t StorageBytes(int cells) { return static_cast<std::size_t>(cells) * sizeof(Cell); }
     int TableCells() const { return TableCellsFor(count_); }
     static int TableCellsFor(int count) {
         return (count + static_cast<int>(sizeof(Cell)) - 1) / static_cast<int>(sizeof(Cell));

@@ -6,6 +6,7 @@
 #include "instructions/compensation_contour.h"
 #include "instructions/compensation_corner.h"
 #include "instructions/instruction_circular.h"
+#include "storage/path_elements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,7 @@ void AppendArcPoints(const CGraphicCircle& offset, double sweep, std::vector<VEC
     CProfileCircle(std::make_unique<CGraphicCircle>(piece)).Generate(points);
 }
 
-ToolPathElement* AddElement(std::unique_ptr<ToolPathElement> element, ToolPathElementArray& entry) {
+ToolPathElement* AddElement(PathElementPtr element, ToolPathElementArray& entry) {
     element->style.count = static_cast<int>(element->points.size());
     entry.push_back(element.get());
     return element.release();
@@ -73,7 +74,7 @@ ToolPathElement* AddElement(std::unique_ptr<ToolPathElement> element, ToolPathEl
 // back to the arc's start, then the arc as programmed.
 ToolPathElement* BuildCancelArc(CGCInstructionCircular& arc, const CGCInstruction& previous,
                                 ToolPathElementArray& entry) {
-    auto element = std::make_unique<ToolPathElement>(kArcMoveStyle);
+    auto element = NewPathElement(kArcMoveStyle);
     element->points.push_back(InMachineOrder(previous.GetCompensatedEnd(), previous.Plane()));
     arc.PlaneObject().BuildProfile(*element);
     return AddElement(std::move(element), entry);
@@ -128,7 +129,7 @@ ToolPathElement* BuildArcCompensation(CGCInstructionCircular& arc, CGCInstructio
     const double sweep = CompensatedSweep(offset, programmed->sweep);
     if (sweep < -kBackwardSweep) return Fail(arc, *programmed);
 
-    auto element = std::make_unique<ToolPathElement>(kCompensatedPathStyle);
+    auto element = NewPathElement(kCompensatedPathStyle);
     if (!SamePlanePoint(from, offset.start)) element->points.push_back(InMachineOrder(from, plane));
     AppendArcPoints(offset, std::max(sweep, 0.0), element->points);
     if (outsideCorner) element->points.push_back(InMachineOrder(corner, plane));

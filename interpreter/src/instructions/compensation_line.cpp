@@ -10,6 +10,7 @@
 #include "instructions/compensation_corner_cut.h"
 #include "instructions/corner_geometry.h"
 #include "instructions/instruction_line.h"
+#include "storage/path_elements.h"
 
 #include <memory>
 #include <vector>
@@ -22,7 +23,7 @@ namespace {
 // and the element into the block's entry.
 ToolPathElement* AddElement(const PathStyle& style, const std::vector<VECTOR3D>& points, short plane,
                             ToolPathElementArray& entry) {
-    auto element = std::make_unique<ToolPathElement>(style);
+    auto element = NewPathElement(style);
     for (VECTOR3D p : points) {
         SwapPlaneAxes(p, plane);
         element->points.push_back(p);

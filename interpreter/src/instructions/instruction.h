@@ -7,6 +7,7 @@
 #include "dimension/panel.h"
 #include "instructions/transform.h"
 #include "lomdrak/path_types.h"
+#include "storage/parse_arena.h"
 
 #include <memory>
 #include <string_view>
@@ -31,7 +32,7 @@ inline constexpr short kCompensationLeft = 0;
 inline constexpr short kCompensationRight = 1;
 inline constexpr short kCompensationOff = 2;
 
-class CGCInstruction {
+class CGCInstruction : public ArenaAllocated {
 public:
     // No words, kind 0.
     CGCInstruction();

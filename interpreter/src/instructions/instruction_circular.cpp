@@ -6,6 +6,7 @@
 #include "instructions/compensation_arc.h"
 #include "lan_text.h"
 #include "text_utils.h"
+#include "storage/path_elements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,7 @@ void CGCInstructionCircular::AddToToolPath(ToolPathElementArray& entry) {
     own_ = nullptr;
     compensated_ = lomdrak::BuildArcCompensation(*this, NextMotionInstruction(GetNextBlock()), entry);
     if (compensated_ != nullptr || Arc() == nullptr) return;
-    auto element = std::make_unique<ToolPathElement>(kArcMoveStyle);
+    auto element = NewPathElement(kArcMoveStyle);
     AppendToElement(*element);
     own_ = element.get();
     entry.push_back(element.release());

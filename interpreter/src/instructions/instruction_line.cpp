@@ -6,6 +6,7 @@
 #include "instructions/corner_geometry.h"
 #include "instructions/line_hooks.h"
 #include "program/program.h"
+#include "storage/path_elements.h"
 
 #include <lomdrak/Lomdrak.h>
 
@@ -130,7 +131,7 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
                 cornerPoints = std::move(fillet.arc);
             }
         }
-        auto element = std::make_unique<ToolPathElement>(*style_);
+        auto element = NewPathElement(*style_);
         element->points.reserve(2 + cornerPoints.size());
         element->points.push_back(InMachineOrder(b, plane));
         element->points.push_back(InMachineOrder(corner_, plane));
@@ -143,7 +144,7 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
 }
 
 void CGCInstructionLine::AddSimplePath(ToolPathElementArray& entry) {
-    auto element = std::make_unique<ToolPathElement>(*style_);
+    auto element = NewPathElement(*style_);
     element->points.push_back(InMachineOrder(StartSet().Actual3(), Plane()));
     element->points.push_back(EndPointXYZ());
     element->style.count = static_cast<int>(element->points.size());

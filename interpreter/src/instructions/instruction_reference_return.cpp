@@ -5,6 +5,7 @@
 #include "instructions/machine_order_report.h"
 #include "instructions/tool_change_height.h"
 #include "program/program.h"
+#include "storage/path_elements.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ VECTOR3D InMachineOrder(VECTOR3D point, short plane) {
     return point;
 }
 
-void AppendElement(ToolPathElementArray& entry, std::unique_ptr<ToolPathElement> element) {
+void AppendElement(ToolPathElementArray& entry, PathElementPtr element) {
     element->style.count = static_cast<int>(element->points.size());
     entry.push_back(element.release());
 }
@@ -97,7 +98,7 @@ bool CGCInstructionReturnRef::Replay() {
 }
 
 void CGCInstructionReturnRef::AddToToolPath(ToolPathElementArray& entry) {
-    auto element = std::make_unique<ToolPathElement>(kReferenceStyle);
+    auto element = NewPathElement(kReferenceStyle);
     element->points.push_back(StartPointXYZ());
     AppendPathPoints(*element);
     AppendElement(entry, std::move(element));
@@ -132,7 +133,7 @@ bool CGCInstructionReturnFromRef::Replay() {
 void CGCInstructionReturnFromRef::AddToToolPath(ToolPathElementArray& entry) {
     const CGCProgram* program = Program();
     const VECTOR3D intermediate = program != nullptr ? program->ReferenceReturnPoint() : VECTOR3D();
-    auto element = std::make_unique<ToolPathElement>(kReferenceStyle);
+    auto element = NewPathElement(kReferenceStyle);
     element->points.push_back(StartPointXYZ());
     element->points.push_back(InMachineOrder(intermediate, Plane()));
     element->points.push_back(EndPointXYZ());
@@ -154,7 +155,7 @@ bool CGCInstructionReturnRefCheck::Replay() {
 }
 
 void CGCInstructionReturnRefCheck::AddToToolPath(ToolPathElementArray& entry) {
-    auto element = std::make_unique<ToolPathElement>(kReferenceStyle);
+    auto element = NewPathElement(kReferenceStyle);
     element->points.push_back(StartPointXYZ());
     element->points.push_back(EndPointXYZ());
     AppendElement(entry, std::move(element));

@@ -3,6 +3,7 @@
 #include "geometry/plane_axes.h"
 #include "instructions/machine_order_report.h"
 #include "instructions/tool_change_height.h"
+#include "storage/path_elements.h"
 
 CGCInstructionChangeTool::CGCInstructionChangeTool(TransformList transforms, CGCInstruction* previous,
                                                    CGCBlock* owner, short kind)
@@ -18,7 +19,7 @@ void CGCInstructionChangeTool::Compute() {
 }
 
 void CGCInstructionChangeTool::AddToToolPath(ToolPathElementArray& entry) {
-    auto element = std::make_unique<ToolPathElement>(kToolChangeStyle);
+    auto element = NewPathElement(kToolChangeStyle);
     element->points.push_back(StartPointXYZ());
     element->points.push_back(EndPointXYZ());
     element->style.count = static_cast<int>(element->points.size());

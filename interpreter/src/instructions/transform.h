@@ -5,6 +5,7 @@
 // transform, and transforms made while the setting did not change, share
 // that copy for reading.
 #include "lomdrak/path_types.h"
+#include "storage/parse_arena.h"
 
 #include <memory>
 #include <vector>
@@ -14,7 +15,7 @@
 class CGCInstruction;
 class CGCPanel;
 
-class CGCTransform {
+class CGCTransform : public ArenaAllocated {
 public:
     enum Kind : short { kScale = 1, kMirror = 2, kRotation = 3, kPolar = 4, kReferencePoint = 5 };
 

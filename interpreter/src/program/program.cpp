@@ -9,13 +9,15 @@
 namespace {
 
 // The most blocks the pool asks for at once: its chunks double up to this,
-// so that a long program does not leave most of a huge last chunk unused.
-constexpr std::size_t kBlockChunkLimit = 4096;
+// so that a long program does not leave most of a huge last chunk unused,
+// nor much of an arena chunk too short for the next one.
+constexpr std::size_t kBlockChunkLimit = 256;
 
 }  // namespace
 
 CGCProgram::CGCProgram(lomdrak::RuleTables rules, std::wstring folder, std::wstring name)
-    : pool_(32, kBlockChunkLimit),
+    : arena_(std::make_shared<ParseArena>()),
+      pool_(32, kBlockChunkLimit),
       locals_(std::make_unique<lomdrak::CVariables>(lomdrak::kLocalVariableCount)),
       rules_(std::move(rules)),
       folder_(std::move(folder)),
@@ -27,7 +29,8 @@ CGCProgram::CGCProgram(lomdrak::RuleTables rules, std::wstring folder, std::wstr
 }
 
 CGCProgram::CGCProgram(const CGCProgram& parent, bool inherit)
-    : pool_(32, kBlockChunkLimit),
+    : arena_(parent.arena_),
+      pool_(32, kBlockChunkLimit),
       locals_(std::make_unique<lomdrak::CVariables>(lomdrak::kLocalVariableCount)),
       spindleSpeed_(parent.spindleSpeed_),
       feed_(parent.feed_),

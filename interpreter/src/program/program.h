@@ -8,6 +8,7 @@
 #include "lomdrak/Lomdrak.h"
 #include "program/parse_budget.h"
 #include "rules/rule_tables.h"
+#include "storage/parse_arena.h"
 
 #include <array>
 #include <memory>
@@ -227,7 +228,11 @@ protected:
     static bool IsSkippedLine(const std::wstring& line);
     void FreePathList();
 
-    boost::object_pool<CGCBlock> pool_;
+    // First, so that it is destroyed last: the instructions of the blocks
+    // and of the called programs live in it. Shared with the called
+    // programs.
+    std::shared_ptr<ParseArena> arena_;
+    boost::object_pool<CGCBlock, ArenaPoolAllocator> pool_;
     std::vector<CGCBlock*> blocks_;
     ToolPathList pathList_;
     ToolPathList secondPathList_;

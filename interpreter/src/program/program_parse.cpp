@@ -16,6 +16,7 @@
 
 void CGCProgram::ParseText(int startLine, const wchar_t* text, const VECTOR3D& start) {
     if (text == nullptr) return;
+    const ParseArenaScope arena(*arena_);
     ProgramLineSource lines(text, &lomdrak::Library().abort);
     blocks_.reserve(static_cast<size_t>(lines.LineCount()) + 1);
     linesSeen_ = budget_->LinesOf(std::wstring());
@@ -64,6 +65,7 @@ bool CGCProgram::LoadSubprogram(std::wstring_view numberText, CGCInstruction** c
     text_ = lomdrak::ReadProgramFile(path, std::nullopt, {});
     if (!text_) return true;
     // The parse of a subprogram stops only with the library's abort flag.
+    const ParseArenaScope arena(*arena_);
     ProgramLineSource lines(*text_, nullptr);
     blocks_.reserve(static_cast<size_t>(lines.LineCount()));
     RunLines(0, lines, current);

@@ -3,6 +3,7 @@
 #include "block/block.h"
 #include "library.h"
 #include "program/program.h"
+#include "storage/path_elements.h"
 
 #include <lomdrak/Lomdrak.h>
 
@@ -13,7 +14,7 @@ constexpr float kHighlightWidth = 3.0f;
 
 void DeleteEntry(ToolPathElementArray* entry) {
     if (entry == nullptr) return;
-    for (ToolPathElement* element : *entry) delete element;
+    for (ToolPathElement* element : *entry) DeletePathElement(element);
     delete entry;
 }
 
@@ -23,7 +24,7 @@ void CGCProgram::FreePathList() {
     for (ToolPathElementArray* entry : pathList_) DeleteEntry(entry);
     pathList_.clear();
     for (auto& entry : droppedArrays_) {
-        for (ToolPathElement* element : *entry) delete element;
+        for (ToolPathElement* element : *entry) DeletePathElement(element);
     }
     droppedArrays_.clear();
     for (ToolPathElementArray* entry : secondPathList_) DeleteEntry(entry);
@@ -34,6 +35,7 @@ void CGCProgram::FreePathList() {
 
 void CGCProgram::BuildPath() {
     // Every build starts afresh, so that building twice gives the same path.
+    const ParseArenaScope arena(*arena_);
     FreePathList();
     pathAbandoned_ = false;
     // A called program's path is part of its caller's build.
@@ -104,6 +106,7 @@ ToolPathList* CGCProgram::SelectBlock(int index) {
 
 bool CGCProgramPath::Replay() {
     lomdrak::PostProgressMessage(WM_CODE_AUTORUN_BEGIN);
+    const ParseArenaScope arena(*arena_);
     bool result = false;
     if (pathAbandoned_) return result;
     for (CGCBlock* block : blocks_) {
