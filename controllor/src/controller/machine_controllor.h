@@ -49,6 +49,8 @@ enum WorkerThreadIndex : int {
 // flag rises.
 using WorkerJob = void (*)(CMachineControllor& controller);
 using WorkerJobs = std::array<WorkerJob, kWorkerThreadCount>;
+void MagazineThread(CMachineControllor& controller);
+void SpindleSpinThread(CMachineControllor& controller);
 // The jobs of the program.
 WorkerJobs DefaultWorkerJobs();
 
@@ -59,6 +61,13 @@ enum MachineAssemblyId : int {
     kAssemblyZHead = 2,
     kAssemblyToolChanger = 6,
 };
+
+// Values 1 to 7 of an interpreted instruction (values 4, 5, 6: a move's
+// target).
+using InstructionValues = std::array<double, 7>;
+
+// The M code the interpreter delivers when a replay ends without M30.
+constexpr int kProgramEndWithoutM30 = -100;
 
 class CMachineControllor : public DriveOwner {
 public:
@@ -77,6 +86,11 @@ public:
 
     // Ignores its arguments; nothing calls it.
     virtual bool AcceptInstruction(void*, void*, void*, void*, void*, void*, void*, void*, void*) { return true; }
+    // One interpreted instruction (N, line index, type, values, feed): false
+    // stops the replay (run flag down, an axis alarm, a refused dwell or
+    // tool).
+    virtual bool ExecuteInstruction(int n, int line, int reserved, int type, const InstructionValues& values,
+                                    double feed);
     // One step of one axis toward target: 0 refused, 1 moved, 2 already there.
     virtual int StepAxis(unsigned char axis, int direction, double target, double step, double position,
                          double remaining);
@@ -98,6 +112,29 @@ public:
     bool StockContactTest(unsigned char axis, unsigned char towardMinus, double step, int& code) override;
     bool IsManualStop() const override { return manualStop_; }
     platform::MotionClock& Clock() override { return *clock_; }
+
+    // Work zeros and readouts.
+    void ReloadPartZero();
+    // Axis 0 to 2 (not Y on a turning machine); posts its three readouts.
+    void SetAxisWorkZero(int axis, double value);
+    void RefreshDisplays();
+    void SyncAxesFromModel();
+    // The reference point for a tool, Z reduced by its length.
+    void ToolOffset(unsigned char tool, double& x, double& y, double& z) const;
+    // Brings the pocket holding the tool to the change position: false when
+    // no pocket holds it (or dry run in MEM).
+    bool ReadyTool(unsigned char tool);
+    // The automatic tool change; an interrupted change leaves the tools
+    // where they were.
+    void ChangeTool(unsigned char tool);
+    // The tool of a magazine pocket (index from 0) to the change position:
+    // refused with a box while a cycle or a change runs.
+    bool TurretToolReady(int pocket);
+    // The magazine the controller drives (replaces the previous one).
+    void SetMagazine(std::unique_ptr<CMachineTurret> magazine);
+    CMachineTurret* Magazine() const { return magazine_.get(); }
+    // Spindle state 0 stop, 1 clockwise, 2 counter-clockwise.
+    void ChangeSpindleState(unsigned char state);
 
     // Worker threads.
     void StartWorkerThread(int index);
@@ -156,6 +193,10 @@ public:
     double SpindleSpeed() const { return spindleSpeed_; }
     std::int32_t LastLine() const { return lastLine_; }
     std::int16_t PartCount() const { return partCount_; }
+    unsigned char SpindleToolNumber() const { return spindleToolNumber_; }
+    unsigned char SpindleStateValue() const { return spindleState_; }
+    double SpindleAngularSpeed() const { return spindleAngularSpeed_; }
+    double ToolOffsetValue() const { return toolOffset_; }
     unsigned char JogAxis() const { return jogAxis_; }
     unsigned char JogDirection() const { return jogDirection_; }
     const VECTOR3D& ReferencePoint() const { return referencePoint_; }
@@ -165,7 +206,46 @@ public:
 
 private:
     friend void ManualMotion(CMachineControllor& controller);
+    friend void MagazineThread(CMachineControllor& controller);
+    friend void SpindleSpinThread(CMachineControllor& controller);
     static DWORD WorkerProcedure(CWorkerThread* task);
+
+    // Instruction execution.
+    bool IsRunAllowed() const;
+    // Cycle state off, then holds until cycle start (or stop).
+    void WaitForCycleStart();
+    void RunMCode(int m);
+    bool Dwell(double seconds);
+    void SetSpindleSpeed(double s);
+    void RecomputeSpindleSpeed();
+    void RefreshSpindlePlacements();
+    double ToolLengthZOffset(double length) const;
+    double ProgrammedToolLength() const;
+    bool ProgrammedToolChange(int tool);
+    void ProgrammedToolReady(int tool);
+    void NotifySubprogramCall() const;
+    void SendProgramText() const;
+    bool IsTurning() const { return params_.machineType == 0; }
+    bool HasAxis(int axis) const;
+    // Work zero of a program's work coordinate; posts the mode's readout.
+    void ShowWorkZero(int axis, double value);
+    double MagazineAngularSpeed(float rpm) const;
+
+    // Tool change (on the calling worker thread).
+    // The placements the change arm carries (any may be null).
+    struct CarriedTools {
+        D3DXMATRIX* pocketMount = nullptr;
+        D3DXMATRIX* spindleMount = nullptr;
+        D3DXMATRIX* pocketTool = nullptr;
+        D3DXMATRIX* spindleTool = nullptr;
+    };
+    // Each returns false when quit interrupted it (or its parts are absent).
+    bool RotateMagazine(double angle);
+    bool PocketTilt(bool down);
+    bool ArmSwing(double angle, unsigned char direction, const CarriedTools& carried);
+    bool ArmLift(bool up, const CarriedTools& carried);
+    void RefreshSpindleTool();
+    unsigned char UpdateCutter();
 
     // Raises the quit flag, wakes every wait and joins every thread.
     void EndThreads();
@@ -218,11 +298,14 @@ private:
     std::atomic<unsigned char> jogDirection_{255};
     float magazineSpeedFactor_ = 0.0f;
     std::atomic<unsigned char> toolChanging_{0};
+    std::atomic<unsigned char> toolToChange_{0};
+    std::atomic<unsigned char> magazineTurn_{0};  // 1 next pocket, 2 previous
+    double spindleToolHeight_ = 0.0;
     std::atomic<unsigned char> manualStop_{0};
     std::array<std::array<wchar_t, kAlarmTextLength>, kAlarmTextCount> alarmTexts_{};
-    double armAngularSpeed_ = 0.0;
-    double spindleAngularSpeed_ = 0.0;
-    double magazineAngularSpeed_ = 0.0;
+    std::atomic<double> armAngularSpeed_{0.0};
+    std::atomic<double> spindleAngularSpeed_{0.0};
+    std::atomic<double> magazineAngularSpeed_{0.0};
     D3DXMATRIX toSpindlePivot_;
     D3DXMATRIX fromSpindlePivot_;
     double spindleHalfWidth_ = 0.0;
