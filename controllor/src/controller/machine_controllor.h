@@ -130,6 +130,8 @@ public:
     // The tool of a magazine pocket (index from 0) to the change position:
     // refused with a box while a cycle or a change runs.
     bool TurretToolReady(int pocket);
+    // The magazine keys: one pocket on (1) or back (2) on worker thread 1.
+    void TurnMagazineOnePocket(unsigned char turn);
     // The magazine the controller drives (replaces the previous one).
     void SetMagazine(std::unique_ptr<CMachineTurret> magazine);
     CMachineTurret* Magazine() const { return magazine_.get(); }

@@ -240,6 +240,15 @@ bool CMachineControllor::TurretToolReady(int pocket)
     return ReadyTool(tool);
 }
 
+void CMachineControllor::TurnMagazineOnePocket(unsigned char turn)
+{
+    if (turn != 1 && turn != 2)
+        return;
+    magazineTurn_ = turn;
+    magazineAngularSpeed_ = MagazineAngularSpeed(2.5f);
+    StartWorkerThread(kThreadMagazine);
+}
+
 void CMachineControllor::SetMagazine(std::unique_ptr<CMachineTurret> magazine)
 {
     EngineLock lock;
