@@ -33,6 +33,7 @@
 class CMachineTurret;
 class CMachineWorkpiece;
 class RenderDevice;
+class DrawSink;
 class CMachineControllor;
 
 // Worker thread indices.
@@ -59,6 +60,8 @@ enum MachineAssemblyId : int {
     kAssemblyXCarrier = 0,
     kAssemblyYCarrier = 1,
     kAssemblyZHead = 2,
+    kAssemblyDoorLeft = 4,
+    kAssemblyDoorRight = 5,
     kAssemblyToolChanger = 6,
 };
 
@@ -137,6 +140,20 @@ public:
     CMachineTurret* Magazine() const { return magazine_.get(); }
     // Spindle state 0 stop, 1 clockwise, 2 counter-clockwise.
     void ChangeSpindleState(unsigned char state);
+
+    // Per frame, on the redraw thread under the engine mutex.
+    void OnFrameMove(double elapsed, const D3DXMATRIX& world);
+    void StockFrameMove(const D3DXMATRIX& world);
+    void OnRender(DrawSink& sink);
+    void RenderStock(DrawSink& sink);
+    // The door key: ignored while the leaves move.
+    void ToggleDoor();
+    bool IsDoorMoving() const { return doorMoving_ != 0; }
+    // Turning the trace off forgets its lines.
+    void SetShowTrace(unsigned char on);
+    void SetMeasureMode(unsigned char on) { measureMode_ = on; }
+    // The stock the controller cuts (replaces the previous one).
+    void SetStock(std::unique_ptr<CMachineWorkpiece> stock);
 
     // Worker threads.
     void StartWorkerThread(int index);
@@ -257,6 +274,8 @@ private:
     // Moves the parts and the drive of the axis together (collision and
     // contact corrections).
     void MoveAxisAndDrive(unsigned char axis, double delta);
+    void DoorStep();
+    void FinishDoor();
     // Forgets the host windows and the spindle placements.
     void ForgetHostWindows();
 
@@ -297,6 +316,10 @@ private:
     std::atomic<unsigned char> spindleState_{0};
     std::atomic<unsigned char> jogAxis_{255};
     std::atomic<unsigned char> doorClosed_{1};
+    std::atomic<unsigned char> doorMoving_{0};
+    double doorTravel_ = 0.0;
+    double frameTime_ = 0.0;
+    std::atomic<unsigned char> showTrace_{1};
     std::atomic<unsigned char> jogDirection_{255};
     float magazineSpeedFactor_ = 0.0f;
     std::atomic<unsigned char> toolChanging_{0};

@@ -249,6 +249,14 @@ void CMachineControllor::TurnMagazineOnePocket(unsigned char turn)
     StartWorkerThread(kThreadMagazine);
 }
 
+void CMachineControllor::SetStock(std::unique_ptr<CMachineWorkpiece> stock)
+{
+    EngineLock lock;
+    stock_ = std::move(stock);
+    if (stock_)
+        stock_->SetVise(&vise_);
+}
+
 void CMachineControllor::SetMagazine(std::unique_ptr<CMachineTurret> magazine)
 {
     EngineLock lock;
