@@ -7,7 +7,9 @@
 
 #include <controllor/messages.h>
 #include <platform/notifier.h>
+#include <lomdrak/Lomdrak.h>
 #include <testing/recording_window.h>
+#include <testing/temp_dir.h>
 
 #include <atomic>
 #include <thread>
@@ -308,6 +310,24 @@ TEST_F(ExecuteInstructionTest, G92AndWorkCoordinatesSetTheWorkZeros)
     EXPECT_EQ(WParams(WM_CON_WORK_COORD), (std::vector<WPARAM>{1}));
     EXPECT_DOUBLE_EQ(controller->Drive(0)->GetWorkPosition(), Position(0) + 100.0);
     EXPECT_DOUBLE_EQ(controller->Drive(2)->GetWorkPosition(), Position(2) + 25.0);
+}
+
+TEST_F(ExecuteInstructionTest, ReloadPartZeroTakesTheInterpretersPartZero)
+{
+    testing_support::TempDir data{"ncsim-part-zero"};
+    Code_SwitchData(data.path().wstring().c_str(), L"mill");
+    unsigned table = 1;  // work coordinate systems
+    const double g54[3] = {50.0, 60.0, -70.0};
+    for (int column = 0; column < 3; ++column) {
+        int row = 1;  // G54
+        double value = g54[column];
+        Code_SetDataValue(&table, &row, &column, &value);
+    }
+    controller->ReloadPartZero();
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_DOUBLE_EQ(controller->Drive(axis)->GetWorkPosition(), Position(axis) - g54[axis]) << axis;
+    // Every readout was posted again.
+    EXPECT_EQ(Notices(WM_CON_POS_ABSOLUTE).size(), 3u);
 }
 
 TEST_F(ExecuteInstructionTest, ATurningMachinePostsNoYReadouts)
