@@ -122,6 +122,8 @@ public:
     void SetAxisWorkZero(int axis, double value);
     void RefreshDisplays();
     void SyncAxesFromModel();
+    // Places the tool tip on the top centre of the stock in the vise.
+    void Locate();
     // The reference point for a tool, Z reduced by its length.
     void ToolOffset(unsigned char tool, double& x, double& y, double& z) const;
     // Brings the pocket holding the tool to the change position: false when

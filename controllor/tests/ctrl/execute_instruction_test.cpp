@@ -330,6 +330,20 @@ TEST_F(ExecuteInstructionTest, ReloadPartZeroTakesTheInterpretersPartZero)
     EXPECT_EQ(Notices(WM_CON_POS_ABSOLUTE).size(), 3u);
 }
 
+TEST_F(ExecuteInstructionTest, LocatePutsTheSpindleNoseOnTheTableCentre)
+{
+    controller->Locate();
+    const VECTOR3D& spindle = controller->SpindlePosition();
+    const VECTOR3D& table = controller->TablePosition();
+    // No stock, no tool, a vise without height: the nose sits on the table.
+    EXPECT_NEAR(spindle.z - kSpindleTop - table.z, 0.0, 1e-9);
+    EXPECT_NEAR(controller->ReferencePoint().x - table.x, 0.0, 1e-9);
+    EXPECT_DOUBLE_EQ(Position(2), -(kSpindleHeight - kSpindleTop));
+    EXPECT_DOUBLE_EQ(controller->Drive(2)->GetRelativePosition(), Position(2));
+    EXPECT_EQ(Notices(WM_CON_POS_MACHINE).size(), 3u);
+    EXPECT_TRUE(controller->IsManualStop());
+}
+
 TEST_F(ExecuteInstructionTest, ATurningMachinePostsNoYReadouts)
 {
     conGetMachineParams()->machineType = 0;

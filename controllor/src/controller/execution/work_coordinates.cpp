@@ -6,6 +6,8 @@
 #include "controller/host_links.h"
 #include "controller/machine_controllor.h"
 
+#include <controllor/machine_turret.h>
+#include <controllor/machine_workpiece.h>
 #include <lomdrak/Lomdrak.h>
 
 #include <cmath>
@@ -81,4 +83,32 @@ void CMachineControllor::SyncAxesFromModel()
         drive.ForgetReadouts();
         drive.RefreshReadout(drive.GetDisplayMode());
     }
+}
+
+void CMachineControllor::Locate()
+{
+    EngineLock lock;
+    if (drives_.size() < 3)
+        return;
+    const double dx = referencePoint_.x - tablePosition_.x - vise_.GetPositionX();
+    const double dy = referencePoint_.z - tablePosition_.y - vise_.GetPositionY();
+    manualStop_ = 0;
+    const double length = magazine_ ? toolLength_ : 0.0;
+    const double toolHeight = spindleTool_ ? spindleTool_->_42 : spindlePosition_.z - spindleTop_.y;
+    const double stockHeight = stock_ ? stock_->GetHeight() : 0.0;
+    if (magazine_)
+        spindleTool_ = magazine_->GetSpindleToolMatrix();
+    const double dz =
+        std::fabs(tablePosition_.z - toolHeight) - stockHeight - length - vise_.GetBaseHeight();
+    const double deltas[3] = {-dx, HasAxis(1) ? -dy : 0.0, -dz};
+    MoveParts(deltas[0], deltas[1], deltas[2]);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!HasAxis(axis))
+            continue;
+        CDriver& drive = *drives_[static_cast<std::size_t>(axis)];
+        drive.AddToMachine(deltas[axis]);
+        drive.AddToRelative(deltas[axis]);
+        drive.PostPositions();
+    }
+    manualStop_ = 1;
 }
