@@ -122,6 +122,14 @@ public:
     void SetAxisWorkZero(int axis, double value);
     void RefreshDisplays();
     void SyncAxesFromModel();
+    // The offset pages' entries into the interpreter's tables: false (out
+    // unchanged, nothing written) for a row or column outside the table.
+    // Work coordinate entry: set (absolute) or added; then ReloadPartZero.
+    bool InputWorkCoord(int coord, unsigned char axis, double value, double& out, bool absolute);
+    // Work coordinate measured: the axis' machine position minus value.
+    bool SetWorkCoord(int coord, unsigned char axis, double value, double& out);
+    // Tool offset measured: the axis' relative position.
+    bool InputOffsetValue(unsigned char axis, int number, int column, double& out);
     // Places the tool tip on the top centre of the stock in the vise.
     void Locate();
     // The reference point for a tool, Z reduced by its length.

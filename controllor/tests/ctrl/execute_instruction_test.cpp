@@ -330,6 +330,36 @@ TEST_F(ExecuteInstructionTest, ReloadPartZeroTakesTheInterpretersPartZero)
     EXPECT_EQ(Notices(WM_CON_POS_ABSOLUTE).size(), 3u);
 }
 
+TEST_F(ExecuteInstructionTest, OffsetEntriesOutsideTheTablesAreRefused)
+{
+    testing_support::TempDir data{"ncsim-offsets"};
+    Code_SwitchData(data.path().wstring().c_str(), L"mill");
+    struct Entry {
+        int row;
+        int column;
+    };
+    for (const Entry& bad : {Entry{-1, 0}, Entry{7, 0}, Entry{1, 3}, Entry{1000, 1}}) {
+        SCOPED_TRACE(bad.row * 100 + bad.column);
+        double out = 12.5;
+        EXPECT_FALSE(controller->InputWorkCoord(bad.row, static_cast<unsigned char>(bad.column), 1.0, out, true));
+        EXPECT_FALSE(controller->SetWorkCoord(bad.row, static_cast<unsigned char>(bad.column), 1.0, out));
+        EXPECT_EQ(out, 12.5);
+    }
+    double out = 12.5;
+    EXPECT_FALSE(controller->InputOffsetValue(0, 100000, 0, out));
+    EXPECT_FALSE(controller->InputOffsetValue(0, 1, 99, out));
+    EXPECT_EQ(out, 12.5);
+
+    // In range: written, and the part zero follows for the current system.
+    EXPECT_TRUE(controller->InputWorkCoord(1, 0, 40.0, out, true));
+    EXPECT_EQ(out, 40.0);
+    EXPECT_TRUE(controller->InputWorkCoord(1, 0, 2.5, out, false));
+    EXPECT_EQ(out, 42.5);
+    EXPECT_DOUBLE_EQ(controller->Drive(0)->GetWorkPosition(), Position(0) - 42.5);
+    EXPECT_TRUE(controller->SetWorkCoord(1, 2, 10.0, out));
+    EXPECT_DOUBLE_EQ(out, Position(2) - 10.0);
+}
+
 TEST_F(ExecuteInstructionTest, LocatePutsTheSpindleNoseOnTheTableCentre)
 {
     controller->Locate();
