@@ -265,6 +265,7 @@ double CMachineControllor::ToolLengthZOffset(double length) const
     const double referenceToTop = referencePoint_.y - spindleTop_.y;
     if (length == 0.0)
         return referenceToTop;
+    EngineLock lock;
     const double nose = magazine_ ? magazine_->GetSpindleNoseHeight() : referenceToTop;
     return nose - length;
 }
@@ -272,6 +273,7 @@ double CMachineControllor::ToolLengthZOffset(double length) const
 double CMachineControllor::ProgrammedToolLength() const
 {
     const unsigned char tool = spindleToolNumber_;
+    EngineLock lock;
     if (tool != 0 && magazine_)
         return magazine_->GetToolLength(tool);
     return toolLength_;
@@ -280,10 +282,13 @@ double CMachineControllor::ProgrammedToolLength() const
 void CMachineControllor::ToolOffset(unsigned char tool, double& x, double& y, double& z) const
 {
     double length = 0.0;
-    if (tool != 0 && magazine_)
-        length = magazine_->GetToolLength(tool);
-    if (length == 0.0)
-        length = toolLength_;
+    {
+        EngineLock lock;
+        if (tool != 0 && magazine_)
+            length = magazine_->GetToolLength(tool);
+        if (length == 0.0)
+            length = toolLength_;
+    }
     x = referencePoint_.x;
     y = referencePoint_.z;
     z = ToolLengthZOffset(length);
@@ -291,7 +296,12 @@ void CMachineControllor::ToolOffset(unsigned char tool, double& x, double& y, do
 
 bool CMachineControllor::ProgrammedToolChange(int tool)
 {
-    if (magazine_ && tool != 0 && !magazine_->HasToolNumber(tool)) {
+    bool known = true;
+    {
+        EngineLock lock;
+        known = !magazine_ || tool == 0 || magazine_->HasToolNumber(tool);
+    }
+    if (!known) {
         // Running on with the wrong tool would cut with its length.
         platform::messageBox(LoadLanString(L"DLL_ALARM_NOTOOL"));
         return false;
