@@ -29,6 +29,8 @@ double AngularSpeed(float rpm, float factor) { return (rpm + rpm * factor) / 60.
 
 }  // namespace
 
+double CMachineControllor::MagazineAngularSpeed(float rpm) const { return AngularSpeed(rpm, magazineSpeedFactor_); }
+
 void CMachineControllor::FillAlarmTexts()
 {
     auto store = [this](int index, const std::wstring& text) {

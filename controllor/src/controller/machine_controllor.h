@@ -33,6 +33,7 @@
 class CMachineTurret;
 class CMachineWorkpiece;
 class RenderDevice;
+class DrawSink;
 class CMachineControllor;
 
 // Worker thread indices.
@@ -49,6 +50,8 @@ enum WorkerThreadIndex : int {
 // flag rises.
 using WorkerJob = void (*)(CMachineControllor& controller);
 using WorkerJobs = std::array<WorkerJob, kWorkerThreadCount>;
+void MagazineThread(CMachineControllor& controller);
+void SpindleSpinThread(CMachineControllor& controller);
 // The jobs of the program.
 WorkerJobs DefaultWorkerJobs();
 
@@ -57,8 +60,17 @@ enum MachineAssemblyId : int {
     kAssemblyXCarrier = 0,
     kAssemblyYCarrier = 1,
     kAssemblyZHead = 2,
+    kAssemblyDoorLeft = 4,
+    kAssemblyDoorRight = 5,
     kAssemblyToolChanger = 6,
 };
+
+// Values 1 to 7 of an interpreted instruction (values 4, 5, 6: a move's
+// target).
+using InstructionValues = std::array<double, 7>;
+
+// The M code the interpreter delivers when a replay ends without M30.
+constexpr int kProgramEndWithoutM30 = -100;
 
 class CMachineControllor : public DriveOwner {
 public:
@@ -77,6 +89,11 @@ public:
 
     // Ignores its arguments; nothing calls it.
     virtual bool AcceptInstruction(void*, void*, void*, void*, void*, void*, void*, void*, void*) { return true; }
+    // One interpreted instruction (N, line index, type, values, feed): false
+    // stops the replay (run flag down, an axis alarm, a refused dwell or
+    // tool).
+    virtual bool ExecuteInstruction(int n, int line, int reserved, int type, const InstructionValues& values,
+                                    double feed);
     // One step of one axis toward target: 0 refused, 1 moved, 2 already there.
     virtual int StepAxis(unsigned char axis, int direction, double target, double step, double position,
                          double remaining);
@@ -98,6 +115,55 @@ public:
     bool StockContactTest(unsigned char axis, unsigned char towardMinus, double step, int& code) override;
     bool IsManualStop() const override { return manualStop_; }
     platform::MotionClock& Clock() override { return *clock_; }
+
+    // Work zeros and readouts.
+    void ReloadPartZero();
+    // Axis 0 to 2 (not Y on a turning machine); posts its three readouts.
+    void SetAxisWorkZero(int axis, double value);
+    void RefreshDisplays();
+    void SyncAxesFromModel();
+    // The offset pages' entries into the interpreter's tables: false (out
+    // unchanged, nothing written) for a row or column outside the table.
+    // Work coordinate entry: set (absolute) or added; then ReloadPartZero.
+    bool InputWorkCoord(int coord, unsigned char axis, double value, double& out, bool absolute);
+    // Work coordinate measured: the axis' machine position minus value.
+    bool SetWorkCoord(int coord, unsigned char axis, double value, double& out);
+    // Tool offset measured: the axis' relative position.
+    bool InputOffsetValue(unsigned char axis, int number, int column, double& out);
+    // Places the tool tip on the top centre of the stock in the vise.
+    void Locate();
+    // The reference point for a tool, Z reduced by its length.
+    void ToolOffset(unsigned char tool, double& x, double& y, double& z) const;
+    // Brings the pocket holding the tool to the change position: false when
+    // no pocket holds it (or dry run in MEM).
+    bool ReadyTool(unsigned char tool);
+    // The automatic tool change; an interrupted change leaves the tools
+    // where they were.
+    void ChangeTool(unsigned char tool);
+    // The tool of a magazine pocket (index from 0) to the change position:
+    // refused with a box while a cycle or a change runs.
+    bool TurretToolReady(int pocket);
+    // The magazine keys: one pocket on (1) or back (2) on worker thread 1.
+    void TurnMagazineOnePocket(unsigned char turn);
+    // The magazine the controller drives (replaces the previous one).
+    void SetMagazine(std::unique_ptr<CMachineTurret> magazine);
+    CMachineTurret* Magazine() const { return magazine_.get(); }
+    // Spindle state 0 stop, 1 clockwise, 2 counter-clockwise.
+    void ChangeSpindleState(unsigned char state);
+
+    // Per frame, on the redraw thread under the engine mutex.
+    void OnFrameMove(double elapsed, const D3DXMATRIX& world);
+    void StockFrameMove(const D3DXMATRIX& world);
+    void OnRender(DrawSink& sink);
+    void RenderStock(DrawSink& sink);
+    // The door key: ignored while the leaves move.
+    void ToggleDoor();
+    bool IsDoorMoving() const { return doorMoving_ != 0; }
+    // Turning the trace off forgets its lines.
+    void SetShowTrace(unsigned char on);
+    void SetMeasureMode(unsigned char on) { measureMode_ = on; }
+    // The stock the controller cuts (replaces the previous one).
+    void SetStock(std::unique_ptr<CMachineWorkpiece> stock);
 
     // Worker threads.
     void StartWorkerThread(int index);
@@ -156,6 +222,10 @@ public:
     double SpindleSpeed() const { return spindleSpeed_; }
     std::int32_t LastLine() const { return lastLine_; }
     std::int16_t PartCount() const { return partCount_; }
+    unsigned char SpindleToolNumber() const { return spindleToolNumber_; }
+    unsigned char SpindleStateValue() const { return spindleState_; }
+    double SpindleAngularSpeed() const { return spindleAngularSpeed_; }
+    double ToolOffsetValue() const { return toolOffset_; }
     unsigned char JogAxis() const { return jogAxis_; }
     unsigned char JogDirection() const { return jogDirection_; }
     const VECTOR3D& ReferencePoint() const { return referencePoint_; }
@@ -165,7 +235,46 @@ public:
 
 private:
     friend void ManualMotion(CMachineControllor& controller);
+    friend void MagazineThread(CMachineControllor& controller);
+    friend void SpindleSpinThread(CMachineControllor& controller);
     static DWORD WorkerProcedure(CWorkerThread* task);
+
+    // Instruction execution.
+    bool IsRunAllowed() const;
+    // Cycle state off, then holds until cycle start (or stop).
+    void WaitForCycleStart();
+    void RunMCode(int m);
+    bool Dwell(double seconds);
+    void SetSpindleSpeed(double s);
+    void RecomputeSpindleSpeed();
+    void RefreshSpindlePlacements();
+    double ToolLengthZOffset(double length) const;
+    double ProgrammedToolLength() const;
+    bool ProgrammedToolChange(int tool);
+    void ProgrammedToolReady(int tool);
+    void NotifySubprogramCall() const;
+    void SendProgramText() const;
+    bool IsTurning() const { return params_.machineType == 0; }
+    bool HasAxis(int axis) const;
+    // Work zero of a program's work coordinate; posts the mode's readout.
+    void ShowWorkZero(int axis, double value);
+    double MagazineAngularSpeed(float rpm) const;
+
+    // Tool change (on the calling worker thread).
+    // The placements the change arm carries (any may be null).
+    struct CarriedTools {
+        D3DXMATRIX* pocketMount = nullptr;
+        D3DXMATRIX* spindleMount = nullptr;
+        D3DXMATRIX* pocketTool = nullptr;
+        D3DXMATRIX* spindleTool = nullptr;
+    };
+    // Each returns false when quit interrupted it (or its parts are absent).
+    bool RotateMagazine(double angle);
+    bool PocketTilt(bool down);
+    bool ArmSwing(double angle, unsigned char direction, const CarriedTools& carried);
+    bool ArmLift(bool up, const CarriedTools& carried);
+    void RefreshSpindleTool();
+    unsigned char UpdateCutter();
 
     // Raises the quit flag, wakes every wait and joins every thread.
     void EndThreads();
@@ -175,6 +284,8 @@ private:
     // Moves the parts and the drive of the axis together (collision and
     // contact corrections).
     void MoveAxisAndDrive(unsigned char axis, double delta);
+    void DoorStep();
+    void FinishDoor();
     // Forgets the host windows and the spindle placements.
     void ForgetHostWindows();
 
@@ -215,14 +326,21 @@ private:
     std::atomic<unsigned char> spindleState_{0};
     std::atomic<unsigned char> jogAxis_{255};
     std::atomic<unsigned char> doorClosed_{1};
+    std::atomic<unsigned char> doorMoving_{0};
+    double doorTravel_ = 0.0;
+    double frameTime_ = 0.0;
+    std::atomic<unsigned char> showTrace_{1};
     std::atomic<unsigned char> jogDirection_{255};
     float magazineSpeedFactor_ = 0.0f;
     std::atomic<unsigned char> toolChanging_{0};
+    std::atomic<unsigned char> toolToChange_{0};
+    std::atomic<unsigned char> magazineTurn_{0};  // 1 next pocket, 2 previous
+    double spindleToolHeight_ = 0.0;
     std::atomic<unsigned char> manualStop_{0};
     std::array<std::array<wchar_t, kAlarmTextLength>, kAlarmTextCount> alarmTexts_{};
-    double armAngularSpeed_ = 0.0;
-    double spindleAngularSpeed_ = 0.0;
-    double magazineAngularSpeed_ = 0.0;
+    std::atomic<double> armAngularSpeed_{0.0};
+    std::atomic<double> spindleAngularSpeed_{0.0};
+    std::atomic<double> magazineAngularSpeed_{0.0};
     D3DXMATRIX toSpindlePivot_;
     D3DXMATRIX fromSpindlePivot_;
     double spindleHalfWidth_ = 0.0;

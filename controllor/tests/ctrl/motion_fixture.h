@@ -101,10 +101,14 @@ protected:
         controller->Parts().GetAssembly(kAssemblyZHead).AddPart(CMachinePart(&spindleFrame, 0, a, b, true));
         controller->Parts().GetAssembly(kAssemblyYCarrier).AddPart(CMachinePart(&tableFrame, 0, a, b, true));
         controller->Parts().GetAssembly(kAssemblyXCarrier).AddPart(CMachinePart(&carrierFrame, 0, a, b, true));
+        AddParts();
         controller->InitCtrlData(nullptr, D3DXVECTOR3(0.0f, 0.0f, 0.0f), D3DXVECTOR3(0.0f, 0.0f, 0.0f),
                                  D3DXVECTOR3(20.0f, kSpindleTop, 20.0f), D3DXVECTOR3(-20.0f, 0.0f, -20.0f));
         controller->State().SetPowered(true);
     }
+
+    // More parts of the machine, registered before the binding.
+    virtual void AddParts() {}
 
     // A cycle that may run: what cycle start does before the moves.
     void StartCycle()

@@ -10,9 +10,11 @@ void CInterpolation::SetRunning(unsigned char on)
 
 void CInterpolation::ReleaseHold()
 {
-    holdEvent_.set();
+    // Flags first: a released run may hold again at once, and that new hold
+    // must not be cleared by this release.
     held_ = 0;
     cycle_ = 1;
+    holdEvent_.set();
     Changed();
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 constexpr double kEpsilon = 2.220446e-16;
 
-// Jobs that this build does not run yet (spindle spin, magazine, automatic
-// run) end at once; the door moves per frame and its thread never starts.
+// The automatic run's job is not run here yet: it ends at once; the door
+// moves per frame and its thread never starts.
 void EndAtOnce(CMachineControllor&) {}
 
 }  // namespace
@@ -46,7 +46,7 @@ void ManualMotion(CMachineControllor& controller)
     drive->Travel(direction, rest + 5.0, feed);
 }
 
-WorkerJobs DefaultWorkerJobs() { return {EndAtOnce, EndAtOnce, EndAtOnce, ManualMotion, EndAtOnce}; }
+WorkerJobs DefaultWorkerJobs() { return {SpindleSpinThread, MagazineThread, EndAtOnce, ManualMotion, EndAtOnce}; }
 
 DWORD CMachineControllor::WorkerProcedure(CWorkerThread* task)
 {

@@ -1,0 +1,114 @@
+// The per-frame update and drawing: the door leaves travel exactly their
+// length whatever the frame times, no tool cuts nothing, and what each mode
+// draws.
+#include "changer_fixture.h"
+#include "../model/stock_fixture.h"
+
+#include <testing/recording_draw_sink.h>
+
+#include <algorithm>
+
+namespace {
+
+using testing_support::RecordingDrawSink;
+
+class FrameUpdateTest : public ChangerFixture {
+protected:
+    void AddParts() override
+    {
+        ChangerFixture::AddParts();
+        const D3DXVECTOR3 a(-1.0f, -1.0f, -1.0f);
+        const D3DXVECTOR3 b(1.0f, 1.0f, 1.0f);
+        controller->Parts().GetAssembly(kAssemblyDoorLeft).AddPart(CMachinePart(&leftLeaf, 0, a, b, true));
+        controller->Parts().GetAssembly(kAssemblyDoorRight).AddPart(CMachinePart(&rightLeaf, 0, a, b, true));
+    }
+
+    // Frames of the given length until the door stops; the frame count.
+    int RunDoor(double frame)
+    {
+        int frames = 0;
+        while (controller->IsDoorMoving() && frames < 100000) {
+            controller->OnFrameMove(frame, identity);
+            ++frames;
+        }
+        return frames;
+    }
+
+    D3DXMATRIX leftLeaf = Placed(-100.0f, 0.0f, 0.0f);
+    D3DXMATRIX rightLeaf = Placed(100.0f, 0.0f, 0.0f);
+    D3DXMATRIX identity = Placed(0.0f, 0.0f, 0.0f);
+};
+
+TEST_F(FrameUpdateTest, TheDoorLeavesTravelExactly420WhateverTheFrameTimes)
+{
+    for (double frame : {0.016, 0.5, 3.0}) {
+        SCOPED_TRACE(frame);
+        const float left = leftLeaf._41;
+        const float right = rightLeaf._41;
+        controller->ToggleDoor();
+        ASSERT_TRUE(controller->IsDoorOpen());
+        const int frames = RunDoor(frame);
+        EXPECT_LT(frames, 100000);
+        EXPECT_NEAR(leftLeaf._41, left - 420.0f, 1e-3);
+        EXPECT_NEAR(rightLeaf._41, right + 420.0f, 1e-3);
+
+        // A second key while the leaves move is ignored.
+        controller->ToggleDoor();
+        controller->OnFrameMove(frame, identity);
+        controller->ToggleDoor();
+        EXPECT_TRUE(controller->IsDoorClosed());
+        RunDoor(frame);
+        EXPECT_NEAR(leftLeaf._41, left, 1e-3);
+        EXPECT_NEAR(rightLeaf._41, right, 1e-3);
+    }
+}
+
+TEST_F(FrameUpdateTest, WithoutAToolInTheSpindleNothingIsCut)
+{
+    StockFixture stock(BlockInfo(100.0f, 50.0f, 100.0f, 20, 0.5f));
+    ASSERT_TRUE(stock.built);
+    CMachineWorkpiece* body = stock.stock.get();
+    const auto before = stock.Heights();
+    controller->SetStock(std::move(stock.stock));
+    for (int i = 0; i < 5; ++i)
+        controller->OnFrameMove(0.016, identity);
+    std::vector<std::vector<float>> after;
+    for (const auto& face : body->Faces())
+        after.push_back(face->Heights());
+    EXPECT_EQ(after, before);
+    controller->SetStock(nullptr);
+}
+
+TEST_F(FrameUpdateTest, EachModeDrawsItsOwnParts)
+{
+    controller->Trace().Create(D3DPT_LINELIST, 2, 0);
+    controller->Trace().Fill({{0.0f, 0.0f, 0.0f, 0u}, {1.0f, 1.0f, 1.0f, 0u}});
+    const auto draws = [&] {
+        RecordingDrawSink sink;
+        controller->OnFrameMove(0.016, identity);
+        controller->OnRender(sink);
+        std::size_t text = 0, primitives = 0;
+        for (const auto& r : sink.records) {
+            text += r.call == RecordingDrawSink::Call::TextMesh;
+            primitives += r.call == RecordingDrawSink::Call::Primitives;
+        }
+        return std::make_pair(text, primitives);
+    };
+
+    const auto normal = draws();
+    EXPECT_GT(normal.first, 0u);        // the magazine's pocket numbers
+    EXPECT_EQ(normal.second, 1u);       // the trace
+
+    controller->SetMeasureMode(1);
+    EXPECT_EQ(draws(), std::make_pair(std::size_t{0}, std::size_t{0}));
+    controller->SetMeasureMode(0);
+
+    controller->SetInstantMode(1);
+    EXPECT_EQ(draws(), std::make_pair(std::size_t{0}, std::size_t{1}));
+    controller->SetInstantMode(0);
+
+    controller->SetShowTrace(0);
+    EXPECT_EQ(draws().second, 0u);
+}
+
+}  // namespace
