@@ -20,10 +20,12 @@ void CInterpolation::ReleaseHold()
 
 void CInterpolation::Stop()
 {
-    holdEvent_.set();
+    // Flags first, as in ReleaseHold: a waiter woken by the event must see
+    // the stop, and a hold taken after it is not undone here.
     cycle_ = 0;
     held_ = 0;
     running_ = 0;
+    holdEvent_.set();
     Changed();
 }
 
