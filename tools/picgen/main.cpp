@@ -1,6 +1,7 @@
-// picgen OUTPUT_FOLDER [engine|options]: writes one set of pictures (the
-// engine's by default), one PNG file per resource number.
+// picgen OUTPUT_FOLDER [engine|options|machining]: writes one set of
+// pictures (the engine's by default), one file per picture.
 #include "engine_pictures.h"
+#include "machining_pictures.h"
 #include "options_pictures.h"
 
 #include <platform/paths.h>
@@ -8,18 +9,22 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 int main(int argc, char** argv) {
-    const bool options = argc == 3 && std::strcmp(argv[2], "options") == 0;
-    if (argc < 2 || argc > 3 || (argc == 3 && !options && std::strcmp(argv[2], "engine") != 0)) {
-        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options]\n");
+    const std::string set = argc == 3 ? argv[2] : "engine";
+    if (argc < 2 || argc > 3 || (set != "engine" && set != "options" && set != "machining")) {
+        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options|machining]\n");
         return 2;
     }
     const std::filesystem::path folder(argv[1]);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     bool ok = true;
-    for (const picgen::Picture& picture : options ? picgen::OptionsPictures() : picgen::EnginePictures()) {
+    const auto pictures = set == "options"     ? picgen::OptionsPictures()
+                          : set == "machining" ? picgen::MachiningPictures()
+                                               : picgen::EnginePictures();
+    for (const picgen::Picture& picture : pictures) {
         ok = platform::replaceFileAtomically(folder / picture.fileName, picture.png) && ok;
     }
     if (!ok) {
