@@ -33,6 +33,7 @@ QLabel* StaticText(QWidget* parent, const platform::qt::DialogUnits& units, QRec
 
 CDialogProgress::CDialogProgress(LoaderThreads* threads, unsigned char mode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), threads_(threads), mode_(mode) {
+    setObjectName(QStringLiteral("ProgressBarDlg_Tervolm"));
     const auto units = platform::qt::DialogUnits::forDialogFont();
     setFixedSize(units.size(265, 111));
     setAutoFillBackground(true);
