@@ -1,6 +1,6 @@
 #include "counted_model.h"
 
-#include "screenshot.h"
+#include <engine/screenshot.h>
 
 #include <engine/d3dx_math.h>
 #include <engine/gl_device.h>
@@ -45,7 +45,7 @@ bool CountedModel::WaitForLastFrame(const std::function<void()>& whileWaiting) {
 int CountedModel::SaveLastFrame(const Options& options) const {
     if (options.screenshot.empty()) return 0;
     std::string error;
-    if (!saveScreenshot(options.screenshot, pixels_, width_, height_, error)) {
+    if (!engine::saveScreenshot(options.screenshot, pixels_, width_, height_, error)) {
         std::fprintf(stderr, "engine_viewer: %s\n", error.c_str());
         return 1;
     }

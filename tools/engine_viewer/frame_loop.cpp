@@ -1,6 +1,6 @@
 #include "frame_loop.h"
 
-#include "screenshot.h"
+#include <engine/screenshot.h>
 
 #include <cstdio>
 #include <thread>
@@ -26,7 +26,7 @@ int drawFrames(GlDevice& device, const Options& options, const std::function<voi
     }
     if (options.screenshot.empty()) return 0;
     std::string error;
-    if (!saveScreenshot(options.screenshot, pixels, width, height, error)) {
+    if (!engine::saveScreenshot(options.screenshot, pixels, width, height, error)) {
         std::fprintf(stderr, "engine_viewer: %s\n", error.c_str());
         return 1;
     }

@@ -1,11 +1,11 @@
-#include "screenshot.h"
+#include <engine/screenshot.h>
 
 #include <platform/paths.h>
 
 #include <QBuffer>
 #include <QImage>
 
-namespace engine_viewer {
+namespace engine {
 
 namespace {
 
@@ -62,4 +62,4 @@ bool saveScreenshot(const std::string& file, const std::vector<std::uint32_t>& p
     return true;
 }
 
-}  // namespace engine_viewer
+}  // namespace engine

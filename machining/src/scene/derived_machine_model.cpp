@@ -1,0 +1,69 @@
+#include "scene/derived_machine_model.h"
+
+#include "app/shell_messages.h"
+#include "controller/controller_link.h"
+
+#include <engine/gl_device.h>
+#include <platform/message.h>
+
+namespace {
+
+CDerivedMachineModel* g_pScene = nullptr;
+platform::RecursiveMutex* g_hEngineMutex = nullptr;
+
+}  // namespace
+
+CDerivedMachineModel* TheScene() { return g_pScene; }
+void SetTheScene(CDerivedMachineModel* scene) { g_pScene = scene; }
+platform::RecursiveMutex** EngineMutexHandleCopy() { return &g_hEngineMutex; }
+
+CDerivedMachineModel::CDerivedMachineModel()
+    : stockMaterialA(StockMaterialA()),
+      stockMaterialB(StockMaterialB()),
+      stockMaterialC(StockMaterialC()),
+      alarmRed(AlarmRedMaterial()),
+      alarmGreen(AlarmGreenMaterial()) {
+    g_hEngineMutex = GetMutex();
+    Controller().SetMutex(&g_hEngineMutex);
+}
+
+CDerivedMachineModel::~CDerivedMachineModel() = default;
+
+void CDerivedMachineModel::StepText(const wchar_t* key, LoadProgress& progress, int steps) {
+    if (const HWND dialog = loadingDialog.load())
+        platform::PostMessage(dialog, WM_LOAD_STEP_TEXT, reinterpret_cast<WPARAM>(key), 0);
+    progress.Advance(steps);
+}
+
+std::wstring CDerivedMachineModel::LoadFailure() const {
+    std::lock_guard lock(failureMutex_);
+    return failure_;
+}
+
+std::wstring CDerivedMachineModel::DataPath(const wchar_t* relative) const { return programFolder + relative; }
+
+void CDerivedMachineModel::RequestCapture(int framesAfterLoad) { captureAfter_.store(framesAfterLoad); }
+
+bool CDerivedMachineModel::TakeCapturedFrame(std::vector<std::uint32_t>& pixels, unsigned& width, unsigned& height) {
+    if (!captured_.load()) return false;
+    pixels = capturedPixels_;
+    width = capturedWidth_;
+    height = capturedHeight_;
+    return true;
+}
+
+void CDerivedMachineModel::Render() {
+    CMachineModel::Render();
+    const int wanted = captureAfter_.load();
+    if (wanted <= 0 || !sceneLoaded.load() || captured_.load() || IsDeviceLost()) return;
+    if (++framesSinceLoad_ < wanted) return;
+    // Only the GL device can be read back; other devices never capture.
+    if (auto* device = dynamic_cast<GlDevice*>(GetDevice())) {
+        UINT width = 0;
+        UINT height = 0;
+        capturedPixels_ = device->ReadPixels(&width, &height);
+        capturedWidth_ = width;
+        capturedHeight_ = height;
+        captured_.store(true);
+    }
+}

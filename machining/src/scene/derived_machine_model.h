@@ -1,0 +1,88 @@
+#pragma once
+// CDerivedMachineModel: the main program's one 3D scene. The application
+// creates it before the main frame and deletes it at exit; TheScene() gives
+// it to the frame, the view, the render window and the loader threads.
+//
+// CreateScene runs on the GUI thread (device, sounds, lights, cameras, then
+// the redraw thread); LoadScene on the loader thread, holding the engine
+// mutex while it builds the scene. Step texts go to the loading dialog as
+// posted language keys, so the loader never waits for the GUI thread.
+#include "scene/load_progress.h"
+
+#include <engine/machine_model.h>
+#include <engine/mesh_info.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CDerivedMachineModel : public CMachineModel {
+public:
+    CDerivedMachineModel();
+    ~CDerivedMachineModel() override;
+
+    bool CreateScene(HWND renderWindow, bool fullScreen);
+    bool LoadScene(LoadProgress& progress);
+    // What the last failed LoadScene could not load (empty after success).
+    std::wstring LoadFailure() const;
+
+    // A load step: its language key posted to the loading dialog, the counter advanced.
+    void StepText(const wchar_t* key, LoadProgress& progress, int steps = 1);
+
+    // Reads the frame drawn framesAfterLoad frames after the scene loaded
+    // (redraw thread); TakeCapturedFrame hands it over once drawn.
+    void RequestCapture(int framesAfterLoad);
+    bool TakeCapturedFrame(std::vector<std::uint32_t>& pixels, unsigned& width, unsigned& height);
+
+    void Render() override;
+
+    std::atomic<unsigned char> sceneLoaded{0};
+    std::atomic<HWND> loadingDialog{nullptr};
+    std::wstring programFolder;
+    // The view's window, whose size the render window takes after the load.
+    HWND viewWindow = nullptr;
+    CMeshInfo* pendantNode = nullptr;
+    CMeshInfo* machineNode = nullptr;
+    float lastAngle = 0;
+    float axisKnobAngle = 0;
+    float incrementKnobAngle = 0;
+    D3DMATERIAL9 stockMaterialA;
+    D3DMATERIAL9 stockMaterialB;
+    D3DMATERIAL9 stockMaterialC;
+    D3DMATERIAL9 alarmRed;
+    D3DMATERIAL9 alarmGreen;
+
+    // Until the machine assembly and its registration exist, these insert
+    // the two model nodes and count the steps the full versions make.
+    bool BuildMachine(const wchar_t* machineFile, LoadProgress& progress);
+    bool LoadPendant(const wchar_t* pendantFile, LoadProgress& progress);
+
+private:
+    std::wstring DataPath(const wchar_t* relative) const;
+    void LoadModelPaths(std::wstring& machinePath, std::wstring& pendantPath);
+
+    mutable std::mutex failureMutex_;
+    std::wstring failure_;
+
+    std::atomic<int> captureAfter_{0};
+    int framesSinceLoad_ = 0;  // redraw thread only
+    std::atomic<bool> captured_{false};
+    std::vector<std::uint32_t> capturedPixels_;  // written before captured_ is set
+    unsigned capturedWidth_ = 0;
+    unsigned capturedHeight_ = 0;
+};
+
+// The process-wide scene pointer (null outside the application's lifetime).
+CDerivedMachineModel* TheScene();
+void SetTheScene(CDerivedMachineModel* scene);
+// The process-wide copy of the engine mutex handle, handed to the controller by address.
+platform::RecursiveMutex** EngineMutexHandleCopy();
+
+// The scene's fixed materials.
+D3DMATERIAL9 StockMaterialA();
+D3DMATERIAL9 StockMaterialB();
+D3DMATERIAL9 StockMaterialC();
+D3DMATERIAL9 AlarmRedMaterial();
+D3DMATERIAL9 AlarmGreenMaterial();

@@ -1,0 +1,103 @@
+#include "shell_fixtures.h"
+
+#include "scene/derived_machine_model.h"
+
+#include <engine/engine_thread.h>
+#include <engine/recording_device.h>
+#include <engine/render_surface.h>
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+const HWND kWindow = reinterpret_cast<HWND>(std::uintptr_t{0x38000});
+
+class MachineSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The model data package writes its files below the data folder.
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        SetDeviceFactory(&factory);
+        RegisterOffscreenSurface(kWindow, 320, 240);
+        scene = std::make_unique<CDerivedMachineModel>();
+        scene->programFolder = controller.ProgramFolder();
+        SetTheScene(scene.get());
+    }
+    void TearDown() override {
+        scene->QuitEngine();
+        SetTheScene(nullptr);
+        scene.reset();
+        UnregisterSurface(kWindow);
+        SetDeviceFactory(nullptr);
+    }
+
+    QTemporaryDir dataHome;
+    shell_test::FakeController controller;
+    RecordingDeviceFactory factory;
+    std::unique_ptr<CDerivedMachineModel> scene;
+};
+
+}  // namespace
+
+TEST_F(MachineSceneTest, CreateSceneMakesSoundsLightsAndFiveCamerasThenDraws) {
+    ASSERT_TRUE(scene->CreateScene(kWindow, false));
+    EXPECT_TRUE(CEngineThread::IsRunning());
+    EXPECT_EQ(scene->m_Sounds.size(), 5u);
+    ASSERT_EQ(scene->m_Lights.size(), 2u);
+    EXPECT_EQ(scene->m_Lights[0].Type, D3DLIGHT_POINT);
+    EXPECT_EQ(scene->m_Lights[0].Position, D3DXVECTOR3(0, 500, -3500));
+    EXPECT_EQ(scene->m_Lights[1].Position, D3DXVECTOR3(1000, 200, -50));
+    EXPECT_EQ(scene->m_Lights[1].Range, 10000.0f);
+    ASSERT_EQ(scene->m_Camera.GetCameraCount(), 5);
+    for (int index = 0; index < 4; ++index) EXPECT_FALSE(scene->GetCamera(index).orthographic) << index;
+    const _CAMERA& measuring = scene->GetCamera(4);
+    EXPECT_TRUE(measuring.orthographic);
+    EXPECT_EQ(measuring.nearZ, -1000.0f);
+    EXPECT_EQ(measuring.farZ, 1000.0f);
+    EXPECT_EQ(scene->GetCamera(0).eye, D3DXVECTOR3(0, 0, -5000));
+    EXPECT_EQ(scene->GetCamera(0).nearZ, 50.0f);
+}
+
+TEST_F(MachineSceneTest, DeviceThatCannotBeCreatedLeavesNoSoundsAndNoRedrawThread) {
+    factory.createResult = E_FAIL;
+    EXPECT_FALSE(scene->CreateScene(kWindow, false));
+    EXPECT_TRUE(scene->m_Sounds.empty());
+    EXPECT_TRUE(scene->m_Lights.empty());
+    EXPECT_EQ(scene->m_Camera.GetCameraCount(), 0);
+    EXPECT_FALSE(CEngineThread::IsRunning());
+}
+
+TEST_F(MachineSceneTest, LoadSceneCountsTwentySixStepsThenMakesTheSystemReady) {
+    ASSERT_TRUE(scene->CreateScene(kWindow, false));
+    controller.annotate = [this] { return scene->sceneLoaded.load() ? " loaded" : " unloaded"; };
+    LoadProgress progress;
+    ASSERT_TRUE(scene->LoadScene(progress));
+    EXPECT_EQ(progress.Steps(), 26);
+    EXPECT_EQ(scene->sceneLoaded.load(), 1);
+    ASSERT_NE(scene->machineNode, nullptr);
+    EXPECT_NE(scene->pendantNode, nullptr);
+    const auto calls = controller.Calls();
+    const auto initPos = std::find(calls.begin(), calls.end(), "InitPos loaded");
+    ASSERT_NE(initPos, calls.end());
+    ASSERT_NE(initPos + 1, calls.end());
+    EXPECT_EQ(*(initPos + 1), "SystemReady loaded");
+}
+
+TEST_F(MachineSceneTest, LoadWithoutModelPackageFailsNamingItAndReleasesTheMutex) {
+    scene->programFolder = dataHome.path().toStdWString();  // no libQuillon.so there
+    ASSERT_TRUE(scene->CreateScene(kWindow, false));
+    LoadProgress progress;
+    EXPECT_FALSE(scene->LoadScene(progress));
+    EXPECT_EQ(progress.Steps(), 1);
+    EXPECT_EQ(scene->sceneLoaded.load(), 0);
+    EXPECT_NE(scene->LoadFailure().find(L"libQuillon.so"), std::wstring::npos);
+    EXPECT_FALSE(scene->GetMutex()->ownedByCurrentThread());
+    const auto calls = controller.Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "SystemReady"), 0);
+}

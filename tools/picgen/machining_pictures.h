@@ -1,0 +1,14 @@
+#pragma once
+// The main program's pictures, written into the program folder's icon/:
+// the window icon (machining.ico) and the loading dialog's picture
+// (loading.bmp).
+#include "engine_pictures.h"
+
+#include <vector>
+
+namespace picgen {
+
+// Each Picture's bytes are in the format its file name ends with.
+std::vector<Picture> MachiningPictures();
+
+}  // namespace picgen
