@@ -40,10 +40,12 @@ DWORD SceneLoadingTask(CWorkerThread* task) {
 void EndSceneLoad(CDialogProgress* dialog, bool loaded) {
     // Well or not, the dialog closes and the progress task ends; the view
     // tells the user when the scene did not load.
+    // The done flag goes first: whoever sees the dialog closed also sees the
+    // load ended.
     LoadProgress& progress = dialog->Progress();
+    progress.Finish();
     if (loaded) platform::PostMessage(dialog->Handle(), WM_PROGRESS_UPDATE, static_cast<WPARAM>(progress.Steps()), 0);
     platform::PostMessage(dialog->Handle(), WM_CLOSE, 0, 0);
-    progress.Finish();
 }
 
 DWORD ProgressTask(CWorkerThread* task) {
