@@ -1,7 +1,7 @@
 #include "machining_pictures.h"
 
-#include <QBuffer>
-#include <QByteArray>
+#include "png_bytes.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,14 +9,6 @@
 
 namespace picgen {
 namespace {
-
-std::string Encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes.toStdString();
-}
 
 // A milling cutter over a block: steel spindle, green cutter, blue stock.
 void DrawMill(QPainter& painter, QRectF area) {

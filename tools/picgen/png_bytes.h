@@ -1,11 +1,13 @@
 #pragma once
-// A picture encoded as PNG bytes, as the generators write them.
+// A picture encoded in a file format Qt writes (PNG, BMP, ICO), as the
+// generators write them.
 #include <QImage>
 
 #include <string>
 
 namespace picgen {
 
-std::string Png(const QImage& image);
+std::string Encoded(const QImage& image, const char* format);
+inline std::string Png(const QImage& image) { return Encoded(image, "PNG"); }
 
 }  // namespace picgen
