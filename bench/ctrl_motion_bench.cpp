@@ -10,7 +10,7 @@
 #include "controller/host_links.h"
 #include "controller/machine_controllor.h"
 
-#include <controllor/controllor.h>
+#include <controllor/con.h>
 #include <controllor/machine_part.h>
 #include <engine/d3dx_math.h>
 #include <platform/sync.h>

@@ -7,7 +7,7 @@
 #include "controller/system_controller.h"
 #include "controller/threads/quit_flag.h"
 
-#include <controllor/controllor.h>
+#include <controllor/con.h>
 #include <engine/d3dx_math.h>
 
 #include <cmath>

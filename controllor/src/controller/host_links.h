@@ -4,7 +4,7 @@
 // library's lifetime; every field is null until the host sets it. Fields are
 // atomic because the host sets them on its UI thread while worker threads and
 // the redraw thread read them.
-#include <controllor/controllor.h>
+#include <controllor/con.h>
 
 #include <atomic>
 

@@ -8,7 +8,7 @@
 #include "controller/language_text.h"
 #include "controller/program_list.h"
 
-#include <controllor/controllor.h>
+#include <controllor/con.h>
 #include <lomdrak/Lomdrak.h>
 
 #include <array>

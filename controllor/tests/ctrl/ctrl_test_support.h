@@ -6,7 +6,7 @@
 #include "controller/controller_config.h"
 #include "controller/host_links.h"
 
-#include <controllor/controllor.h>
+#include <controllor/con.h>
 #include <platform/notifier.h>
 #include <platform/paths.h>
 #include <testing/temp_dir.h>

@@ -5,7 +5,7 @@
 #include "controller/posted_string_pool.h"
 #include "controller/threads/quit_flag.h"
 
-#include <controllor/controllor.h>
+#include <controllor/con.h>
 #include <controllor/messages.h>
 #include <testing/manual_clock.h>
 #include <testing/recording_window.h>

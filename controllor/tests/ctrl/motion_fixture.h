@@ -9,7 +9,7 @@
 #include "controller/machine_controllor.h"
 #include "controller/motion/motion_model.h"
 
-#include <controllor/controllor.h>
+#include <controllor/con.h>
 #include <controllor/machine_part.h>
 #include <engine/d3dx_math.h>
 #include <testing/manual_clock.h>

@@ -3,7 +3,7 @@
 #include "controller/trace/run_clock.h"
 #include "controller/trace/trace_lines.h"
 
-#include <controllor/controllor.h>
+#include <controllor/con.h>
 #include <controllor/messages.h>
 #include <testing/recording_draw_sink.h>
 #include <testing/recording_window.h>

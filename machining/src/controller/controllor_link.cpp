@@ -1,7 +1,7 @@
 // The link over the controllor library's exports.
 #include "controller/controller_link.h"
 
-#include <controllor/controllor.h>
+#include <controllor/con.h>
 
 namespace {
 

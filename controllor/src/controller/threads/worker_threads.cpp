@@ -5,7 +5,7 @@
 #include "controller/machine_controllor.h"
 #include "controller/threads/quit_flag.h"
 
-#include <controllor/controllor.h>
+#include <controllor/con.h>
 #include <lomdrak/Lomdrak.h>
 
 #include <cmath>

@@ -1,11 +1,15 @@
 #pragma once
-// The controller library's flat interface (the "con" exports) as far as it is
-// built: configuration, language texts and paths, host links and posted texts.
+// The controller library's flat interface: every "con" export, unmangled,
+// grouped as machine operation, machine model and stock, system controller.
 //
 // Callers: the main program, the panel plug-ins and the options dialogs, on
-// their UI threads. Two singletons back the interface: the system controller
-// (conSysInitializeSysController, first) and the machine controller. No export
-// checks that its singleton exists.
+// their UI threads (the frame-update and render exports on the redraw
+// thread). Two singletons back the interface: the system controller
+// (conSysInitializeSysController, first) and the machine controller
+// (conInitializeController). An export whose singleton does not exist does
+// nothing and returns its neutral value (0, false, null, an empty text).
+//
+// Booleans are one byte (unsigned char), 1 true and 0 false.
 //
 // Texts are wide, zero-terminated. A returned text belongs to the library and
 // stays valid until the next call of the same export. Texts that arrive as
@@ -19,6 +23,7 @@
 
 #define CONTROLLOR_API __attribute__((visibility("default")))
 
+class CMachineControllor;
 class CSystemController;
 
 // Host callbacks; each may run on any of the controller's threads.
@@ -34,6 +39,16 @@ using EngineMutexHandle = platform::RecursiveMutex*;
 
 extern "C" {
 
+// ===== Machine operation =====
+
+// ---- Life cycle and host links ----
+// The machine controller singleton; interfaceVersion must point to 0xF0F0F0F0.
+CONTROLLOR_API int conInitializeController(int* interfaceVersion);
+CONTROLLOR_API void conUninitializeController();
+CONTROLLOR_API CMachineControllor* conGetController();
+// The library owns every controller it holds: the replaced one stays alive
+// until the library unloads (a caller may still hold it).
+CONTROLLOR_API CMachineControllor* conSetController(CMachineControllor* controller);
 // Host links and posted texts.
 CONTROLLOR_API void conSetSystemHwnd(HWND window);
 CONTROLLOR_API void conSetControlHwnd(HWND window);
@@ -51,7 +66,33 @@ CONTROLLOR_API void conFree(wchar_t* text);
 // Sends the system-ready notice to the system window and returns its answer.
 CONTROLLOR_API LRESULT conSystemReady();
 
-// Configuration (config.ini in the program folder).
+// ---- State queries ----
+
+// ---- Operator keys and switches ----
+
+// ---- Overrides, increments and speeds ----
+
+// ---- Handwheel ----
+
+// ---- Position readouts, offsets and work coordinates ----
+
+// ===== Machine model, stock, tools and magazine =====
+
+// ---- Stock display settings ----
+
+// ---- Machine parts, assemblies and vise ----
+
+// ---- Controller set-up, frame update and drawing ----
+
+// ---- Stock ----
+
+// ---- Tool magazine ----
+
+// ---- Tool library ----
+
+// ===== System controller =====
+
+// ---- Configuration (config.ini in the program folder) ----
 CONTROLLOR_API int conIniReadInt(const wchar_t* section, const wchar_t* key);
 CONTROLLOR_API void conIniWriteInt(const wchar_t* section, const wchar_t* key, int value);
 CONTROLLOR_API unsigned char conIniIsNeedShowBody();
@@ -66,7 +107,7 @@ CONTROLLOR_API int conSysWriteConfig(const wchar_t* file, const wchar_t* section
 CONTROLLOR_API int conSysReadContact(wchar_t* update, wchar_t* host, wchar_t* email1, wchar_t* email2,
                                      wchar_t* support);
 
-// System controller: life cycle, language, paths, modes.
+// ---- System controller life cycle, mode, language and paths ----
 CONTROLLOR_API void conSysInitializeSysController();
 CONTROLLOR_API void conSysUninitializeSysController();
 CONTROLLOR_API CSystemController* conSysGetSysController();
@@ -89,5 +130,11 @@ CONTROLLOR_API void conSysModeSelect(int mode);
 CONTROLLOR_API unsigned char conSysModeCmp(int mode);
 CONTROLLOR_API const wchar_t* conSysGetModeString();  // empty for a mode outside 0-7
 CONTROLLOR_API int conSysGetTools();
+
+// ---- Configuration and folder information ----
+
+// ---- Program buffers and editing ----
+
+// ---- Instant analysis, variable watch and stubs ----
 
 }  // extern "C"
