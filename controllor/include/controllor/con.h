@@ -122,6 +122,9 @@ CONTROLLOR_API void conSetSpindleV(double rpm);
 CONTROLLOR_API void conSetAVMainSpindle(double rpm);
 
 // ---- Handwheel ----
+// panelStyle nonzero: the handwheel moves the selected axis in JOG and INC;
+// zero: only in WHEEL.
+CONTROLLOR_API void conSetSystem(unsigned char panelStyle);
 // angle: the wheel's turn in radians since the last pulse (sign = direction).
 CONTROLLOR_API void conOnJogAxisByHnd(float angle);
 // Knob angles in radians; only the detents select.

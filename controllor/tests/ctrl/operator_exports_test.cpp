@@ -27,6 +27,7 @@ TEST(OperatorExportsWithoutControllerTest, ReturnNeutralValuesAndDoNothing)
     conOnJogAxisByHnd(1.0f);
     conOnSelAxis(0.0f);
     conOnSelIncRate(0.0f);
+    conSetSystem(1);
     EXPECT_EQ(conEmergencyStop(), 0);
     EXPECT_EQ(conSbk(), 0);
     EXPECT_EQ(conPrgLock(), 0);
@@ -173,7 +174,7 @@ TEST_F(OperatorExportsTest, TravelAndHandwheelExportsMoveTheAxes)
     EXPECT_NEAR(Position(1), -51.0, 1e-9);
     EXPECT_EQ(controller->JogAxis(), 1);
 
-    State().SetMode(kModeWheel);
+    conSetSystem(1);  // the handwheel in INC
     conOnSelAxis(-0.7853982f);
     conOnSelIncRate(-1.5707964f);
     for (int i = 0; i < 10; ++i)

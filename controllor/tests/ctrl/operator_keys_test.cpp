@@ -226,6 +226,7 @@ TEST_F(OperatorKeysTest, FeedOverrideZeroHoldsARunAndAnyOtherValueResumesIt)
     EXPECT_TRUE(controller->IsFeedHold());
     EXPECT_TRUE(state.IsAlarm(kAlarmFeedOverrideZero));
     EXPECT_EQ(controller->Interpolation().FeedPerSecond(), 0.0);
+    Take();
 
     controller->SetFeedOverride(1.0);
     EXPECT_FALSE(controller->IsFeedHold());

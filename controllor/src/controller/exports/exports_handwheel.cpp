@@ -6,6 +6,12 @@
 
 extern "C" {
 
+void conSetSystem(unsigned char panelStyle)
+{
+    if (CMachineControllor* controller = ControllerInstance())
+        controller->SetPanelStyle(panelStyle);
+}
+
 void conOnJogAxisByHnd(float angle)
 {
     if (CMachineControllor* controller = ControllerInstance())
