@@ -1,6 +1,7 @@
 // The operator's exports: each reaches the controller singleton, and without
 // one returns its neutral value; the override keys' own checks.
 #include "controller/exports/controller_instance.h"
+#include "controller/system_controller.h"
 #include "operator_fixture.h"
 
 namespace {
@@ -180,6 +181,19 @@ TEST_F(OperatorExportsTest, TravelAndHandwheelExportsMoveTheAxes)
     for (int i = 0; i < 10; ++i)
         conOnJogAxisByHnd(0.0063f);
     EXPECT_NEAR(Position(1), -50.0, 1e-9);
+}
+
+TEST_F(OperatorExportsTest, TheModeKeysSwitchTheSystemControllerFirstThenTheMachine)
+{
+    CSystemController system(L"");
+    conSysSetSysController(&system);
+    StartCycle();
+    conSysModeSelect(kModeInc);
+    conSysSetSysController(nullptr);
+    EXPECT_EQ(system.Mode(), kModeInc);
+    EXPECT_EQ(State().GetMode(), kModeInc);
+    EXPECT_FALSE(controller->IsProgramRunning());
+    EXPECT_EQ(Of(Take(), WM_CON_ACTUAL_FEED), (std::vector<std::pair<WPARAM, LPARAM>>{{500000, 0}}));
 }
 
 }  // namespace

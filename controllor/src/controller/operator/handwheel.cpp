@@ -24,7 +24,7 @@ void CMachineControllor::HandwheelStep(float delta)
 {
     if (!state_.IsPowered() || state_.IsEStop() || handwheelOff_ || !std::isfinite(delta))
         return;
-    CDriver* drive = handwheelAxis_ <= 2 ? Drive(handwheelAxis_) : nullptr;
+    CDriver* drive = Drive(handwheelAxis_);  // null for "no axis" (255)
     if (!drive)
         return;
     const std::int32_t mode = state_.GetMode();
