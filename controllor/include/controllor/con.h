@@ -69,10 +69,67 @@ CONTROLLOR_API LRESULT conSystemReady();
 // ---- State queries ----
 
 // ---- Operator keys and switches ----
+// A key refused by its preconditions (power, emergency stop, mode) does
+// nothing. Toggles return the new state; unpowered they return 0 and leave
+// the switch.
+CONTROLLOR_API void conOnPowerOnControllor(unsigned char on);
+CONTROLLOR_API unsigned char conEmergencyStop();
+CONTROLLOR_API void conOnReset();
+CONTROLLOR_API void conOnOpenDoor();
+// axis 0 X, 1 Y, 2 Z; direction 0 plus, 1 minus.
+CONTROLLOR_API void conOnTravelAxis(unsigned char axis, unsigned char direction);
+// 1 when the travel key is released.
+CONTROLLOR_API void conStopTravelAxis(unsigned char stop);
+// 0 stop, 1 clockwise, 2 counter-clockwise.
+CONTROLLOR_API void conOnRotateMainSpindle(unsigned char state);
+CONTROLLOR_API void conOnChangeTool();
+CONTROLLOR_API void conOnRotateTurretCW();
+CONTROLLOR_API void conOnRotateTurretCCW();
+CONTROLLOR_API void conLocate();
+CONTROLLOR_API unsigned char conSbk();
+CONTROLLOR_API unsigned char conM00Stop();
+CONTROLLOR_API unsigned char conM01Stop();
+CONTROLLOR_API unsigned char conLatheLock();
+CONTROLLOR_API unsigned char conZal();
+CONTROLLOR_API unsigned char conMstLock();
+CONTROLLOR_API unsigned char conPrgLock();  // also while unpowered
+CONTROLLOR_API unsigned char conSkip();
+CONTROLLOR_API unsigned char conDry();
+CONTROLLOR_API unsigned char conWater();
+CONTROLLOR_API void conSetRapid(unsigned char on);
+CONTROLLOR_API unsigned char conIn_EnableRapid();
+// 0 X, 1 Y, 2 Z, 255 none.
+CONTROLLOR_API void conSetCurAxis(unsigned char axis);
 
 // ---- Overrides, increments and speeds ----
+// Overrides are fractions, 1.0 = 100 %.
+CONTROLLOR_API void conSel_X1();
+CONTROLLOR_API void conSel_X10();
+CONTROLLOR_API void conSel_X100();
+CONTROLLOR_API void conSel_X1000();
+// False and unchanged unless powered with the rapid switch on.
+CONTROLLOR_API unsigned char conSel_F0();
+CONTROLLOR_API unsigned char conSel_25P();
+CONTROLLOR_API unsigned char conSel_50P();
+CONTROLLOR_API unsigned char conSel_100P();
+// 1 when set; 0 and unchanged unless powered.
+CONTROLLOR_API int conSetRapidRate(double fraction);
+// One notch up (*up nonzero) or down.
+CONTROLLOR_API void conRapidRateChange(unsigned char* up);
+CONTROLLOR_API void conSetFeedrate(double* fraction);
+CONTROLLOR_API unsigned char conSetSpRate(double* fraction);
+CONTROLLOR_API void conSetSpindleV(double rpm);
+CONTROLLOR_API void conSetAVMainSpindle(double rpm);
 
 // ---- Handwheel ----
+// panelStyle nonzero: the handwheel moves the selected axis in JOG and INC;
+// zero: only in WHEEL.
+CONTROLLOR_API void conSetSystem(unsigned char panelStyle);
+// angle: the wheel's turn in radians since the last pulse (sign = direction).
+CONTROLLOR_API void conOnJogAxisByHnd(float angle);
+// Knob angles in radians; only the detents select.
+CONTROLLOR_API void conOnSelIncRate(float angle);
+CONTROLLOR_API void conOnSelAxis(float angle);
 
 // ---- Position readouts, offsets and work coordinates ----
 

@@ -1,8 +1,10 @@
 // The con exports of the system controller: life cycle, language, paths,
 // data folder, help and modes.
 #include "controller/controller_config.h"
+#include "controller/exports/controller_instance.h"
 #include "controller/help_page.h"
 #include "controller/language_text.h"
+#include "controller/machine_controllor.h"
 #include "controller/system_controller.h"
 
 #include <platform/paths.h>
@@ -97,6 +99,8 @@ std::intptr_t conSysOpenHelp()
 void conSysModeSelect(int mode)
 {
     g_systemController.load()->SelectMode(mode);
+    if (CMachineControllor* controller = ControllerInstance())
+        controller->SelectMode(mode);
 }
 
 unsigned char conSysModeCmp(int mode)
