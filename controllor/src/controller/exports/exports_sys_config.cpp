@@ -62,7 +62,11 @@ int conSysReadContact(wchar_t* update, wchar_t* host, wchar_t* email1, wchar_t* 
     const struct {
         const wchar_t* key;
         wchar_t* out;
-    } fields[] = {{L"update", update}, {L"host", host}, {L"email1", email1}, {L"email2", email2}, {L"support", support}};
+    } fields[] = {{L"update", update},
+                  {L"host", host},
+                  {L"email1", email1},
+                  {L"email2", email2},
+                  {L"support", support}};
     const platform::IniFile ini(platform::nativePath(Config().Path()));
     for (const auto& field : fields)
         CopyCut(ini.string(L"CONTACT", field.key), field.out, kContactCapacity);

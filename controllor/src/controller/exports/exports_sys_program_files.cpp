@@ -90,7 +90,8 @@ ProgramWordTable* conSysOpenNCForFormattedStr(const wchar_t* name, int number, u
 ProgramWordTable* conSysDirectOpenNCForFormattedStr(const wchar_t* folder, const wchar_t* name, unsigned char isPath)
 {
     const CSystemController* system = conSysGetSysController();
-    if (system == nullptr || IsRunMovingOrHeld() || !system->ReadableProgramFile(OrEmpty(folder), OrEmpty(name), isPath != 0))
+    if (system == nullptr || IsRunMovingOrHeld() ||
+        !system->ReadableProgramFile(OrEmpty(folder), OrEmpty(name), isPath != 0))
         return nullptr;
     return LoadIntoProgramBuffer(OrEmpty(folder), OrEmpty(name), OrEmpty(name), isPath != 0, false);
 }
