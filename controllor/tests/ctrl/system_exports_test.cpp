@@ -9,6 +9,7 @@
 #include <platform/message.h>
 #include <testing/recording_window.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -179,7 +180,7 @@ TEST_F(SystemExportsTest, NothingOpensWhileARunIsHeldOrMoving)
     WriteProgram("O0001", "O0001\nG0X1\n%");
     CMachineControllor& controller = StartController();
 
-    controller.FeedHold();
+    controller.Interpolation().Hold(0);
     EXPECT_EQ(conSysOpenNCForFormattedStr(L"O0001", 1, 0), nullptr);
     EXPECT_EQ(conSysDirectOpenNCForFormattedStr(L"", L"O0001", 0), nullptr);
     EXPECT_EQ(conSysOpenNCForChar(L"O0001", 1), nullptr);
@@ -212,6 +213,42 @@ TEST_F(SystemExportsTest, OpeningRefusesUnlistedProgramsAndFilesThatCannotBeRead
     EXPECT_EQ(conSysGetLastOpenedCNC(), 0);
 }
 
+TEST_F(SystemExportsTest, DISABLED_OpeningLoadsTheProgramIntoBufferZeroAndShowsIt)
+{
+    List({1});
+    WriteProgram("O0001", "O0001\nG0X1\n%");
+    StartController();  // forgets the host's windows
+    recording_window::RecordingWindow window(conFree);
+    conSetSystemHwnd(window.handle());
+    int buffer = 0;
+    int line = 1;
+    int column = 0;
+
+    ProgramWordTable* table = conSysOpenNCForFormattedStr(L"O0001", 1, 0);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table, conSysGetCode(&buffer));
+    EXPECT_EQ(std::wstring(conBufferItemStr(&buffer, &line, &column)), L"G0");
+    EXPECT_EQ(conSysGetLastOpenedCNC(), 1);
+    window.flush();
+    const auto notices = window.notices();
+    const auto shown = std::find_if(notices.begin(), notices.end(),
+                                    [](const auto& notice) { return notice.id == WM_CON_PROGRAM_TEXT; });
+    ASSERT_NE(shown, notices.end());
+    EXPECT_EQ(shown->wParam, reinterpret_cast<WPARAM>(table));
+
+    const fs::path elsewhere = dataHome.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "part.cnc", std::ios::binary) << "O0005\nG1X2\n%";
+    ASSERT_NE(conSysDirectOpenNCForFormattedStr(elsewhere.wstring().c_str(), L"part.cnc", 1), nullptr);
+    EXPECT_EQ(std::wstring(conBufferItemStr(&buffer, &line, &column)), L"G1");
+
+    unsigned char isPath = 1;
+    unsigned char keep = 0;
+    ASSERT_NE(conSysOpenFile(elsewhere.wstring().c_str(), L"part.cnc", L"O0007", &isPath, &keep), nullptr);
+    EXPECT_EQ(conSysGetLastOpenedCNC(), 7);
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(SystemExportsTest, AFolderInformationWriteThatFailsSaysSoAndReturnsFailure)
 {
     EXPECT_EQ(conSysWriteFolderInfo(L"CURRENT", L"Folder", L"parts"), 1);
@@ -237,7 +274,7 @@ TEST_F(SystemExportsTest, TheModeKeysNeedPowerAndAModeChangeEndsAHeldRun)
 
     controller.State().SetPowered(true);
     controller.Interpolation().SetRunning(1);
-    controller.FeedHold();
+    controller.Interpolation().Hold(0);
     EXPECT_EQ(conSysModeSelectForButton(kModeMem), 1);
     EXPECT_EQ(conSysModeCmp(kModeMem), 1);
     EXPECT_EQ(std::wstring(conSysGetModeString()), L"MEM");
