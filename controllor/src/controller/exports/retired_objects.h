@@ -1,7 +1,7 @@
 #pragma once
-// Singletons replaced through a con "Set" export: a caller may still hold
-// the old object, so it is neither freed at once nor leaked, but kept until
-// the library unloads.
+// Objects the host replaced through a set-export (the controller, the
+// magazine): a caller may still hold the old one, so the library keeps it
+// until it unloads instead of deleting it at once or leaking it.
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -9,16 +9,15 @@
 template <typename T>
 class RetiredObjects {
 public:
-    // Takes ownership; null is ignored.
-    void Keep(T* object)
+    void Keep(std::unique_ptr<T> object)
     {
-        if (object == nullptr)
+        if (!object)
             return;
         std::lock_guard lock(mutex_);
-        objects_.emplace_back(object);
+        list_.push_back(std::move(object));
     }
 
 private:
     std::mutex mutex_;
-    std::vector<std::unique_ptr<T>> objects_;
+    std::vector<std::unique_ptr<T>> list_;
 };

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <string>
 
 namespace {
@@ -67,7 +68,7 @@ extern "C" {
 void conSysInitializeSysController()
 {
     auto* system = new CSystemController(platform::programFolder().wstring());
-    RetiredSystemControllers().Keep(g_systemController.exchange(system));
+    RetiredSystemControllers().Keep(std::unique_ptr<CSystemController>(g_systemController.exchange(system)));
     Config().SetPath(system->ProgramFolder());
     system->ChooseLanguage(Config().ReadString(L"MACHINE", L"keyname"));
 }
@@ -86,7 +87,7 @@ CSystemController* conSysSetSysController(CSystemController* controller)
 {
     CSystemController* previous = g_systemController.exchange(controller);
     if (previous != controller)
-        RetiredSystemControllers().Keep(previous);
+        RetiredSystemControllers().Keep(std::unique_ptr<CSystemController>(previous));
     return controller;
 }
 
