@@ -25,7 +25,6 @@
 
 class CMachineControllor;
 class CSystemController;
-class ProgramWordTable;  // the interpreter's word table of a program buffer
 
 // Host callbacks; each may run on any of the controller's threads.
 using RedrawCallback = int (*)(double elapsedSeconds);
@@ -92,6 +91,8 @@ CONTROLLOR_API LRESULT conSystemReady();
 // ---- Tool library ----
 
 // ===== System controller =====
+
+class ProgramWordTable;  // the interpreter's word table of a program buffer
 
 // ---- Configuration (config.ini in the program folder) ----
 CONTROLLOR_API int conIniReadInt(const wchar_t* section, const wchar_t* key);
