@@ -185,12 +185,13 @@ TEST_F(OperatorExportsTest, TravelAndHandwheelExportsMoveTheAxes)
 
 TEST_F(OperatorExportsTest, TheModeKeysSwitchTheSystemControllerFirstThenTheMachine)
 {
-    CSystemController system(L"");
-    conSysSetSysController(&system);
+    // The library owns the system controller it is given (kept until it unloads).
+    auto* system = new CSystemController(L"");
+    conSysSetSysController(system);
     StartCycle();
     conSysModeSelect(kModeInc);
+    EXPECT_EQ(system->Mode(), kModeInc);
     conSysSetSysController(nullptr);
-    EXPECT_EQ(system.Mode(), kModeInc);
     EXPECT_EQ(State().GetMode(), kModeInc);
     EXPECT_FALSE(controller->IsProgramRunning());
     EXPECT_EQ(Of(Take(), WM_CON_ACTUAL_FEED), (std::vector<std::pair<WPARAM, LPARAM>>{{500000, 0}}));
