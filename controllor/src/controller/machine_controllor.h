@@ -271,6 +271,9 @@ public:
     // From the configured descriptor, with the spindle tool as its cutter;
     // onWorktable: first stood on the worktable part.
     void RebuildStock(bool onWorktable = true);
+    // The vise closes on the configured stock; then the tool is placed over
+    // it (conClampLoad).
+    void FitViseToStock();
     // Leaves measuring mode (points and face highlight gone), or else
     // instant mode (hold released, trace cleared).
     void QuitMeasure();

@@ -196,4 +196,35 @@ TEST_F(MagazineServicesTest, PutTool2RefusesAToolThatWouldReachTheTable)
     EXPECT_GT(conTurretGetMSTLHeight(), 0.0);
 }
 
+TEST_F(MagazineServicesTest, TheSpindleHolderIsTheLastHolderWhateverThePocketCount)
+{
+    conGetMachineParams()->magazinePockets = 12;
+    MakeLibrary({1, 2});
+    MakeMagazine();
+    ASSERT_EQ(conGetTurretStationCount(), 13);
+    const unsigned char spindle = 12;
+
+    // The library's first tool into holder 12: the spindle.
+    EXPECT_EQ(conPutTool2(nullptr, 0, 0, 0, 0.0f, 0.0f, 4, spindle), 1);
+    EXPECT_EQ(ctrl->Magazine()->GetSpindleToolNumber(), 1);
+    EXPECT_EQ(ctrl->SpindleToolNumber(), 1);
+    EXPECT_EQ(conPutTool2(nullptr, 0, 0, 0, 0.0f, 0.0f, 4, 13), 0);  // beyond the magazine
+
+    // Removing from the spindle needs no mouse on a pocket, only a still spindle.
+    conTurretSetMouseOnPocket(0);
+    conTurretSetNearestHolderIndex(spindle);
+    EXPECT_EQ(conTurretIfReadyForRemoveTool(), 1);
+    ctrl->SetSpindleState(1);
+    EXPECT_EQ(conTurretIfReadyForRemoveTool(), 0);
+    ctrl->SetSpindleState(0);
+    int second = 1;
+    unsigned char fifth = 5;
+    unsigned char lock = 1;
+    ASSERT_EQ(conPutToolNoMesh(&second, &fifth, &lock), 1);
+    conTurretSetNearestHolderIndex(4);
+    EXPECT_EQ(conTurretIfReadyForRemoveTool(), 0);
+    conTurretSetMouseOnPocket(1);
+    EXPECT_EQ(conTurretIfReadyForRemoveTool(), 1);
+}
+
 }  // namespace

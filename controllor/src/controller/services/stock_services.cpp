@@ -3,6 +3,7 @@
 // file. Every change of the stock happens under the engine mutex, so the
 // redraw thread never sees a stock half made.
 #include "controller/engine_lock.h"
+#include "controller/host_links.h"
 #include "controller/machine_controllor.h"
 
 #include <controllor/con.h>
@@ -10,6 +11,13 @@
 #include <controllor/machine_workpiece.h>
 #include <controllor/workpiece_file.h>
 #include <platform/log.h>
+
+namespace {
+
+// The stock tells after each cut pass whether material came off.
+void ChipsToHost(int on) { HostLinks().CallChips(on != 0 ? 1 : 0); }
+
+}  // namespace
 
 void CMachineControllor::CreateStock()
 {
@@ -20,6 +28,7 @@ void CMachineControllor::CreateStock()
     else
         stock_ = std::make_unique<CWPCube>(stockShared_);
     stock_->SetVise(&vise_);
+    stockShared_.chips = ChipsToHost;
 }
 
 void CMachineControllor::FitStockToVise(const WORKPIECE_INFO& info)
@@ -31,6 +40,16 @@ void CMachineControllor::FitStockToVise(const WORKPIECE_INFO& info)
     stock_->SetVise(&vise_);
     if (!stock_->Build(info, false))
         platform::debugLog("The stock descriptor was refused; the stock stays empty\n");
+}
+
+void CMachineControllor::FitViseToStock()
+{
+    {
+        EngineLock lock;
+        const WORKPIECE_INFO& info = conGetMachineParams()->workpiece;
+        vise_.FitToWorkpiece(info.shape, info.length, info.width, info.height, info.radius);
+    }
+    Locate();
 }
 
 void CMachineControllor::RebuildStock(bool onWorktable)
@@ -56,6 +75,7 @@ bool CMachineControllor::ReadStock(const std::filesystem::path& file)
     stockShared_.indexWidth = read.indexWidth;
     stock_ = std::move(read.stock);
     stock_->SetVise(&vise_);
+    stockShared_.chips = ChipsToHost;
     if (IsMeasureMode()) {
         Measure().Begin(measurePanel_);
         stock_->SetPanel(measurePanel_);
