@@ -40,7 +40,14 @@ TEST_F(StockServicesTest, Reset2TakesItsSizesInItsOwnOrderAndClearsTheInnerRadiu
 
 TEST_F(StockServicesTest, AStockFileThatDoesNotReadWholeChangesNothing)
 {
+    MakeLibrary({1});
+    MakeMagazine();
+    int first = 0;
+    unsigned char spindle = 25;
+    unsigned char lock = 1;
+    ASSERT_EQ(conPutToolNoMesh(&first, &spindle, &lock), 1);
     conWPReset2(nullptr, nullptr, nullptr, 100.0f, 80.0f, 40.0f, 0.0f, 0, 1.0f);
+    ASSERT_NE(ctrl->StockShared().strategy, nullptr);
     const std::filesystem::path good = dataHome.path() / "good.wp";
     conWriteWP(good.wstring().c_str());
     const std::string bytes = Bytes(good);
@@ -55,6 +62,7 @@ TEST_F(StockServicesTest, AStockFileThatDoesNotReadWholeChangesNothing)
         {"missing", dataHome.path() / "missing.wp"},
         {"truncated", dataHome.write("truncated.wp", bytes.substr(0, bytes.size() / 2))},
         {"shape 7", dataHome.write("shape7.wp", shape7)},
+        {"a byte after the last face", dataHome.write("longer.wp", bytes + '\0')},
     };
     for (const auto& c : cases) {
         const CMachineWorkpiece* before = ctrl->Stock();
@@ -63,6 +71,8 @@ TEST_F(StockServicesTest, AStockFileThatDoesNotReadWholeChangesNothing)
         EXPECT_EQ(ctrl->Stock(), before) << c.what;
         EXPECT_TRUE(SameInfo(conGetMachineParams()->workpiece, info)) << c.what;
         EXPECT_TRUE(SameInfo(ctrl->Stock()->GetInfo(), info)) << c.what;
+        EXPECT_NE(ctrl->StockShared().strategy, nullptr) << c.what << ": the stock lost its cutter";
+        EXPECT_DOUBLE_EQ(ctrl->Stock()->GetCutterRadius(), 5.0) << c.what;
     }
 }
 

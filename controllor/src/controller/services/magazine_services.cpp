@@ -124,14 +124,18 @@ bool CMachineControllor::PutLibraryTool(int libraryIndex, unsigned char pocket, 
             refusal = L"DLL_ALARM_MSSPINING";
         } else if (magazine_->PutTool(pocket, *tool)) {
             mounted = true;
-            toolMag_->SetStationNo(libraryIndex, pocket);
             if (pocket == CMachineTurret::kSpindleNumber) {
                 RefreshSpindleTool();
                 UpdateCutter();
             }
         }
     }
-    return refusal ? ShowRefusal(refusal) : mounted;
+    if (refusal)
+        return ShowRefusal(refusal);
+    // After the engine mutex: a failed library write shows its box.
+    if (mounted)
+        toolMag_->SetStationNo(libraryIndex, pocket);
+    return mounted;
 }
 
 bool CMachineControllor::PutFirstLibraryTool(unsigned char toolType, unsigned char holder)

@@ -64,10 +64,14 @@ void CMachineControllor::RebuildStock(bool onWorktable)
 
 bool CMachineControllor::ReadStock(const std::filesystem::path& file)
 {
+    // A stock that goes drops the shared cutting strategy, also the refused
+    // one the reader made: read under the mutex and give the kept stock its
+    // cutter back.
     EngineLock lock;
     WorkpieceReadResult read = ReadWorkpieceFile(file, stockShared_);
     if (!read.stock) {
         platform::debugLog("Stock file not taken: " + read.reason + "\n");
+        UpdateCutter();
         return false;
     }
     WORKPIECE_INFO& info = conGetMachineParams()->workpiece;
