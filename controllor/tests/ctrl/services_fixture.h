@@ -131,6 +131,14 @@ protected:
         }
     }
 
+    // conPutToolNoMesh under the engine mutex: the library tool at the
+    // index into pocket 1..N or 25, the spindle.
+    static unsigned char Mount(int libraryIndex, unsigned char pocket)
+    {
+        unsigned char lock = 1;
+        return conPutToolNoMesh(&libraryIndex, &pocket, &lock);
+    }
+
     static TOOL_INFO Drill(int number, double diameter = 10.0, double length = 50.0)
     {
         TOOL_INFO r;

@@ -29,10 +29,7 @@ TEST_F(MagazineServicesTest, ToolReadyRefusesNoHolderHoldersBeyondTheMagazineAnd
 {
     MakeLibrary({1});
     MakeMagazine();
-    int pocket = 0;
-    unsigned char lock = 1;
-    unsigned char third = 3;
-    ASSERT_EQ(conPutToolNoMesh(&pocket, &third, &lock), 1);
+    ASSERT_EQ(Mount(0, 3), 1);
 
     const struct {
         int holder;
@@ -59,9 +56,7 @@ TEST_F(MagazineServicesTest, DeletingDuringARunIsRefusedAndKeepsTheTool)
     MakeLibrary({1, 2});
     MakeMagazine();
     int first = 0;
-    unsigned char third = 3;
-    unsigned char lock = 1;
-    ASSERT_EQ(conPutToolNoMesh(&first, &third, &lock), 1);
+    ASSERT_EQ(Mount(first, 3), 1);
     ASSERT_EQ(conTurretGetToolNum(2), 1);
 
     ctrl->Interpolation().SetCycle(1);
@@ -90,9 +85,7 @@ TEST_F(MagazineServicesTest, ASpindleToolsNewSizeReachesTheCollisionRadiusAndThe
     conWPReset2(nullptr, nullptr, nullptr, 100.0f, 100.0f, 40.0f, 0.0f, 0, 1.0f);
     ASSERT_NE(ctrl->Stock(), nullptr);
     int first = 0;
-    unsigned char spindle = CMachineTurret::kSpindleNumber;
-    unsigned char lock = 1;
-    ASSERT_EQ(conPutToolNoMesh(&first, &spindle, &lock), 1);
+    ASSERT_EQ(Mount(first, CMachineTurret::kSpindleNumber), 1);
     TOOL_INFO mounted;
     ASSERT_EQ(conToolGetToolInfo(&first, &mounted), 1);
     EXPECT_EQ(mounted.T_SN, CMachineTurret::kSpindleNumber);
@@ -142,9 +135,7 @@ TEST_F(MagazineServicesTest, RemovingIsRefusedDuringARunAndForgetsTheSpindleTool
     MakeLibrary({1});
     MakeMagazine();
     int first = 0;
-    unsigned char spindle = CMachineTurret::kSpindleNumber;
-    unsigned char lock = 1;
-    ASSERT_EQ(conPutToolNoMesh(&first, &spindle, &lock), 1);
+    ASSERT_EQ(Mount(first, CMachineTurret::kSpindleNumber), 1);
     ASSERT_NE(conTurretGetMSTLHeight(), 0.0);
 
     int holder = kSpindleHolder;
@@ -177,11 +168,8 @@ TEST_F(MagazineServicesTest, PutTool2RefusesAToolThatWouldReachTheTable)
     // the library's first, is 100 long.
     TOOL_INFO longer = Drill(1, 10.0, 100.0);
     int first = 0;
-    int second = 1;
     ASSERT_EQ(conToolModifyTool(&first, &longer), 1);
-    unsigned char spindle = CMachineTurret::kSpindleNumber;
-    unsigned char lock = 1;
-    ASSERT_EQ(conPutToolNoMesh(&second, &spindle, &lock), 1);
+    ASSERT_EQ(Mount(1, CMachineTurret::kSpindleNumber), 1);
     ASSERT_GT(conTurretGetMSTLHeight(), 0.0);
 
     EXPECT_EQ(conPutTool2(nullptr, 0, 0, 0, 0.0f, 0.0f, 18, 3), 0);  // an edge finder only in the spindle
@@ -217,10 +205,7 @@ TEST_F(MagazineServicesTest, TheSpindleHolderIsTheLastHolderWhateverThePocketCou
     ctrl->SetSpindleState(1);
     EXPECT_EQ(conTurretIfReadyForRemoveTool(), 0);
     ctrl->SetSpindleState(0);
-    int second = 1;
-    unsigned char fifth = 5;
-    unsigned char lock = 1;
-    ASSERT_EQ(conPutToolNoMesh(&second, &fifth, &lock), 1);
+    ASSERT_EQ(Mount(1, 5), 1);
     conTurretSetNearestHolderIndex(4);
     EXPECT_EQ(conTurretIfReadyForRemoveTool(), 0);
     conTurretSetMouseOnPocket(1);

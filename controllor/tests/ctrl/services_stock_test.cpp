@@ -42,10 +42,7 @@ TEST_F(StockServicesTest, AStockFileThatDoesNotReadWholeChangesNothing)
 {
     MakeLibrary({1});
     MakeMagazine();
-    int first = 0;
-    unsigned char spindle = 25;
-    unsigned char lock = 1;
-    ASSERT_EQ(conPutToolNoMesh(&first, &spindle, &lock), 1);
+    ASSERT_EQ(Mount(0, 25), 1);
     conWPReset2(nullptr, nullptr, nullptr, 100.0f, 80.0f, 40.0f, 0.0f, 0, 1.0f);
     ASSERT_NE(ctrl->StockShared().strategy, nullptr);
     const std::filesystem::path good = dataHome.path() / "good.wp";
