@@ -1,9 +1,10 @@
 // The stock services through their exports: rebuilding from the exports'
 // sizes, the stock file read whole before it replaces anything, writing
-// that never empties a file, the stock colours, and the exports that only
-// answer.
+// that never empties a file, the stock colours, measuring mode, and the
+// exports that only answer.
 #include "services_fixture.h"
 
+#include <controllor/machine_measure.h>
 #include <controllor/machine_workpiece.h>
 #include <platform/paths.h>
 
@@ -130,6 +131,35 @@ TEST_F(StockServicesTest, TheAnsweringExportsChangeNothing)
     for (int holder = 0; holder < conGetTurretStationCount(); ++holder)
         EXPECT_EQ(conTurretGetToolNum(static_cast<unsigned char>(holder)), 0) << holder;
     EXPECT_TRUE(watcher->shown().empty());
+}
+
+TEST_F(StockServicesTest, MeasuringOnAFaceAndLeavingItOrInstantMode)
+{
+    conWPReset2(nullptr, nullptr, nullptr, 100.0f, 80.0f, 40.0f, 0.0f, 0, 1.0f);
+    conWPSelMeasurePanel(2);
+    EXPECT_EQ(conIsMeasureMode(), 1);
+    ASSERT_NE(conWPGetMeasurePanel(), nullptr);
+    EXPECT_EQ(*conWPGetMeasurePanel(), 2);
+    EXPECT_EQ(ctrl->Measure().Panel(), 2);
+    // Nothing picked yet: a click adds no point; the answer is the point.
+    int click = 513;
+    const float* point =
+        conWPCheckIntersectTri(nullptr, &click, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point[2], ctrl->Measure().HitPoint().z);
+    EXPECT_TRUE(ctrl->Measure().Points().empty());
+    conQuitMeasure(0);
+    EXPECT_EQ(conIsMeasureMode(), 0);
+
+    // Outside measuring, leaving ends instant mode: hold released, trace gone.
+    ctrl->SetInstantMode(1);
+    ctrl->FeedHold();
+    ctrl->Trace().Create(D3DPT_LINELIST, 2, 0);
+    ctrl->Trace().Fill({{0.0f, 0.0f, 0.0f, 0u}, {1.0f, 1.0f, 1.0f, 0u}});
+    conQuitMeasure(0);
+    EXPECT_FALSE(ctrl->IsInstantMode());
+    EXPECT_FALSE(ctrl->IsFeedHold());
+    EXPECT_TRUE(ctrl->Trace().Vertices().empty());
 }
 
 TEST(StockExportsWithoutController, AnswerTheirNeutralValues)
