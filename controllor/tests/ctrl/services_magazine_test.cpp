@@ -212,4 +212,27 @@ TEST_F(MagazineServicesTest, TheSpindleHolderIsTheLastHolderWhateverThePocketCou
     EXPECT_EQ(conTurretIfReadyForRemoveTool(), 1);
 }
 
+TEST_F(MagazineServicesTest, ReadingAPocketFileGivesTheSpindleItsToolAgain)
+{
+    MakeLibrary({1, 2});
+    MakeMagazine();
+    ASSERT_EQ(Mount(0, CMachineTurret::kSpindleNumber), 1);
+    ASSERT_EQ(Mount(1, 4), 1);
+    const double tip = conTurretGetMSTLHeight();
+    const std::filesystem::path file = dataHome.path() / "pockets.tls";
+    conWriteTool(file.wstring().c_str());
+
+    int any = 0;
+    unsigned char all = 1;
+    ASSERT_EQ(conRemoveTool(&any, &all), 1);
+    ASSERT_EQ(conTurretGetMSTLHeight(), 0.0);
+    ASSERT_EQ(ctrl->SpindleToolNumber(), 0);
+
+    conReadTool(file.wstring().c_str());
+    EXPECT_EQ(conTurretGetToolNum(3), 2);
+    EXPECT_EQ(ctrl->SpindleToolNumber(), 1);
+    EXPECT_NEAR(conTurretGetMSTLHeight(), tip, 1e-4);
+    EXPECT_DOUBLE_EQ(ctrl->ToolRadius(), 5.0);
+}
+
 }  // namespace
