@@ -56,6 +56,7 @@ public:
     void SetMatrix(D3DXMATRIX pocketFrame, D3DXMATRIX holderFrame, D3DXMATRIX spindleFrame);
     void SetMesh(const ModelMesh* pocketMesh, const ModelMesh* holderMesh);
     // pocketCount is clamped to 1..24; discFrame must outlive the magazine.
+    // The corners of the holder's box may come in either order.
     // True when the default tools file was found and read.
     bool InitToolStationMesh(int pocketCount, const D3DXMATRIX* discFrame, const D3DXVECTOR3& firstCorner,
                              const D3DXVECTOR3& secondCorner);
@@ -63,6 +64,7 @@ public:
     void SetQuitFlag(const std::atomic<bool>* quit) { quit_ = quit; }
 
     void OnFrameMove(const D3DXMATRIX& world) { parentWorld_ = world; }
+    const D3DXMATRIX& GetParentWorld() const { return parentWorld_; }
     void Render(DrawSink& sink);
 
     // Queries.

@@ -1,8 +1,11 @@
 #include "controller/machine_controllor.h"
 
 #include "controller/host_links.h"
+#include "controller/services/magazine_links.h"
 #include "controller/system_controller.h"
+#include "controller/tool_mag.h"
 
+#include <controllor/machine_measure.h>
 #include <controllor/machine_turret.h>
 #include <controllor/machine_workpiece.h>
 #include <engine/d3dx_math.h>
@@ -27,6 +30,7 @@ CMachineControllor::~CMachineControllor()
     // A thread still running would use what is destroyed below.
     EndThreads();
     drives_.clear();
+    measure_.reset();
     stock_.reset();
     magazine_.reset();
 }

@@ -19,6 +19,8 @@
 
 #include <controllor/clamp.h>
 #include <controllor/machine_params.h>
+#include <controllor/stock_shared_state.h>
+#include <controllor/tool_info.h>
 #include <controllor/unit.h>
 #include <controllor/vector3d.h>
 #include <engine/d3dx_types.h>
@@ -27,11 +29,18 @@
 
 #include <array>
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
+class CMachineMeasure;
 class CMachineTurret;
+class CToolMag;
+class ToolMagLibrary;
+class TextLookup;
+class TextMeshFactory;
 class CMachineWorkpiece;
 class RenderDevice;
 class DrawSink;
@@ -147,8 +156,8 @@ public:
     bool TurretToolReady(int pocket);
     // The magazine keys: one pocket on (1) or back (2) on worker thread 1.
     void TurnMagazineOnePocket(unsigned char turn);
-    // The magazine the controller drives (replaces the previous one).
-    void SetMagazine(std::unique_ptr<CMachineTurret> magazine);
+    // The magazine the controller drives; answers the one it replaces.
+    std::unique_ptr<CMachineTurret> SetMagazine(std::unique_ptr<CMachineTurret> magazine);
     CMachineTurret* Magazine() const { return magazine_.get(); }
     // Spindle state 0 stop, 1 clockwise, 2 counter-clockwise.
     void ChangeSpindleState(unsigned char state);
@@ -265,6 +274,68 @@ public:
     void SetInstantMode(unsigned char on) { instantMode_ = on; }
     void SetSpindleState(unsigned char state) { spindleState_ = state; }
 
+    // ---- Tool library, magazine and stock services ----
+    // Each takes the engine mutex where it changes the scene and shows a
+    // refusal's box only after releasing it.
+
+    // The library of that file in the user's data folder becomes the
+    // controller's; null (and the old one kept) without a system controller
+    // or a user data folder.
+    CToolMag* CreateToolMag(std::wstring_view fileName);
+    CToolMag* ToolMag() const { return toolMag_.get(); }
+    // False for an index outside the library.
+    bool GetLibraryTool(int index, TOOL_INFO& out) const;
+    // Refused with its box while a cycle runs, during a tool change and for
+    // an index outside the library; the tool leaves every holder.
+    bool DeleteLibraryTool(int index);
+    // Keeps the station; the mounted copies and the spindle's size follow.
+    bool ModifyLibraryTool(int index, const TOOL_INFO& record);
+
+    // The magazine on that device with the controller's library, once.
+    void CreateMagazine(RenderDevice* device);
+    void DestroyMagazine();
+    // Pockets on the magazine disc (changer part 0) with the configured
+    // pocket count; the holder box's corners in either order.
+    bool InitToolStations(const D3DXVECTOR3& cornerA, const D3DXVECTOR3& cornerB);
+    // The spindle holder is the magazine's last holder.
+    int SpindleHolderIndex() const;
+    double SpindleToolTipHeight() const;
+    // Refused with its box while a cycle runs or a tool changes.
+    bool RemoveMagazineTool(int holder, unsigned char all);
+    // The library tool at the index into pocket 1..N or 25 (the spindle).
+    bool PutLibraryTool(int libraryIndex, unsigned char pocket, unsigned char lock);
+    // The library's first tool into a holder (255: the nearest one).
+    bool PutFirstLibraryTool(unsigned char toolType, unsigned char holder);
+    bool WriteMagazineTools(const std::filesystem::path& file) const;
+    bool ReadMagazineTools(const std::filesystem::path& file);
+
+    // The stock: a block or a cylinder by the shape of the configured
+    // descriptor, standing in the vise.
+    StockSharedState& StockShared() { return stockShared_; }
+    CMachineWorkpiece* Stock() const { return stock_.get(); }
+    void CreateStock();
+    void FitStockToVise(const WORKPIECE_INFO& info);
+    // From the configured descriptor, with the spindle tool as its cutter;
+    // onWorktable: first stood on the worktable part.
+    void RebuildStock(bool onWorktable = true);
+    // The vise closes on the configured stock; then the tool is placed over
+    // it (conClampLoad).
+    void FitViseToStock();
+    // Leaves measuring mode (points and face highlight gone), or else
+    // instant mode (hold released, trace cleared).
+    void QuitMeasure();
+    // Measuring on that face of the stock.
+    void SelectMeasurePanel(int face);
+    // The whole file is checked into a new stock first; a file that does
+    // not open or does not check changes nothing.
+    bool ReadStock(const std::filesystem::path& file);
+    // Without a stock the file is left untouched; the write is atomic.
+    bool WriteStock(const std::filesystem::path& file) const;
+    // The measuring tool (made on first use).
+    CMachineMeasure& Measure();
+    void SetMeasureDevice(RenderDevice* device) { measureDevice_ = device; }
+    int* MeasurePanel() { return &measurePanel_; }
+
     double ProgrammedFeed() const { return programmedFeed_; }
     double SpindleSpeed() const { return spindleSpeed_; }
     std::int32_t LastLine() const { return lastLine_; }
@@ -273,6 +344,8 @@ public:
     unsigned char SpindleStateValue() const { return spindleState_; }
     double SpindleAngularSpeed() const { return spindleAngularSpeed_; }
     double ToolOffsetValue() const { return toolOffset_; }
+    // The spindle tool's radius the collision test uses.
+    double ToolRadius() const { return toolRadius_; }
     unsigned char JogAxis() const { return jogAxis_; }
     unsigned char JogDirection() const { return jogDirection_; }
     const VECTOR3D& ReferencePoint() const { return referencePoint_; }
@@ -405,6 +478,16 @@ private:
     VECTOR3D spindlePosition_;
     VECTOR3D tablePosition_;
     double toolOffset_ = 0.0;
+
+    // Tool library, magazine and stock services.
+    std::unique_ptr<CToolMag> toolMag_;
+    std::unique_ptr<ToolMagLibrary> libraryLink_;
+    std::unique_ptr<TextLookup> magazineTexts_;
+    std::unique_ptr<TextMeshFactory> pocketLabels_;
+    StockSharedState stockShared_;
+    std::unique_ptr<CMachineMeasure> measure_;
+    RenderDevice* measureDevice_ = nullptr;
+    int measurePanel_ = 3;
 
     std::shared_ptr<platform::MotionClock> clock_;
     MachineMotionModel ownModel_{stock_, magazine_};

@@ -187,20 +187,20 @@ TEST_F(MagazineTest, magazine_ToolInTheSpindleHangsBelowItUpsideDown) {
     EXPECT_NEAR(world->_22, -1.0f, 1e-6);
     EXPECT_NEAR(world->_33, 1.0f, 1e-6);
     EXPECT_FLOAT_EQ(world->_41, 100.0f);
-    EXPECT_FLOAT_EQ(world->_42, 396.0f);  // mount less the holder box's lower corner
+    EXPECT_FLOAT_EQ(world->_42, 328.0f);  // mount less the holder box's top
     EXPECT_FLOAT_EQ(world->_43, 40.0f);
     EXPECT_EQ(t.GetSpindleToolNumber(), 7);
     EXPECT_EQ(t.GetSpindleToolInfo().T_SN, 25);
     EXPECT_DOUBLE_EQ(*t.GetSpindleToolDiameter(), 10.0);
-    EXPECT_DOUBLE_EQ(t.GetSpindleToolTipHeight(), 296.0);
-    EXPECT_DOUBLE_EQ(t.GetSpindleNoseHeight(), 396.0);
+    EXPECT_DOUBLE_EQ(t.GetSpindleToolTipHeight(), 228.0);
+    EXPECT_DOUBLE_EQ(t.GetSpindleNoseHeight(), 328.0);
 
     // The spindle moves: mount and tool follow.
     const D3DXMATRIX spindle = magazine_fixture::Translation(1.0f, 200.0f, 3.0f);
     EXPECT_EQ(t.SetSpindleToolPosition(&spindle), world);
     EXPECT_FLOAT_EQ(mount->_42, 88.0f);
     EXPECT_FLOAT_EQ(world->_41, 1.0f);
-    EXPECT_FLOAT_EQ(world->_42, 96.0f);
+    EXPECT_FLOAT_EQ(world->_42, 28.0f);
     EXPECT_NEAR(world->_11, -1.0f, 1e-6);
 }
 
@@ -485,7 +485,7 @@ TEST_F(MagazineTest, magazine_UpdatedRecordReachesEveryHolderOfTheOldNumber) {
     t.UpdateMountedTool(renumbered, 5);
     EXPECT_EQ(t.GetSpindleToolNumber(), 50);
     EXPECT_EQ(t.GetSpindleToolInfo().T_SN, 25);
-    EXPECT_DOUBLE_EQ(t.GetSpindleToolTipHeight(), 396.0 - 120.0);
+    EXPECT_DOUBLE_EQ(t.GetSpindleToolTipHeight(), 328.0 - 120.0);
 
     TOOL_INFO longer = *library.tools[6].GetToolInfo();
     longer.T_L = 150.0;

@@ -228,7 +228,8 @@ void CMachineControllor::ChangeTool(unsigned char tool)
 
 bool CMachineControllor::TurretToolReady(int pocket)
 {
-    if (pocket < 0 || pocket == CMachineTurret::kNoHolder || !magazine_ || IsProgramRunning() || toolChanging_) {
+    if (pocket < 0 || pocket == CMachineTurret::kNoHolder || !magazine_ || pocket >= magazine_->GetHolderCount() ||
+        IsProgramRunning() || toolChanging_) {
         platform::messageBox(LanguageText(L"DLL_TOOLREADY"));
         return false;
     }
@@ -255,12 +256,6 @@ void CMachineControllor::SetStock(std::unique_ptr<CMachineWorkpiece> stock)
     stock_ = std::move(stock);
     if (stock_)
         stock_->SetVise(&vise_);
-}
-
-void CMachineControllor::SetMagazine(std::unique_ptr<CMachineTurret> magazine)
-{
-    EngineLock lock;
-    magazine_ = std::move(magazine);
 }
 
 void MagazineThread(CMachineControllor& controller)

@@ -8,6 +8,7 @@
 #include <platform/log.h>
 #include <platform/notifier.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -79,8 +80,13 @@ bool CMachineTurret::InitToolStationMesh(int pocketCount, const D3DXMATRIX* disc
     }
     pocketCount_ = static_cast<unsigned char>(count);
     discFrame_ = discFrame;
-    firstCorner_ = firstCorner;
-    secondCorner_ = secondCorner;
+    // The scene and the engine's box query disagree on which corner comes
+    // first; whichever order arrives, the tool in the spindle hangs from the
+    // box's top, which puts its tip below the spindle nose.
+    firstCorner_ = D3DXVECTOR3(std::min(firstCorner.x, secondCorner.x), std::min(firstCorner.y, secondCorner.y),
+                               std::min(firstCorner.z, secondCorner.z));
+    secondCorner_ = D3DXVECTOR3(std::max(firstCorner.x, secondCorner.x), std::max(firstCorner.y, secondCorner.y),
+                                std::max(firstCorner.z, secondCorner.z));
     halfHolderWidth_ = std::fabs(double(secondCorner.x) - double(firstCorner.x)) / 2.0;
 
     D3DXMatrixScaling(&numberScale_, 70.0f, 70.0f, 70.0f);
