@@ -100,8 +100,30 @@ void CMachineControllor::SetShowTrace(unsigned char on)
 
 void CMachineControllor::RenderStock(DrawSink& sink)
 {
-    if (stock_)
-        stock_->Render(sink);
+    if (!stock_)
+        return;
+    stock_->Render(sink);
+    if (measureMode_)
+        measure_.Render(sink, stock_->GetWorld());
+}
+
+void CMachineControllor::OnLostDevice()
+{
+    measure_.OnLostDevice();
+    trace_.OnLostDevice();
+}
+
+void CMachineControllor::OnResetDevice()
+{
+    measure_.OnResetDevice();
+    trace_.OnResetDevice();
+}
+
+void CMachineControllor::OnResize(int width, int height)
+{
+    measure_.OnResize(width, height);
+    // Rebuilt from the vertices when next drawn.
+    trace_.OnLostDevice();
 }
 
 void CMachineControllor::OnRender(DrawSink& sink)

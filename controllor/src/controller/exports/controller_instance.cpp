@@ -33,6 +33,8 @@ RetiredControllers& Retired()
 
 CMachineControllor* ControllerInstance() { return g_controller.load(); }
 
+CMachineControllor* TakeControllerInstance() { return g_controller.exchange(nullptr); }
+
 extern "C" {
 
 CMachineControllor* conGetController() { return g_controller.load(); }
