@@ -351,4 +351,21 @@ TEST_F(ControllerExportsTest, PartsAndViseAreRegisteredFromTheScenesFrames)
     EXPECT_EQ(controller->Vise().FindAssembly(jaw), nullptr);
 }
 
+TEST_F(ControllerExportsTest, WithoutAControlSystemThePartZeroIsMissingAndTheWorkZerosStay)
+{
+    controller->Drive(0)->SetWorkZero(5.0);
+    ClearWindow();
+    conInitPos();
+    // The interpreter has no tables yet: it says so and gives no part zero.
+    ASSERT_FALSE(boxes->requests().empty());
+    EXPECT_EQ(boxes->requests().back().text, L"Data of part zero lost!");
+    EXPECT_DOUBLE_EQ(controller->Drive(0)->GetWorkPosition(), controller->Drive(0)->GetMachinePosition() - 5.0);
+    // The displays are posted all the same.
+    EXPECT_EQ(Notices(WM_CON_RUN_TIME).size(), 1u);
+
+    SwitchToFreshSystem();
+    conInitPos();
+    EXPECT_DOUBLE_EQ(controller->Drive(0)->GetWorkPosition(), controller->Drive(0)->GetMachinePosition());
+}
+
 }  // namespace
