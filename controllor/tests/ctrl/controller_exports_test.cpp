@@ -266,8 +266,10 @@ TEST_F(ControllerExportsTest, TheRelativePositionIsSetOrClearedAndPosted)
 
 TEST_F(ControllerExportsTest, TablesAreReachedThroughTheSwitchedSystemAndRefuseCellsOutsideThem)
 {
+    ASSERT_TRUE(conSysGetSysController()->SetCurFolder(L"parts"));
     SwitchToFreshSystem();
     EXPECT_STREQ(Code_GetCurSysName(), L"sys");
+    EXPECT_TRUE(conSysGetSysController()->CurFolder().empty());  // a new system starts at its program folder
 
     double out = 0.0;
     conInputWorkCoord(1, 0, 40.0, &out, 1);
