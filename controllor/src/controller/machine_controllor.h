@@ -230,7 +230,7 @@ public:
 
     // Parts of the controller.
     CControlState& State() { return state_; }
-    const CControlState& StateView() const { return state_; }
+    const CControlState& State() const { return state_; }
     CInterpolation& Interpolation() { return interpolation_; }
     CDriver* Drive(int axis) const;
     CUnit& Parts() { return parts_; }

@@ -9,7 +9,7 @@ namespace {
 template <typename Read>
 unsigned char Switch(Read read)
 {
-    return QueryController<unsigned char>([&](const CMachineControllor& c) { return read(c.StateView()); });
+    return QueryController<unsigned char>([&](const CMachineControllor& c) { return read(c.State()); });
 }
 
 }  // namespace
@@ -18,12 +18,12 @@ extern "C" {
 
 int conIsPowerOn()
 {
-    return QueryController<int>([](const CMachineControllor& c) { return c.StateView().IsPowered() ? 1 : 0; });
+    return QueryController<int>([](const CMachineControllor& c) { return c.State().IsPowered() ? 1 : 0; });
 }
 
 int conIsEStop()
 {
-    return QueryController<int>([](const CMachineControllor& c) { return c.StateView().IsEStop() != 0 ? 1 : 0; });
+    return QueryController<int>([](const CMachineControllor& c) { return c.State().IsEStop() != 0 ? 1 : 0; });
 }
 
 int conIsOverTravel()
@@ -87,17 +87,17 @@ unsigned char conGetCurAxis()
 
 double conGetSpRate()
 {
-    return QueryController<double>([](const CMachineControllor& c) { return c.StateView().SpindleOverride(); });
+    return QueryController<double>([](const CMachineControllor& c) { return c.State().SpindleOverride(); });
 }
 
 double conGetRapidRate()
 {
-    return QueryController<double>([](const CMachineControllor& c) { return c.StateView().RapidOverride(); });
+    return QueryController<double>([](const CMachineControllor& c) { return c.State().RapidOverride(); });
 }
 
 double conGetFeedRate()
 {
-    return QueryController<double>([](const CMachineControllor& c) { return c.StateView().FeedOverride(); });
+    return QueryController<double>([](const CMachineControllor& c) { return c.State().FeedOverride(); });
 }
 
 unsigned char conIsInstantMode()
