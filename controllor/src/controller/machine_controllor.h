@@ -180,7 +180,7 @@ public:
 
     // Measuring on the stock; its label font needs the device.
     CMachineMeasure& Measure() { return measure_; }
-    void SetDevice(RenderDevice* device) { measure_.SetDevice(device); }
+    void SetMeasureDevice(RenderDevice* device) { measure_.SetDevice(device); }
     // Device events of the measuring texts and the trace.
     void OnLostDevice();
     void OnResetDevice();

@@ -104,24 +104,24 @@ void CMachineControllor::RenderStock(DrawSink& sink)
         return;
     stock_->Render(sink);
     if (measureMode_)
-        measure_.Render(sink, stock_->GetWorld());
+        Measure().Render(sink, stock_->GetWorld());
 }
 
 void CMachineControllor::OnLostDevice()
 {
-    measure_.OnLostDevice();
+    Measure().OnLostDevice();
     trace_.OnLostDevice();
 }
 
 void CMachineControllor::OnResetDevice()
 {
-    measure_.OnResetDevice();
+    Measure().OnResetDevice();
     trace_.OnResetDevice();
 }
 
 void CMachineControllor::OnResize(int width, int height)
 {
-    measure_.OnResize(width, height);
+    Measure().OnResize(width, height);
     // Rebuilt from the vertices when next drawn.
     trace_.OnLostDevice();
 }

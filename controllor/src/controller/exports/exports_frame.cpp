@@ -19,7 +19,7 @@ void conInitCtrlData(RenderDevice* device, D3DXVECTOR3 worktableMax, D3DXVECTOR3
 
 void conSetDevice(RenderDevice* device)
 {
-    WithController([device](CMachineControllor& c) { c.SetDevice(device); });
+    WithController([device](CMachineControllor& c) { c.SetMeasureDevice(device); });
 }
 
 void conOnFrameMove(double* elapsedSeconds, D3DXMATRIX* world)
