@@ -27,9 +27,11 @@
 #define CONTROLLOR_API __attribute__((visibility("default")))
 
 class CMachineControllor;
+class CMachinePart;
 class CMachineTurret;
 class CSystemController;
 class CToolMag;
+class DrawSink;
 class ModelMesh;
 class ProgressiveMesh;
 class RenderDevice;
@@ -73,8 +75,60 @@ CONTROLLOR_API void conSetCallBackMSDirection(MSDirectionCallback callback);
 CONTROLLOR_API void conFree(wchar_t* text);
 // Sends the system-ready notice to the system window and returns its answer.
 CONTROLLOR_API LRESULT conSystemReady();
+// Ends every worker thread (a held run wakes and ends), forgets the host
+// windows, clears the trace, shuts the interpreter down and frees the posted
+// texts whose window is gone. Call it before conUninitializeController, with
+// the redraw thread stopped.
+CONTROLLOR_API void conQuitControllerThreads();
+// Under the engine mutex: the interpreter's rule files, then its data of the
+// control folder (relative to the data folder); no current program folder.
+CONTROLLOR_API void conSwitchSystem(const wchar_t* controlFolder, const wchar_t* ruleFile,
+                                    const wchar_t* macroRuleFile);
+// The interpreter's active part zero becomes the work zero of X, Y and Z;
+// every display is posted again.
+CONTROLLOR_API void conInitPos();
+// Power-off defaults of the control panel.
+CONTROLLOR_API void conResetControlParam();
+// Kept for the callers; they do nothing (the two returns are always 0).
+CONTROLLOR_API void conResetCodeParam(void* ignored);
+CONTROLLOR_API void conSetNeedSpecialRefreshPos();
+CONTROLLOR_API void conSetAsCurCode(void* ignored1, void* ignored2);
+CONTROLLOR_API unsigned char conReturn2MacZero(int ignored);
+CONTROLLOR_API unsigned char conReturn2ProgRef(int ignored);
 
 // ---- State queries ----
+// Each reads one value and changes nothing.
+CONTROLLOR_API int conIsPowerOn();
+CONTROLLOR_API int conIsEStop();
+// An axis holds an alarm code, or the door is open.
+CONTROLLOR_API int conIsOverTravel();
+CONTROLLOR_API int conIsFeedrate0();
+CONTROLLOR_API int conIsMSRotating();
+CONTROLLOR_API int conIsToolChanging();
+CONTROLLOR_API unsigned char conIsAutoRun();
+CONTROLLOR_API unsigned char conIsFeedHold();
+CONTROLLOR_API unsigned char conIsSbk();
+CONTROLLOR_API unsigned char conIsSkip();
+CONTROLLOR_API unsigned char conIsM01();
+CONTROLLOR_API unsigned char conIsM00Stop();
+CONTROLLOR_API unsigned char conIsLatheLock();
+CONTROLLOR_API unsigned char conIsDry();
+CONTROLLOR_API unsigned char conIsWater();
+CONTROLLOR_API unsigned char conIsZal();
+CONTROLLOR_API unsigned char conIsMstLock();
+CONTROLLOR_API unsigned char conIsPrgLock();
+CONTROLLOR_API unsigned char conIsRapid();
+CONTROLLOR_API unsigned char conHasAlarms();
+CONTROLLOR_API unsigned char conGetDoorState();  // 1 closed, 0 open
+CONTROLLOR_API unsigned char conGetCurAxis();    // 0 X, 1 Y, 2 Z, 255 none (also without a controller)
+CONTROLLOR_API double conGetSpRate();            // overrides: 1.0 is 100 %
+CONTROLLOR_API double conGetRapidRate();
+CONTROLLOR_API double conGetFeedRate();
+CONTROLLOR_API unsigned char conIsInstantMode();
+CONTROLLOR_API unsigned char conCmpPosDisplayMode(int mode);
+// The alarm text of the first axis holding an alarm code; in MEM or MDI with
+// the door open the door's alarm text. Otherwise the buffer is unchanged.
+CONTROLLOR_API void conGetAlarmInfo(wchar_t* buffer, int capacity);
 
 // ---- Operator keys and switches ----
 // A key refused by its preconditions (power, emergency stop, mode) does
@@ -140,6 +194,26 @@ CONTROLLOR_API void conOnSelIncRate(float angle);
 CONTROLLOR_API void conOnSelAxis(float angle);
 
 // ---- Position readouts, offsets and work coordinates ----
+// Readout modes: 0 relative, 1 work, 2 machine, 5 all three. Rows and
+// columns outside the interpreter's tables are refused: nothing is written,
+// out values stay as they were, reads give 0.
+CONTROLLOR_API void conUpdatePos(int mode);
+CONTROLLOR_API void conUpdatePosDef();
+CONTROLLOR_API void conSetPosDisplayMode(int mode);
+CONTROLLOR_API void conSetRelPos(unsigned char* axis, double* value, unsigned char clear);
+// out = the axis' relative position, written into the tool offset table.
+CONTROLLOR_API void conCInputOffsetValue(int* axis, int* row, int* column, double* out);
+CONTROLLOR_API void conSetOffsetValue(unsigned char axis, void* ignored1, void* ignored2, void* ignored3,
+                                      void* ignored4);
+CONTROLLOR_API double conSysGetWorkcoord(int* row, unsigned char* axis);
+CONTROLLOR_API void conSysSetOffsetValue(int* row, int* column, double* value);
+CONTROLLOR_API double conSysAddOffsetValue(int* row, int* column, double* delta);
+CONTROLLOR_API double conSysGetOffsetValue(int* row, int* column);
+// Sets (absolute) or adds to a work coordinate cell; then as conInitPos.
+CONTROLLOR_API void conInputWorkCoord(int row, unsigned char axis, double value, double* out,
+                                      unsigned char absolute);
+// Measures a work offset: the axis' machine position minus value.
+CONTROLLOR_API void conSetWorkCoord(int row, unsigned char axis, double value, double* out);
 
 // ===== Machine model, stock, tools and magazine =====
 
@@ -152,8 +226,63 @@ CONTROLLOR_API void conWPSetWPColor(const D3DMATERIAL9* material, const D3DCOLOR
 CONTROLLOR_API void conWPSetSupportedIndex(unsigned char supported);
 
 // ---- Machine parts, assemblies and vise ----
+// Frames stay the scene's and are kept by pointer; corners are the part's
+// bounding box as the scene gives it.
+CONTROLLOR_API void conAddAssembly(int* id, float* slopeDegrees);
+CONTROLLOR_API void conSetRelative(int* id, int* partIndex, D3DXVECTOR3* offset);
+// A new part the caller owns until conAddPart2 (null when none could be made).
+CONTROLLOR_API CMachinePart* conNewPart(D3DXMATRIX* frame, void* ignored, D3DXVECTOR3* cornerA,
+                                        D3DXVECTOR3* cornerB, unsigned char noLift);
+CONTROLLOR_API void conAddSubPart(CMachinePart* parent, D3DXMATRIX* frame, unsigned char* kind,
+                                  D3DXVECTOR3* cornerA, D3DXVECTOR3* cornerB, unsigned char noLift);
+CONTROLLOR_API void conAddPart(int* id, D3DXMATRIX* frame, unsigned char* kind, D3DXVECTOR3* cornerA,
+                               D3DXVECTOR3* cornerB);
+// Adds a copy of the part, then deletes it.
+CONTROLLOR_API void conAddPart2(int* id, CMachinePart* part);
+CONTROLLOR_API void conAddClampBase(D3DXMATRIX* frame, unsigned char* kind, D3DXVECTOR3* cornerA,
+                                    D3DXVECTOR3* cornerB, unsigned char noLift);
+CONTROLLOR_API void conAddClampPart(int* id, float* slopeDegrees);
+CONTROLLOR_API void conAddClampPackage(int* jawId, D3DXMATRIX* frame, unsigned char* kind, D3DXVECTOR3* cornerA,
+                                       D3DXVECTOR3* cornerB, unsigned char noLift);
+CONTROLLOR_API double conClampWidth();
+CONTROLLOR_API void conClampClear();
+CONTROLLOR_API void conClampTrans(float* x, float* y, float* z);
+CONTROLLOR_API void conClampPlace(int* index, float* value);
+// Fits the jaws to the configured stock, then places the tool over it.
+CONTROLLOR_API void conClampLoad();
 
 // ---- Controller set-up, frame update and drawing ----
+// Binds the controller to the scene: worker threads, axis drives, alarm texts.
+CONTROLLOR_API void conInitCtrlData(RenderDevice* device, D3DXVECTOR3 worktableMax, D3DXVECTOR3 worktableMin,
+                                    D3DXVECTOR3 spindleMax, D3DXVECTOR3 spindleMin);
+CONTROLLOR_API void conSetDevice(RenderDevice* device);
+// Per frame, on the redraw thread with the engine mutex held.
+CONTROLLOR_API void conOnFrameMove(double* elapsedSeconds, D3DXMATRIX* world);
+CONTROLLOR_API void conOnFrameMoveWP(double* ignored, D3DXMATRIX* world);
+CONTROLLOR_API D3DXMATRIX* conOnFrameMoveTrace(D3DXMATRIX* world);
+CONTROLLOR_API void conTurretOnFrameMove(double* ignored, D3DXMATRIX* world);
+// Drawing goes through the model's draw sink (CMachineModel::GetDrawSink).
+CONTROLLOR_API void conOnRender(DrawSink* sink);
+CONTROLLOR_API void conWPRender(DrawSink* sink);
+CONTROLLOR_API void conOnLostDevice();
+CONTROLLOR_API void conOnResetDevice();
+CONTROLLOR_API void conOnResize(int* width, int* height);
+// Hiding the trace also clears it.
+CONTROLLOR_API void conSetShowTrace(unsigned char show);
+CONTROLLOR_API void conOnClearBuffer();
+CONTROLLOR_API const wchar_t* conGetTimeReport();
+CONTROLLOR_API void conSet3DMatrix(std::uint32_t first, std::uint32_t second);
+// Kept for the callers; they do nothing (conIsShowIn2D is always 0).
+CONTROLLOR_API void conOnRender2D();
+CONTROLLOR_API void conInitRelPos();
+CONTROLLOR_API void conRenderInWireframe();
+CONTROLLOR_API void conWPRenderInSectionSolid();
+CONTROLLOR_API void conWPRenderInSectionWire();
+CONTROLLOR_API void conWPRenderInWireFrame();
+CONTROLLOR_API void conWPTurnaround();
+CONTROLLOR_API void conWPPostResize();
+CONTROLLOR_API unsigned char conIsShowIn2D();
+CONTROLLOR_API void conSetShowIn2D(int ignored);
 
 // ---- Stock ----
 // The stock is rebuilt under the engine mutex by each of the three: a block

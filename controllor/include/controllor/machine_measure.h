@@ -56,6 +56,8 @@ public:
     CMachineMeasure(const CMachineMeasure&) = delete;
     CMachineMeasure& operator=(const CMachineMeasure&) = delete;
 
+    // The device of the next label font (Begin).
+    void SetDevice(RenderDevice* device) { device_ = device; }
     // Starts measuring from a view side: no points, a fresh label font.
     void Begin(int panel);
     // Picks the stock's triangle under the mouse, marks it, places the label

@@ -1,5 +1,7 @@
 // The con exports of the host links and posted texts.
+#include "controller/exports/controller_instance.h"
 #include "controller/host_links.h"
+#include "controller/machine_controllor.h"
 #include "controller/posted_string_pool.h"
 
 #include <controllor/messages.h>
@@ -9,6 +11,9 @@ extern "C" {
 void conSetSystemHwnd(HWND window)
 {
     HostLinks().systemWindow = window;
+    // The new window starts with every display filled.
+    if (CMachineControllor* controller = ControllerInstance())
+        controller->RefreshDisplays();
 }
 
 void conSetControlHwnd(HWND window)

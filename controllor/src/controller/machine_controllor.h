@@ -18,6 +18,7 @@
 #include "controller/trace/trace_lines.h"
 
 #include <controllor/clamp.h>
+#include <controllor/machine_measure.h>
 #include <controllor/machine_params.h>
 #include <controllor/stock_shared_state.h>
 #include <controllor/tool_info.h>
@@ -176,6 +177,28 @@ public:
     // The stock the controller cuts (replaces the previous one).
     void SetStock(std::unique_ptr<CMachineWorkpiece> stock);
 
+    // Position readouts. Each takes the engine mutex. mode: 0 relative,
+    // 1 work, 2 machine, 5 all three.
+    int PositionDisplayMode() const { return positionDisplayMode_; }
+    // Stores the mode, gives it to the axes, forgets and posts.
+    void SetPositionDisplayMode(int mode);
+    // Every axis posts the readout of mode, first forgetting its last texts
+    // when forget is set.
+    void PostReadouts(int mode, bool forget);
+    // The relative position of an axis (X given in diameter on a turning
+    // machine), or 0 when clear is set; posts its relative readout.
+    void SetRelativePosition(unsigned char axis, double value, bool clear);
+
+    // Device events of the measuring texts and the trace.
+    void OnLostDevice();
+    void OnResetDevice();
+    void OnResize(int width, int height);
+    // Two values the host hands over; nothing reads them.
+    void SetHostValues(std::uint32_t first, std::uint32_t second)
+    {
+        hostValues_ = {first, second};
+    }
+
     // Worker threads.
     void StartWorkerThread(int index);
     bool IsWorkerThreadRunning(int index) const;
@@ -243,6 +266,8 @@ public:
 
     // State queries.
     bool IsProgramRunning() const { return interpolation_.IsCycle(); }
+    // The run flag of an automatic run.
+    bool IsAutoRunning() const { return interpolation_.IsRunning() != 0; }
     bool IsFeedHold() const { return interpolation_.IsHeld(); }
     bool IsToolChanging() const { return toolChanging_; }
     bool IsSpindleTurning() const { return spindleState_ != 0; }
@@ -258,6 +283,7 @@ public:
 
     // Parts of the controller.
     CControlState& State() { return state_; }
+    const CControlState& State() const { return state_; }
     CInterpolation& Interpolation() { return interpolation_; }
     CDriver* Drive(int axis) const;
     CUnit& Parts() { return parts_; }
@@ -488,6 +514,8 @@ private:
     std::unique_ptr<CMachineMeasure> measure_;
     RenderDevice* measureDevice_ = nullptr;
     int measurePanel_ = 3;
+    std::atomic<int> positionDisplayMode_{1};  // as the axes start
+    std::array<std::uint32_t, 2> hostValues_{};
 
     std::shared_ptr<platform::MotionClock> clock_;
     MachineMotionModel ownModel_{stock_, magazine_};

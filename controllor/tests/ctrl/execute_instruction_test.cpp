@@ -4,7 +4,9 @@
 #include "motion_fixture.h"
 
 #include "controller/execution/interpreter_callbacks.h"
+#include "controller/exports/controller_instance.h"
 
+#include <controllor/con.h>
 #include <controllor/messages.h>
 #include <platform/notifier.h>
 #include <lomdrak/Lomdrak.h>
@@ -397,19 +399,19 @@ TEST_F(ExecuteInstructionTest, ATurningMachinePostsNoYReadouts)
 
 TEST_F(ExecuteInstructionTest, TheOffsetCallbackGivesTheReferencePointAndTheNoseOffset)
 {
-    SetCallbackControllor(controller.get());
+    conSetController(controller.get());
     unsigned char tool = 0;
     double x = 1.0, y = 1.0, z = 1.0;
     OnCodeToolOffset(&tool, &x, &y, &z);
     EXPECT_DOUBLE_EQ(x, controller->ReferencePoint().x);
     EXPECT_DOUBLE_EQ(y, controller->ReferencePoint().z);
     EXPECT_DOUBLE_EQ(z, kSpindleHeight - kSpindleTop);
-    SetCallbackControllor(nullptr);
+    TakeControllerInstance();
 }
 
 TEST_F(ExecuteInstructionTest, TheMotionCallbackRunsTheInstructionAndStopsWithoutAController)
 {
-    SetCallbackControllor(controller.get());
+    conSetController(controller.get());
     int n = 7, line = 1;
     short type = kRapid;
     double v[12] = {0, 0, 0, -3.0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -419,7 +421,7 @@ TEST_F(ExecuteInstructionTest, TheMotionCallbackRunsTheInstructionAndStopsWithou
               1);
     EXPECT_EQ(Position(0), -3.0);
     EXPECT_EQ(WParams(WM_CON_SEQUENCE_NUMBER), (std::vector<WPARAM>{7}));
-    SetCallbackControllor(nullptr);
+    TakeControllerInstance();
     EXPECT_EQ(OnCodeMotion(&n, &line, &type, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9],
                            &v[10], &v[11], &feed),
               0);

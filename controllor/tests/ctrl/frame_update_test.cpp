@@ -7,6 +7,7 @@
 #include <testing/recording_draw_sink.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -109,6 +110,44 @@ TEST_F(FrameUpdateTest, EachModeDrawsItsOwnParts)
 
     controller->SetShowTrace(0);
     EXPECT_EQ(draws().second, 0u);
+}
+
+TEST_F(FrameUpdateTest, MeasuringMarksAreDrawnOverTheStockOnlyInMeasureMode)
+{
+    StockFixture stock(BlockInfo(100.0f, 50.0f, 100.0f, 20, 0.5f));
+    ASSERT_TRUE(stock.built);
+    const CMachineWorkpiece& body = *stock.stock;
+    controller->SetStock(std::move(stock.stock));
+    controller->Measure().Begin(0);
+    ASSERT_TRUE(controller->Measure().PickAlongRay(body, D3DXVECTOR3(1.0f, 1000.0f, 1.0f),
+                                                   D3DXVECTOR3(0.0f, -1.0f, 0.0f)));
+    const auto draw = [&] {
+        RecordingDrawSink sink;
+        controller->OnRender(sink);
+        return sink.records;
+    };
+    const auto isMarker = [](const RecordingDrawSink::Record& r) {
+        return r.call == RecordingDrawSink::Call::Primitives;
+    };
+
+    const auto normal = draw();
+    EXPECT_EQ(std::count_if(normal.begin(), normal.end(), isMarker), 0);
+
+    controller->SetMeasureMode(1);
+    const auto records = draw();
+    const auto lastFace = std::find_if(records.rbegin(), records.rend(), [](const auto& r) {
+        return r.call == RecordingDrawSink::Call::StockFace;
+    });
+    ASSERT_NE(lastFace, records.rend());
+    // The marks come after the stock, under the stock's own world matrix.
+    const auto marks = lastFace.base();
+    EXPECT_EQ(std::count_if(marks, records.end(), isMarker), 3);
+    const auto world = std::find_if(marks, records.end(),
+                                    [](const auto& r) { return r.call == RecordingDrawSink::Call::World; });
+    ASSERT_NE(world, records.end());
+    EXPECT_EQ(std::memcmp(&world->world, &body.GetWorld(), sizeof(D3DXMATRIX)), 0);
+    controller->SetMeasureMode(0);
+    controller->SetStock(nullptr);
 }
 
 }  // namespace

@@ -9,11 +9,12 @@ class ControllorLink final : public ControllerLink {
 public:
     void InitializeSysController() override { conSysInitializeSysController(); }
     void UninitializeSysController() override { conSysUninitializeSysController(); }
-    // The library has no separate controller start-up yet: the system
-    // controller brings everything up, so the tag is accepted.
-    bool InitializeController(unsigned) override { return true; }
-    void UninitializeController() override {}
-    void QuitControllerThreads() override {}
+    bool InitializeController(unsigned versionTag) override {
+        int tag = static_cast<int>(versionTag);
+        return conInitializeController(&tag) != 0;
+    }
+    void UninitializeController() override { conUninitializeController(); }
+    void QuitControllerThreads() override { conQuitControllerThreads(); }
 
     std::wstring LanguageText(const wchar_t* key) override {
         const wchar_t* text = conSysLoadLanString(key);
@@ -30,6 +31,9 @@ public:
         conIniWriteInt(section, key, value);
     }
     void SetMutex(platform::RecursiveMutex** handle) override { conSetMutex(handle); }
+    // The part zero comes from the control system's tables, which nothing in
+    // the shell switches in yet; asking before that only shows the
+    // interpreter's "part zero lost" box.
     void InitPos() override {}
     void SystemReady() override { conSystemReady(); }
 };

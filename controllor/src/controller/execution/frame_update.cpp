@@ -100,8 +100,30 @@ void CMachineControllor::SetShowTrace(unsigned char on)
 
 void CMachineControllor::RenderStock(DrawSink& sink)
 {
-    if (stock_)
-        stock_->Render(sink);
+    if (!stock_)
+        return;
+    stock_->Render(sink);
+    if (measureMode_)
+        Measure().Render(sink, stock_->GetWorld());
+}
+
+void CMachineControllor::OnLostDevice()
+{
+    Measure().OnLostDevice();
+    trace_.OnLostDevice();
+}
+
+void CMachineControllor::OnResetDevice()
+{
+    Measure().OnResetDevice();
+    trace_.OnResetDevice();
+}
+
+void CMachineControllor::OnResize(int width, int height)
+{
+    Measure().OnResize(width, height);
+    // Rebuilt from the vertices when next drawn.
+    trace_.OnLostDevice();
 }
 
 void CMachineControllor::OnRender(DrawSink& sink)

@@ -1,29 +1,25 @@
 #include "controller/execution/interpreter_callbacks.h"
 
+#include "controller/exports/controller_instance.h"
 #include "controller/language_text.h"
 #include "controller/machine_controllor.h"
 
 #include <platform/message_format.h>
 #include <platform/notifier.h>
 
-#include <atomic>
 #include <string>
 
 namespace {
-
-std::atomic<CMachineControllor*> g_controller{nullptr};
 
 constexpr std::size_t kPieceLength = 512;
 
 }  // namespace
 
-void SetCallbackControllor(CMachineControllor* controller) { g_controller = controller; }
-
 int OnCodeMotion(int* nNumber, int* lineIndex, short* instructionType, double* value1, double* value2,
                  double* value3, double* value4, double* value5, double* value6, double* value7, double*, double*,
                  double*, double*, double*, double* feed)
 {
-    CMachineControllor* controller = g_controller;
+    CMachineControllor* controller = ControllerInstance();
     if (!controller || !nNumber || !lineIndex || !instructionType || !feed)
         return 0;
     const double* in[7] = {value1, value2, value3, value4, value5, value6, value7};
@@ -60,14 +56,14 @@ void OnCodeError(const wchar_t* programName, int* lineIndex, int* nNumber, const
 
 void OnCodeSetAxis(int* axis, double* value)
 {
-    CMachineControllor* controller = g_controller;
+    CMachineControllor* controller = ControllerInstance();
     if (controller && axis && value)
         controller->SetAxisWorkZero(*axis, *value);
 }
 
 void OnCodeToolOffset(unsigned char* toolNumber, double* x, double* y, double* z)
 {
-    CMachineControllor* controller = g_controller;
+    CMachineControllor* controller = ControllerInstance();
     if (!controller || !toolNumber || !x || !y || !z)
         return;
     controller->ToolOffset(*toolNumber, *x, *y, *z);

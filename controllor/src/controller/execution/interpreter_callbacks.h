@@ -1,14 +1,10 @@
 #pragma once
 // The callbacks the controller hands to the interpreter. They act on the
-// controller set here (none: they do nothing and a motion call stops the
+// controller singleton (none: they do nothing and a motion call stops the
 // replay).
 #include <platform/wintypes.h>
 
 #include <string>
-
-class CMachineControllor;
-
-void SetCallbackControllor(CMachineControllor* controller);
 
 int OnCodeMotion(int* nNumber, int* lineIndex, short* instructionType, double* value1, double* value2,
                  double* value3, double* value4, double* value5, double* value6, double* value7, double* value8,

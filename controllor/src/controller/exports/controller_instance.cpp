@@ -25,6 +25,8 @@ RetiredObjects<CMachineControllor>& Retired()
 
 CMachineControllor* ControllerInstance() { return g_controller.load(); }
 
+CMachineControllor* TakeControllerInstance() { return g_controller.exchange(nullptr); }
+
 extern "C" {
 
 CMachineControllor* conGetController() { return g_controller.load(); }
