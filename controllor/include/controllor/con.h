@@ -136,5 +136,8 @@ CONTROLLOR_API int conSysGetTools();
 // ---- Program buffers and editing ----
 
 // ---- Instant analysis, variable watch and stubs ----
+// Shows the macro-variable watch modally on the calling (GUI) thread and
+// returns when it is closed; nothing without a widget application.
+CONTROLLOR_API void conWatchVariables();
 
 }  // extern "C"
