@@ -109,11 +109,14 @@ TEST_F(LoadingDialogTest, StopCallsTheStopFunctionOnceAndCloses)
 }
 
 // The run thread sends its progress and posts the close while the dialog's
-// modal loop runs; the host returns, and the window is gone afterwards.
+// modal loop runs; the host returns, and the window is gone afterwards. The
+// dialog belongs to the system window.
 TEST_F(LoadingDialogTest, TheQtHostReturnsOnceTheRunThreadPostsTheClose)
 {
     auto host = CControllorApp::MakeRunDialogHost();
     ASSERT_NE(host, nullptr);
+    QWidget systemWindow;
+    conSetSystemHwnd(platform::qt::bindWindow(&systemWindow, [](UINT, WPARAM, LPARAM) -> LRESULT { return 0; }));
 
     // A hang becomes a failure: the watchdog closes whatever is modal.
     bool timedOut = false;
@@ -127,11 +130,14 @@ TEST_F(LoadingDialogTest, TheQtHostReturnsOnceTheRunThreadPostsTheClose)
     watchdog.start(10000);
 
     HWND shown = nullptr;
+    QWidget* owner = nullptr;
     std::vector<LRESULT> answers;
     std::thread run;
     host->ShowLoading(
         [&](HWND dialog) {
             shown = dialog;
+            if (auto* widget = qobject_cast<QWidget*>(platform::qt::objectOf(dialog)))
+                owner = widget->parentWidget();
             run = std::thread([dialog, &answers] {
                 answers.push_back(platform::SendMessage(dialog, WM_CODE_PARSE_BEGIN, 3, 0));
                 for (WPARAM line = 0; line < 3; ++line)
@@ -146,6 +152,7 @@ TEST_F(LoadingDialogTest, TheQtHostReturnsOnceTheRunThreadPostsTheClose)
     EXPECT_FALSE(timedOut);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(answers.size(), 5u);
+    EXPECT_EQ(owner, &systemWindow);
     EXPECT_FALSE(platform::IsWindow(shown));
     EXPECT_EQ(stops, 0);
 }
