@@ -6,6 +6,7 @@
 #include <platform/notifier.h>
 #include <platform/paths.h>
 #include <testing/temp_dir.h>
+#include <testing/widget_application.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -17,17 +18,8 @@
 
 namespace options_test {
 
-inline void ensureWidgetApplication()
-{
-    static int argc = 1;
-    static char name[] = "options_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        platform::setProgramFolderOverride(NCSIM_BIN_DIR);
-        return QCoreApplication::instance() ? nullptr : new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+using testing_support::ensureWidgetApplication;
+using testing_support::whenModalShown;
 
 // A program folder with the given config.ini and a few language texts in
 // both files, the English one made current; message boxes are recorded.
@@ -78,22 +70,5 @@ private:
     std::shared_ptr<platform::RecordingNotifier> boxes_;
     std::shared_ptr<platform::Notifier> previous_;
 };
-
-// Runs action on the dialog that an export is about to show modally, as soon
-// as it is the active modal widget; the action closes it, so the export's
-// call returns.
-inline void whenModalShown(std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
-        }
-    });
-    timer->start();
-}
 
 }  // namespace options_test

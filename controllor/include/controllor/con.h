@@ -511,5 +511,8 @@ CONTROLLOR_API const wchar_t* conGetCodeFmt(const wchar_t* code);
 CONTROLLOR_API unsigned char conSysInstantTracedCncCode(const wchar_t* path, const wchar_t* name);
 CONTROLLOR_API int conSysGetTools();  // always 0
 CONTROLLOR_API void conSysSaveTools();  // does nothing
+// Shows the macro-variable watch modally on the calling (GUI) thread and
+// returns when it is closed; nothing without a widget application.
+CONTROLLOR_API void conWatchVariables();
 
 }  // extern "C"

@@ -9,15 +9,21 @@
 
 namespace testing_support {
 
-inline void ensureGuiApplication() {
+// Creates an App (QGuiApplication or QApplication) unless an application
+// exists already.
+template <class App>
+void ensureApplication()
+{
     static int argc = 1;
     static char name[] = "ncsim_test";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
+    static App* app = [] {
         platform::setProgramFolderOverride(NCSIM_BIN_DIR);
-        return QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+        return QCoreApplication::instance() ? nullptr : new App(argc, argv);
     }();
     (void)app;
 }
+
+inline void ensureGuiApplication() { ensureApplication<QGuiApplication>(); }
 
 }  // namespace testing_support
