@@ -14,8 +14,7 @@ namespace {
 
 constexpr double kEpsilon = 2.220446e-16;
 
-// The automatic run's job is not run here yet: it ends at once; the door
-// moves per frame and its thread never starts.
+// The door moves per frame: its thread never starts.
 void EndAtOnce(CMachineControllor&) {}
 
 }  // namespace
@@ -46,7 +45,7 @@ void ManualMotion(CMachineControllor& controller)
     drive->Travel(direction, rest + 5.0, feed);
 }
 
-WorkerJobs DefaultWorkerJobs() { return {SpindleSpinThread, MagazineThread, EndAtOnce, ManualMotion, EndAtOnce}; }
+WorkerJobs DefaultWorkerJobs() { return {SpindleSpinThread, MagazineThread, EndAtOnce, ManualMotion, AutoRunJob}; }
 
 DWORD CMachineControllor::WorkerProcedure(CWorkerThread* task)
 {
