@@ -69,12 +69,21 @@ CONTROLLOR_API LRESULT conSystemReady();
 // ---- State queries ----
 
 // ---- Operator keys and switches ----
+// Cycle start: starts the automatic run of the program (MDI: the MDI text)
+// with the loading dialog, or resumes a held run.
+CONTROLLOR_API void conOnCycStart();
+// Ends the run: axes, spindle and coolant stop, the trace is cleared.
+CONTROLLOR_API void conOnCycStop();
+// Holds a running program at its next step.
+CONTROLLOR_API void conOnFeedHold();
 
 // ---- Overrides, increments and speeds ----
 
 // ---- Handwheel ----
 
 // ---- Position readouts, offsets and work coordinates ----
+// Instant mode: programs are replayed without motion to estimate their time.
+CONTROLLOR_API void conSetInstantTraceCncCode(unsigned char on);
 
 // ===== Machine model, stock, tools and magazine =====
 
@@ -136,5 +145,8 @@ CONTROLLOR_API int conSysGetTools();
 // ---- Program buffers and editing ----
 
 // ---- Instant analysis, variable watch and stubs ----
+// Replays the program remembered by conSysInstantTracedCncCode on the
+// caller's thread in instant mode; the report is then conGetTimeReport's.
+CONTROLLOR_API void conSysInstantAnalysis();
 
 }  // extern "C"
