@@ -117,11 +117,21 @@ void BM_InstantAnalysisAgainstBareReplay(benchmark::State& state)
     platform::RecursiveMutex engineMutex;
     platform::RecursiveMutex* handle = &engineMutex;
     conSetMutex(&handle);
+    // One untimed pass of each first: the first parse of a process pays for
+    // its pages. The order alternates so that neither always runs on the
+    // other's warm heap.
+    InstantAnalysisSeconds(environment);
+    BareReplaySeconds(environment);
     double instant = 0.0;
     double bare = 0.0;
+    bool instantFirst = true;
     for (auto _ : state) {
-        instant += InstantAnalysisSeconds(environment);
+        if (instantFirst)
+            instant += InstantAnalysisSeconds(environment);
         bare += BareReplaySeconds(environment);
+        if (!instantFirst)
+            instant += InstantAnalysisSeconds(environment);
+        instantFirst = !instantFirst;
     }
     conSetMutex(nullptr);
     const double n = static_cast<double>(state.iterations());
@@ -129,7 +139,7 @@ void BM_InstantAnalysisAgainstBareReplay(benchmark::State& state)
     state.counters["bare_s"] = bare / n;
     state.counters["ratio"] = bare > 0.0 ? instant / bare : 0.0;
 }
-BENCHMARK(BM_InstantAnalysisAgainstBareReplay)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_InstantAnalysisAgainstBareReplay)->Unit(benchmark::kSecond)->Iterations(4);
 
 }  // namespace
 

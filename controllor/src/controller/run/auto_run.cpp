@@ -27,10 +27,17 @@ std::int32_t Argb(const D3DCOLORVALUE& c)
 
 std::wstring Copy(const wchar_t* text) { return text ? text : L""; }
 
-struct TracePoint {
-    VECTOR3D point;
-    std::int32_t colour;
-};
+template <class Visit>
+void ForEachElement(const ToolPathList& path, Visit visit)
+{
+    for (const ToolPathElementArray* block : path) {
+        if (!block)
+            continue;
+        for (const ToolPathElement* element : *block)
+            if (element)
+                visit(*element);
+    }
+}
 
 }  // namespace
 
@@ -68,22 +75,19 @@ void CMachineControllor::ParseAndBuildPath(int bufferKind, int startLine, double
         trace_.Clear();
     }
     // Program errors are shown while the path is built: no lock held then.
-    std::vector<TracePoint> points;
+    // The vertices are made outside the lock too and handed over whole.
+    std::vector<ColouredVertex> vertices;
     if (const ToolPathList* path = Code_CutterPath()) {
-        for (const ToolPathElementArray* block : *path) {
-            if (!block)
-                continue;
-            for (const ToolPathElement* element : *block) {
-                if (!element)
-                    continue;
-                const std::int32_t colour = Argb(element->style.colour);
-                for (const VECTOR3D& point : element->points)
-                    points.push_back({point, colour});
-            }
-        }
+        std::size_t count = 0;
+        ForEachElement(*path, [&](const ToolPathElement& element) { count += element.points.size(); });
+        vertices.reserve(count);
+        ForEachElement(*path, [&](const ToolPathElement& element) {
+            const std::int32_t colour = Argb(element.style.colour);
+            for (const VECTOR3D& point : element.points)
+                vertices.push_back(CTraceLines::MakeVertex(point.x, point.y, point.z, colour));
+        });
     }
     EngineLock lock;
-    for (const TracePoint& p : points)
-        trace_.AddVertex(p.point.x, p.point.y, p.point.z, p.colour);
+    trace_.SetVertices(std::move(vertices));
     trace_.Rebuild();
 }
