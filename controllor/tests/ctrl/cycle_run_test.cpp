@@ -168,6 +168,38 @@ TEST_F(CycleRunTest, AProgramRunsToM30AndASecondCycleStartRunsItAgain)
     EXPECT_EQ(controller->PartCount(), 2);
 }
 
+// A loading dialog whose Stop is pressed as soon as the parse begins.
+class StopAtParseHost final : public RunDialogHost {
+public:
+    void ShowLoading(const std::function<void(HWND)>& startRun, const std::function<void()>& stop) override
+    {
+        platform::MessageLoop loop;
+        HWND window = platform::registerWindow(loop, [&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+            if (msg == WM_CODE_PARSE_BEGIN)
+                stop();
+            if (msg == WM_CODE_AUTORUN_BEGIN)
+                loop.quit();
+            return 0;
+        });
+        startRun(window);
+        loop.run();
+        platform::unregisterWindow(window);
+    }
+};
+
+TEST_F(CycleRunTest, StopInTheLoadingDialogLeavesTheMachineStoppedWithoutATrace)
+{
+    Program("O0001\nG90 G01 X-10 Y-5 F600\nM30\n");
+    controller->SetRunDialogHost(std::make_unique<StopAtParseHost>());
+    EXPECT_EQ(controller->CycleStart(), 0);
+    ASSERT_TRUE(RunEnds());
+    EXPECT_EQ(Position(0), 0.0);
+    EXPECT_FALSE(controller->IsProgramRunning());
+    EXPECT_TRUE(controller->Trace().Vertices().empty());
+    EXPECT_EQ(controller->PartCount(), 0);
+    EXPECT_EQ(Notices(WM_CON_CYCLE_STATE).back().wParam, 0u);
+}
+
 // A long move: 100 units at F600 take 10 s, 10000 paces of 1 ms.
 constexpr const char* kLongMove = "O0001\nG91 G01 X-100 F600\nM30\n";
 
@@ -285,6 +317,27 @@ TEST_F(CycleRunTest, CycleStopDuringAMoveStopsWithinAStepAndSendsTheTextOnceWith
     EXPECT_EQ(controller->State().IsCoolant(), 0);
     EXPECT_TRUE(controller->Trace().Vertices().empty());
     EXPECT_FALSE(controller->IsProgramRunning());
+    EXPECT_EQ(probe.texts(), (std::vector<bool>{true}));
+}
+
+TEST_F(CycleRunTest, LoadingAProgramSendsItsTextOnceWithTheLockFreeAndRefusesABadName)
+{
+    LockProbeWindow probe(engineMutex);
+    HostLinks().systemWindow = probe.handle();
+    const auto file = data.write("programs/O0007.cnc", "O0007\nG01 X1\nM30\n");
+    const ProgramWordTable* table =
+        controller->LoadProgram(file.parent_path().wstring(), L"O0007.cnc", L"O0007", true, true);
+    ASSERT_NE(table, nullptr);
+    EXPECT_GE(table->LineCount(), 3);
+    int slot = 0;
+    EXPECT_STREQ(Code_GetNCName(&slot), L"O0007.cnc");
+
+    // A program name that would leave the program folder is refused.
+    conSysInitializeSysController();
+    EXPECT_EQ(controller->LoadProgram(L"", L"../O0007", L"O0007", false, false), nullptr);
+    conSysUninitializeSysController();
+    EXPECT_EQ(boxes->requests().size(), 1u);
+    EXPECT_EQ(Code_GetNCName(&slot), std::wstring(L"O0007.cnc"));  // nothing loaded
     EXPECT_EQ(probe.texts(), (std::vector<bool>{true}));
 }
 

@@ -57,6 +57,12 @@ void CMachineControllor::AutoRunThread()
     CSystemController* system = conSysGetSysController();
     const int startLine = system ? system->Programs().StartLine() : 0;
     ParseAndBuildPath(bufferKind, startLine, x, y, z);
+    if (!interpolation_.IsRunning()) {
+        // Stopped while the path was built: the stop cleared the trace
+        // before the path arrived.
+        EngineLock lock;
+        trace_.Clear();
+    }
     // Also after program errors: the interpreter replays what it holds (and
     // tells the loading dialog that the replay begins).
     Code_AutoRun();

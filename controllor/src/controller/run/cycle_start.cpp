@@ -57,7 +57,11 @@ int CMachineControllor::CycleStart()
     state_.PostCycleState(1);
     interpolation_.SetCycle(1);
     interpolation_.SetRunning(1);
-    runClock_.StartRun();
+    {
+        // The redraw thread advances the run clock under the same lock.
+        EngineLock lock;
+        runClock_.StartRun();
+    }
     // Single block stops before each new line once a line has run: a new
     // run starts with none.
     lastLine_ = -1;

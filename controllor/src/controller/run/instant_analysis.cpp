@@ -19,11 +19,11 @@ void CMachineControllor::InstantAnalysis(std::wstring_view programFile, std::wst
     // Without instant mode the replay would move the machine on this thread.
     if (!instantMode_)
         return;
-    if (interpolation_.IsHeld()) {
+    if (IsWorkerThreadRunning(kThreadAutoRun)) {
+        // A held (or still moving) run is reset; it leaves the interpreter
+        // before this replay enters it.
         StopCycle();
-        // The held run leaves the interpreter before this replay enters it.
-        if (!threads_.empty())
-            threads_[kThreadAutoRun]->Close();
+        threads_[kThreadAutoRun]->Close();
     }
     const std::wstring path(programFile);
     std::error_code error;
