@@ -5,6 +5,7 @@
 
 #include "controller/execution/interpreter_callbacks.h"
 #include "controller/language_text.h"
+#include "controller/run/headless_run_dialog_host.h"
 
 #include <controllor/messages.h>
 #include <lomdrak/Lomdrak.h>
@@ -168,29 +169,15 @@ TEST_F(CycleRunTest, AProgramRunsToM30AndASecondCycleStartRunsItAgain)
     EXPECT_EQ(controller->PartCount(), 2);
 }
 
-// A loading dialog whose Stop is pressed as soon as the parse begins.
-class StopAtParseHost final : public RunDialogHost {
-public:
-    void ShowLoading(const std::function<void(HWND)>& startRun, const std::function<void()>& stop) override
-    {
-        platform::MessageLoop loop;
-        HWND window = platform::registerWindow(loop, [&](UINT msg, WPARAM, LPARAM) -> LRESULT {
-            if (msg == WM_CODE_PARSE_BEGIN)
-                stop();
-            if (msg == WM_CODE_AUTORUN_BEGIN)
-                loop.quit();
-            return 0;
-        });
-        startRun(window);
-        loop.run();
-        platform::unregisterWindow(window);
-    }
-};
-
 TEST_F(CycleRunTest, StopInTheLoadingDialogLeavesTheMachineStoppedWithoutATrace)
 {
     Program("O0001\nG90 G01 X-10 Y-5 F600\nM30\n");
-    controller->SetRunDialogHost(std::make_unique<StopAtParseHost>());
+    // Stop is pressed as soon as the parse begins.
+    controller->SetRunDialogHost(std::make_unique<HeadlessRunDialogHost>(
+        [](UINT message, const std::function<void()>& stop) {
+            if (message == WM_CODE_PARSE_BEGIN)
+                stop();
+        }));
     EXPECT_EQ(controller->CycleStart(), 0);
     ASSERT_TRUE(RunEnds());
     EXPECT_EQ(Position(0), 0.0);

@@ -4,10 +4,12 @@
 #include <platform/message.h>
 
 void HeadlessRunDialogHost::ShowLoading(const std::function<void(HWND dialog)>& startRun,
-                                        const std::function<void()>&)
+                                        const std::function<void()>& stop)
 {
     platform::MessageLoop loop;
-    HWND window = platform::registerWindow(loop, [&loop](UINT msg, WPARAM, LPARAM) -> LRESULT {
+    HWND window = platform::registerWindow(loop, [&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        if (watcher_)
+            watcher_(msg, stop);
         if (msg == WM_CODE_AUTORUN_BEGIN)
             loop.quit();
         return 0;
