@@ -1,9 +1,9 @@
 // The library shows nothing but its exports, as a DLL's export table would.
+#include <testing/dynamic_symbols.h>
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -11,18 +11,9 @@ namespace {
 std::set<std::string> DefinedDynamicSymbols(const std::string& library)
 {
     std::set<std::string> symbols;
-    FILE* nm = ::popen(("nm -D --defined-only '" + library + "'").c_str(), "r");
-    if (nm == nullptr)
-        return symbols;
-    char line[4096];
-    while (std::fgets(line, sizeof line, nm) != nullptr) {
-        std::istringstream fields(line);
-        std::string address, type, name;
-        if (fields >> address >> type >> name && type != "A" && name != "__bss_start" && name != "_edata" &&
-            name != "_end")
-            symbols.insert(name);
-    }
-    ::pclose(nm);
+    for (const auto& symbol : testing_support::DefinedDynamicSymbols(library))
+        if (symbol.type != 'A' && symbol.name != "__bss_start" && symbol.name != "_edata" && symbol.name != "_end")
+            symbols.insert(symbol.name);
     return symbols;
 }
 

@@ -186,16 +186,16 @@ int main(int argc, char** argv)
         Code_SwitchRule(L"coderule\\ostrel.cmt", L"coderule\\ostrel_macro.cmt");
         Code_SwitchData(dataFolder->parent_path().wstring().c_str(), dataFolder->filename().wstring().c_str());
 
-        // Powered and referenced as the panel would leave the machine.
-        CControlState& state = controller.State();
-        state.SetPowered(true);
+        // The machine starts at its reference point: marked referenced, then
+        // powered, in the mode of the run.
         for (int axis = 0; axis < 3; ++axis)
             controller.Drive(axis)->SetReferenced(true);
+        controller.PowerOn(true);
         const int mode = options->mdi ? kModeMdi : kModeMem;
-        state.SetMode(mode);
         system->SelectMode(mode);
+        controller.SelectMode(mode);
         if (options->singleBlock)
-            state.ToggleSingleBlock();
+            controller.State().ToggleSingleBlock();
 
         const fs::path program = fs::absolute(options->program).lexically_normal();
         const std::wstring name = program.stem().wstring();

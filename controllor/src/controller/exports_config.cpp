@@ -1,10 +1,7 @@
-// The con exports of the configuration file.
+// The con exports of config.ini in the program folder.
 #include "controller/controller_config.h"
-#include "controller/system_controller.h"
 
-#include <platform/ini.h>
-#include <platform/notifier.h>
-#include <platform/paths.h>
+#include <controllor/con.h>
 
 #include <algorithm>
 #include <cwctype>
@@ -15,24 +12,6 @@ bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
-}
-
-// A file named relative to the program folder ("\config.ini", "\com\com.ini").
-platform::fs::path ProgramFolderFile(const wchar_t* file)
-{
-    const CSystemController* system = conSysGetSysController();
-    const std::wstring folder = system != nullptr ? system->ProgramFolder() : platform::programFolder().wstring();
-    return platform::nativePath(folder + (file != nullptr ? file : L""));
-}
-
-// Copies text to out, cut to capacity - 1 characters, terminated.
-void CopyCut(const std::wstring& text, wchar_t* out, int capacity)
-{
-    if (out == nullptr || capacity <= 0)
-        return;
-    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(capacity - 1));
-    std::copy_n(text.data(), n, out);
-    out[n] = L'\0';
 }
 
 }  // namespace
@@ -61,35 +40,6 @@ unsigned char conIniIsNeedShowBody()
 MACHINEPARAMS* conGetMachineParams()
 {
     return &Config().machine;
-}
-
-void conSysReadConfig(const wchar_t* file, const wchar_t* section, const wchar_t* key, wchar_t* out, int outSize)
-{
-    const std::wstring value = platform::getProfileString(ProgramFolderFile(file), section != nullptr ? section : L"",
-                                                          key != nullptr ? key : L"");
-    CopyCut(value, out, outSize);
-}
-
-int conSysWriteConfig(const wchar_t* file, const wchar_t* section, const wchar_t* key, const wchar_t* value)
-{
-    if (platform::writeProfileString(ProgramFolderFile(file), section != nullptr ? section : L"",
-                                     key != nullptr ? key : L"", value != nullptr ? value : L""))
-        return 1;
-    platform::messageBox(L"写文件失败!");
-    return 0;
-}
-
-int conSysReadContact(wchar_t* update, wchar_t* host, wchar_t* email1, wchar_t* email2, wchar_t* support)
-{
-    constexpr int kContactCapacity = 256;
-    const struct {
-        const wchar_t* key;
-        wchar_t* out;
-    } fields[] = {{L"update", update}, {L"host", host}, {L"email1", email1}, {L"email2", email2}, {L"support", support}};
-    const platform::IniFile ini(platform::nativePath(Config().Path()));
-    for (const auto& field : fields)
-        CopyCut(ini.string(L"CONTACT", field.key), field.out, kContactCapacity);
-    return 1;
 }
 
 }  // extern "C"

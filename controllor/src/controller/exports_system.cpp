@@ -1,20 +1,30 @@
 // The con exports of the system controller: life cycle, language, paths,
 // data folder, help and modes.
 #include "controller/controller_config.h"
+#include "controller/exports/controller_instance.h"
+#include "controller/exports/retired_objects.h"
 #include "controller/help_page.h"
 #include "controller/language_text.h"
+#include "controller/machine_controllor.h"
 #include "controller/system_controller.h"
 
 #include <platform/paths.h>
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <string>
 
 namespace {
 
 // Set on the UI thread; the alarm texts are read from worker threads.
 std::atomic<CSystemController*> g_systemController{nullptr};
+
+RetiredObjects<CSystemController>& RetiredSystemControllers()
+{
+    static RetiredObjects<CSystemController> retired;
+    return retired;
+}
 
 // conSysLoadLanString2's result, apart from the system controller's buffer so
 // that a caller can hold one text of each at once.
@@ -24,6 +34,8 @@ std::array<wchar_t, kMaxLanguageText + 1>& SecondLanguageText()
     return text;
 }
 
+const wchar_t* OrEmpty(const wchar_t* text) { return text != nullptr ? text : L""; }
+
 }  // namespace
 
 extern "C" {
@@ -31,7 +43,7 @@ extern "C" {
 void conSysInitializeSysController()
 {
     auto* system = new CSystemController(platform::programFolder().wstring());
-    g_systemController = system;
+    RetiredSystemControllers().Keep(std::unique_ptr<CSystemController>(g_systemController.exchange(system)));
     Config().SetPath(system->ProgramFolder());
     system->ChooseLanguage(Config().ReadString(L"MACHINE", L"keyname"));
 }
@@ -48,70 +60,94 @@ CSystemController* conSysGetSysController()
 
 CSystemController* conSysSetSysController(CSystemController* controller)
 {
-    g_systemController = controller;
+    CSystemController* previous = g_systemController.exchange(controller);
+    if (previous != controller)
+        RetiredSystemControllers().Keep(std::unique_ptr<CSystemController>(previous));
     return controller;
 }
 
 unsigned char conSysGetLanguage(const wchar_t* keyName)
 {
-    return g_systemController.load()->ChooseLanguage(keyName != nullptr ? keyName : L"");
+    CSystemController* system = g_systemController.load();
+    return system != nullptr ? system->ChooseLanguage(OrEmpty(keyName)) : 0;
 }
 
 unsigned char* conSysGetLanguageCode()
 {
-    return g_systemController.load()->LanguageFlag();
+    CSystemController* system = g_systemController.load();
+    return system != nullptr ? system->LanguageFlag() : nullptr;
 }
 
 const wchar_t* conSysLoadLanString(const wchar_t* key)
 {
-    return g_systemController.load()->LoadLanString(key != nullptr ? key : L"");
+    CSystemController* system = g_systemController.load();
+    return system != nullptr ? system->LoadLanString(OrEmpty(key)) : L"";
 }
 
 const wchar_t* conSysLoadLanString2(const wchar_t* key)
 {
     const CSystemController* system = g_systemController.load();
-    return StoreLanguageText(ReadLanguageText(system->ProgramFolder(), system->Language(), key != nullptr ? key : L""),
+    if (system == nullptr)
+        return L"";
+    return StoreLanguageText(ReadLanguageText(system->ProgramFolder(), system->Language(), OrEmpty(key)),
                              SecondLanguageText());
 }
 
 const wchar_t* conSysGetProgPath()
 {
-    return g_systemController.load()->ProgramFolder().c_str();
+    const CSystemController* system = g_systemController.load();
+    return system != nullptr ? system->ProgramFolder().c_str() : L"";
 }
 
 const wchar_t* conSysGetCurSysPath()
 {
-    return g_systemController.load()->CurSysPath();
+    CSystemController* system = g_systemController.load();
+    return system != nullptr ? system->CurSysPath() : L"";
 }
 
 unsigned char conCopySysData(const wchar_t** names, int* count)
 {
-    return g_systemController.load()->CopySysData(names, count != nullptr ? *count : 0) ? 1 : 0;
+    CSystemController* system = g_systemController.load();
+    if (system == nullptr)
+        return 0;
+    return system->CopySysData(names, count != nullptr ? *count : 0) ? 1 : 0;
 }
 
 std::intptr_t conSysOpenHelp()
 {
-    return OpenHelpPage(platform::nativePath(g_systemController.load()->HelpFile()));
+    const CSystemController* system = g_systemController.load();
+    return system != nullptr ? OpenHelpPage(platform::nativePath(system->HelpFile())) : 0;
 }
 
 void conSysModeSelect(int mode)
 {
-    g_systemController.load()->SelectMode(mode);
+    CSystemController* system = g_systemController.load();
+    if (system == nullptr)
+        return;
+    system->SelectMode(mode);
+    if (CMachineControllor* controller = ControllerInstance())
+        controller->SelectMode(mode);
+}
+
+unsigned char conSysModeSelectForButton(int mode)
+{
+    CMachineControllor* controller = ControllerInstance();
+    if (g_systemController.load() == nullptr || controller == nullptr || !controller->State().IsPowered())
+        return 0;
+    conSysModeSelect(mode);
+    return 1;
 }
 
 unsigned char conSysModeCmp(int mode)
 {
-    return g_systemController.load()->Mode() == mode ? 1 : 0;
+    const CSystemController* system = g_systemController.load();
+    return system != nullptr && system->Mode() == mode ? 1 : 0;
 }
 
 const wchar_t* conSysGetModeString()
 {
-    return g_systemController.load()->ModeString();
-}
-
-int conSysGetTools()
-{
-    return 0;
+    const CSystemController* system = g_systemController.load();
+    return system != nullptr ? system->ModeString() : L"";
 }
 
 }  // extern "C"

@@ -29,6 +29,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,7 @@ using WorkerJob = void (*)(CMachineControllor& controller);
 using WorkerJobs = std::array<WorkerJob, kWorkerThreadCount>;
 void MagazineThread(CMachineControllor& controller);
 void SpindleSpinThread(CMachineControllor& controller);
+void ManualMotion(CMachineControllor& controller);
 void AutoRunJob(CMachineControllor& controller);
 // The jobs of the program.
 WorkerJobs DefaultWorkerJobs();
@@ -175,10 +177,55 @@ public:
     bool IsWorkerThreadRunning(int index) const;
     // Ends every job and joins every thread; nothing is posted afterwards.
     void QuitThreads();
+
+    // Operator keys and switches, on the operator's thread. A key refused by
+    // its preconditions (power, emergency stop, mode) does nothing and posts
+    // nothing.
+    void PowerOn(bool on);
+    // Returns the new emergency-stop state.
+    unsigned char EmergencyStop();
+    void Reset();
+    // Spindle keys: 0 stop, 1 clockwise, 2 counter-clockwise; not in MEM.
+    void SpindleKey(unsigned char state);
+    // Changes the spindle tool for the one at the magazine's change position.
+    void ChangeToolKey();
+    // One pocket on (1) or back (2).
+    void MagazineKey(unsigned char turn);
     // The travel key: the jog axis moves in direction (0 plus, 1 minus) on
-    // the manual-motion thread; nothing new while a travel runs.
+    // the manual-motion thread as the mode says (JOG, INC or REF); nothing
+    // new while a travel runs.
     void StartTravel(unsigned char axis, unsigned char direction);
+    // 1 ends a JOG or REF travel (the travel key released).
     void SetManualStop(unsigned char stop) { manualStop_ = stop; }
+    void SetJogAxis(unsigned char axis) { jogAxis_ = axis; }
+    // Feed override (1.0 = 100 %): zero holds a moving run, non-zero resumes
+    // a held one.
+    void SetFeedOverride(double value);
+    // False while unpowered.
+    bool SetSpindleOverride(double value);
+    // The programmed spindle speed S, nothing else.
+    void SetSpindleV(double rpm) { spindleSpeed_ = rpm; }
+    // The spindle's angular speed and sound volume for rpm (S unchanged).
+    void ApplySpindleSpeed(double rpm);
+    // The mode (ControlMode) as the mode keys select it.
+    void SelectMode(std::int32_t mode);
+    // Returns the new dry-run state.
+    unsigned char DryRunKey();
+    // Returns the new block-skip state, which the interpreter follows.
+    unsigned char BlockSkipKey();
+    // The feed display of the current mode.
+    void PostFeedDisplay() const;
+
+    // Handwheel: the two knobs take their angle in radians; angles off the
+    // detents change nothing. A pulse turns the wheel by delta radians and
+    // moves the selected axis at most one handwheel increment.
+    void SelectHandwheelAxis(float knobAngle);
+    void SelectHandwheelIncrement(float knobAngle);
+    void HandwheelStep(float delta);
+    // Nonzero: the handwheel works in JOG and INC; zero: only in WHEEL.
+    void SetPanelStyle(unsigned char style) { panelStyle_ = style; }
+    unsigned char HandwheelAxis() const { return handwheelAxis_; }
+    bool IsHandwheelOff() const { return handwheelOff_ != 0; }
 
     // Operator's thread: cycle start, feed hold, cycle stop.
     // Starts the automatic run (showing the loading dialog through the run
@@ -270,10 +317,8 @@ public:
     const VECTOR3D& LastMoveTarget() const { return lastMoveTarget_; }
 
 private:
-    friend void ManualMotion(CMachineControllor& controller);
     friend void MagazineThread(CMachineControllor& controller);
     friend void SpindleSpinThread(CMachineControllor& controller);
-void AutoRunJob(CMachineControllor& controller);
     static DWORD WorkerProcedure(CWorkerThread* task);
 
     // Instruction execution.
@@ -317,6 +362,10 @@ void AutoRunJob(CMachineControllor& controller);
     void RefreshSpindleTool();
     unsigned char UpdateCutter();
 
+    // A held run goes on, as cycle start resumes it.
+    void ResumeHeldRun();
+    bool IsRunActive() const;
+
     // Raises the quit flag, wakes every wait and joins every thread.
     void EndThreads();
     void FillAlarmTexts();
@@ -336,8 +385,8 @@ void AutoRunJob(CMachineControllor& controller);
     std::unique_ptr<CMachineTurret> magazine_;
     std::unique_ptr<CMachineWorkpiece> stock_;
     std::atomic<unsigned char> spindleToolNumber_{0};
-    double spindleSpeed_ = 120.0;
-    double programmedFeed_ = 0.0;
+    std::atomic<double> spindleSpeed_{120.0};
+    std::atomic<double> programmedFeed_{0.0};
     CRunClock runClock_;
     std::int32_t lastLine_ = -1;
     std::int16_t partCount_ = 0;
@@ -378,6 +427,12 @@ void AutoRunJob(CMachineControllor& controller);
     std::atomic<unsigned char> magazineTurn_{0};  // 1 next pocket, 2 previous
     double spindleToolHeight_ = 0.0;
     std::atomic<unsigned char> manualStop_{0};
+    std::atomic<unsigned char> handwheelAxis_{255};
+    std::atomic<unsigned char> handwheelOff_{0};
+    std::atomic<unsigned char> panelStyle_{0};
+    // Pulses come from the UI thread and the serial key panel's thread.
+    std::mutex handwheelMutex_;
+    double handwheelAngle_ = 0.0;
     std::array<std::array<wchar_t, kAlarmTextLength>, kAlarmTextCount> alarmTexts_{};
     std::atomic<double> armAngularSpeed_{0.0};
     std::atomic<double> spindleAngularSpeed_{0.0};

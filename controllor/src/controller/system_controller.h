@@ -77,6 +77,9 @@ public:
     // Removes the number and writes the list; false when absent. A list
     // that cannot be written shows "APP_WRITEFAILED" and gives false.
     bool DelCncNumInArray(std::int32_t number);
+    // Removes the entry at index without writing the list: 0; an index
+    // outside the list shows the not-exist warning with it and gives -1.
+    int DelCncNumInArrayByIndex(int index);
 
     // Program files. Names must be valid program names; a name that is not
     // is refused as a program that does not exist.
@@ -106,6 +109,15 @@ public:
     // file cannot be read. The text stays valid until the next read.
     const wchar_t* OpenFileForChar(std::wstring_view folder, std::wstring_view fileName,
                                    std::wstring_view programName);
+    // Opening a listed program: the not-exist warning with the name and
+    // false when the number is not listed; else the number becomes the
+    // current entry and the last opened.
+    bool SelectListedProgram(std::wstring_view name, std::int32_t number);
+    // The file a direct open loads: folder\name (isPath) or the program file
+    // of name; the not-exist warning with the name and nullopt when it
+    // cannot be opened for reading.
+    std::optional<std::filesystem::path> ReadableProgramFile(std::wstring_view folder, std::wstring_view name,
+                                                             bool isPath) const;
     // A listed program of "ProgramFile" itself, as OpenFileForChar; the
     // not-exist warning with the name and null when not listed.
     const wchar_t* OpenNCForChar(std::wstring_view programName, std::int32_t number);
@@ -119,7 +131,8 @@ public:
     // "folder.ini" of the current control system.
     bool WriteFolderInfo(std::wstring_view section, std::wstring_view key, std::wstring_view value) const;
     // Empty when missing; at most count - 1 characters and a terminator.
-    void ReadFolderInfo(std::wstring_view section, std::wstring_view key, wchar_t* out, int count) const;
+    // Returns the number of characters copied.
+    int ReadFolderInfo(std::wstring_view section, std::wstring_view key, wchar_t* out, int count) const;
 
     // Shows "APP_WARNING_NOEXIST" with what as its argument.
     void ShowNotExist(std::wstring_view what) const;

@@ -10,6 +10,7 @@
 #include <platform/paths.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -92,6 +93,14 @@ bool CSystemController::FindCNC2(std::int32_t number, bool inList)
 bool CSystemController::DelCncNumInArray(std::int32_t number)
 {
     return programs_.Remove(number) && WritePrgNameFile();
+}
+
+int CSystemController::DelCncNumInArrayByIndex(int index)
+{
+    if (programs_.RemoveAt(index))
+        return 0;
+    ShowNotExist(std::to_wstring(index));
+    return -1;
 }
 
 std::filesystem::path CSystemController::ProgramFile(std::wstring_view name) const
@@ -211,6 +220,31 @@ const wchar_t* CSystemController::OpenNCForChar(std::wstring_view programName, s
     return OpenFileForChar(SystemFolder() + L"\\ProgramFile", std::wstring(programName) + L".cnc", programName);
 }
 
+bool CSystemController::SelectListedProgram(std::wstring_view name, std::int32_t number)
+{
+    if (programs_.FindIndex(number) < 0) {
+        ShowNotExist(name);
+        return false;
+    }
+    programs_.SetLastOpened(number);
+    return true;
+}
+
+std::optional<std::filesystem::path> CSystemController::ReadableProgramFile(std::wstring_view folder,
+                                                                            std::wstring_view name,
+                                                                            bool isPath) const
+{
+    if (isPath || IsValidPrgName(name)) {
+        const std::filesystem::path file =
+            isPath ? platform::nativePath(std::wstring(folder) + L"\\" + std::wstring(name)) : ProgramFile(name);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec) && std::ifstream(file, std::ios::binary).is_open())
+            return file;
+    }
+    ShowNotExist(name);
+    return std::nullopt;
+}
+
 bool CSystemController::InstantTracedCncCode(std::wstring_view path, std::wstring_view name)
 {
     ReadProgramText(platform::nativePath(path));
@@ -229,14 +263,15 @@ bool CSystemController::WriteFolderInfo(std::wstring_view section, std::wstring_
     return false;
 }
 
-void CSystemController::ReadFolderInfo(std::wstring_view section, std::wstring_view key, wchar_t* out,
-                                       int count) const
+int CSystemController::ReadFolderInfo(std::wstring_view section, std::wstring_view key, wchar_t* out,
+                                      int count) const
 {
     if (out == nullptr || count <= 0)
-        return;
+        return 0;
     const std::wstring value =
         platform::getProfileString(platform::nativePath(SystemFolder() + L"\\folder.ini"), section, key);
     const std::size_t length = std::min(value.size(), static_cast<std::size_t>(count - 1));
     std::copy_n(value.begin(), length, out);
     out[length] = L'\0';
+    return static_cast<int>(length);
 }

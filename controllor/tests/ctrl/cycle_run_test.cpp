@@ -194,48 +194,53 @@ TEST_F(CycleRunTest, FeedHoldThenCycleStartResumesButNotWhileTheOverrideIsZero)
 {
     Program(kLongMove);
     clock->setObserver([this](double now) {
-        if (now >= 1.0 && now < 1.0005)
+        if ((now >= 1.0 && now < 1.0005) || (now >= 2.0 && now < 2.0005))
             controller->FeedHold();
+    });
+    EXPECT_EQ(controller->CycleStart(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return controller->IsFeedHold(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_NEAR(Position(0), -10.0, 0.02);
+    EXPECT_EQ(Notices(WM_CON_CYCLE_STATE).back().wParam, 0u);
+    EXPECT_EQ(controller->CycleStart(), 0);
+    EXPECT_EQ(Notices(WM_CON_CYCLE_STATE).back().wParam, 1u);
+
+    // Held again; the override knob at 0 keeps it held against cycle start.
+    ASSERT_TRUE(WaitUntil([&] { return controller->IsFeedHold(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const double heldAt = Position(0);
+    EXPECT_NEAR(heldAt, -20.0, 0.05);  // the resume starts its timing afresh
+    controller->SetFeedOverride(0.0);
+    EXPECT_NE(controller->CycleStart(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(controller->IsFeedHold());
+    EXPECT_EQ(Position(0), heldAt);
+
+    controller->SetFeedOverride(1.0);  // the knob back up resumes the run
+    ASSERT_TRUE(RunEnds());
+    EXPECT_DOUBLE_EQ(Position(0), -100.0);
+    EXPECT_EQ(controller->PartCount(), 1);
+}
+
+TEST_F(CycleRunTest, TheFeedOverrideAtZeroHoldsARunAndBackAtFullResumesIt)
+{
+    Program(kLongMove);
+    std::atomic<bool> turnedDown{false};
+    clock->setObserver([&](double now) {
+        if (now >= 1.0 && !turnedDown) {
+            turnedDown = true;
+            controller->SetFeedOverride(0.0);
+        }
     });
     EXPECT_EQ(controller->CycleStart(), 0);
     ASSERT_TRUE(WaitUntil([&] { return controller->IsFeedHold(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const double heldAt = Position(0);
     EXPECT_NEAR(heldAt, -10.0, 0.02);
-    EXPECT_EQ(Notices(WM_CON_CYCLE_STATE).back().wParam, 0u);
-
-    // The override knob at 0 keeps the run held against cycle start.
-    controller->State().SetAlarm(kAlarmFeedOverrideZero, true);
-    EXPECT_NE(controller->CycleStart(), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(controller->IsFeedHold());
     EXPECT_EQ(Position(0), heldAt);
-
-    controller->State().SetAlarm(kAlarmFeedOverrideZero, false);
-    EXPECT_EQ(controller->CycleStart(), 0);
-    ASSERT_TRUE(RunEnds());
-    EXPECT_DOUBLE_EQ(Position(0), -100.0);
-    EXPECT_EQ(controller->PartCount(), 1);
-}
-
-TEST_F(CycleRunTest, AZeroFeedDuringARunStopsTheAxesAndTheFeedBackResumesThem)
-{
-    Program(kLongMove);
-    std::atomic<bool> slowed{false};
-    clock->setObserver([&](double now) {
-        if (now >= 1.0 && !slowed) {
-            slowed = true;
-            controller->Interpolation().SetFeed(0.0);
-        }
-    });
-    EXPECT_EQ(controller->CycleStart(), 0);
-    ASSERT_TRUE(WaitUntil([&] { return slowed.load(); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const double stoppedAt = Position(0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(Position(0), stoppedAt);
-    EXPECT_TRUE(controller->IsWorkerThreadRunning(kThreadAutoRun));
-    controller->Interpolation().SetFeed(600.0);
+    controller->SetFeedOverride(1.0);
+    EXPECT_FALSE(controller->IsFeedHold());
     ASSERT_TRUE(RunEnds());
     EXPECT_DOUBLE_EQ(Position(0), -100.0);
 }

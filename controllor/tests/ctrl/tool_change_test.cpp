@@ -71,6 +71,16 @@ TEST_F(ToolChangeTest, OneMagazineKeyTurnsTheDiscBy15Degrees)
     EXPECT_NE(magazine->GetCurrentPocket(), pocket);
 }
 
+TEST_F(ToolChangeTest, TheToolChangeKeyTakesTheToolAtTheChangePosition)
+{
+    ASSERT_TRUE(controller->ReadyTool(5));
+    controller->State().SetMode(kModeJog);
+    controller->ChangeToolKey();
+    ASSERT_TRUE(WaitUntil([&] { return !controller->IsWorkerThreadRunning(kThreadMagazine); }));
+    EXPECT_EQ(magazine->GetSpindleToolNumber(), 5);
+    EXPECT_EQ(controller->SpindleToolNumber(), 5);
+}
+
 TEST_F(ToolChangeTest, ATForAToolInNoPocketStopsTheRun)
 {
     ASSERT_TRUE(ToolCode(1));

@@ -12,6 +12,8 @@
 #include <lomdrak/Lomdrak.h>
 #include <platform/notifier.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -227,13 +229,19 @@ void CMachineControllor::SetSpindleSpeed(double s)
 
 void CMachineControllor::RecomputeSpindleSpeed()
 {
+    ApplySpindleSpeed(spindleSpeed_);
+}
+
+void CMachineControllor::ApplySpindleSpeed(double rpm)
+{
     constexpr double kPi = 3.1415927;
-    const double s = spindleSpeed_;
-    spindleAngularSpeed_ = s / 60.0 * 2.0 * kPi * state_.SpindleOverride();
+    spindleAngularSpeed_ = rpm / 60.0 * 2.0 * kPi * state_.SpindleOverride();
     // Without a speed the volume formula has no value: the sound keeps its
     // volume and stays off with the spindle.
-    if (s != 0.0 && std::isfinite(s))
-        HostLinks().CallSoundVol(kSoundSpindle, static_cast<int>(-20000.0 / s));
+    if (rpm != 0.0 && std::isfinite(rpm)) {
+        const double volume = std::clamp(-20000.0 / rpm, double{INT_MIN}, double{INT_MAX});
+        HostLinks().CallSoundVol(kSoundSpindle, static_cast<int>(volume));
+    }
 }
 
 void CMachineControllor::ChangeSpindleState(unsigned char state)

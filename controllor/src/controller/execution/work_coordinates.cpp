@@ -58,11 +58,16 @@ void CMachineControllor::RefreshDisplays()
 {
     runClock_.ResetRunTime();
     EngineLock lock;
-    PostFeedDisplayForMode(state_, conGetMachineParams()->jogSpeed, programmedFeed_, spindleSpeed_,
-                           spindleToolNumber_);
+    PostFeedDisplay();
     for (int axis = 0; axis < 3; ++axis)
         if (HasAxis(axis))
             drives_[static_cast<std::size_t>(axis)]->PostPositions();
+}
+
+void CMachineControllor::PostFeedDisplay() const
+{
+    PostFeedDisplayForMode(state_, conGetMachineParams()->jogSpeed, programmedFeed_, spindleSpeed_,
+                           spindleToolNumber_);
 }
 
 void CMachineControllor::SyncAxesFromModel()

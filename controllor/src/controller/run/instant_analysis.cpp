@@ -19,12 +19,13 @@ void CMachineControllor::InstantAnalysis(std::wstring_view programFile, std::wst
     // Without instant mode the replay would move the machine on this thread.
     if (!instantMode_)
         return;
-    if (IsWorkerThreadRunning(kThreadAutoRun)) {
-        // A held (or still moving) run is reset; it leaves the interpreter
-        // before this replay enters it.
+    if (interpolation_.IsHeld())
+        Reset();
+    else if (IsWorkerThreadRunning(kThreadAutoRun))
         StopCycle();
+    // The ended run leaves the interpreter before this replay enters it.
+    if (IsWorkerThreadRunning(kThreadAutoRun))
         threads_[kThreadAutoRun]->Close();
-    }
     const std::wstring path(programFile);
     std::error_code error;
     if (!std::filesystem::is_regular_file(platform::nativePath(path), error)) {
