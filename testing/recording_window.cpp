@@ -69,6 +69,16 @@ std::vector<Notice> RecordingWindow::notices() const
     return notices_;
 }
 
+std::vector<Notice> RecordingWindow::arrived(UINT id)
+{
+    flush();
+    std::vector<Notice> out;
+    for (const Notice& notice : notices())
+        if (notice.id == id)
+            out.push_back(notice);
+    return out;
+}
+
 std::vector<UINT> RecordingWindow::ids() const
 {
     std::lock_guard lock(mutex_);

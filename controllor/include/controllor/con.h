@@ -162,6 +162,13 @@ CONTROLLOR_API void conSetRapid(unsigned char on);
 CONTROLLOR_API unsigned char conIn_EnableRapid();
 // 0 X, 1 Y, 2 Z, 255 none.
 CONTROLLOR_API void conSetCurAxis(unsigned char axis);
+// Cycle start: starts the automatic run of the program (MDI: the MDI text)
+// with the loading dialog, or resumes a held run.
+CONTROLLOR_API void conOnCycStart();
+// Ends the run: axes, spindle and coolant stop, the trace is cleared.
+CONTROLLOR_API void conOnCycStop();
+// Holds a running program at its next step.
+CONTROLLOR_API void conOnFeedHold();
 
 // ---- Overrides, increments and speeds ----
 // Overrides are fractions, 1.0 = 100 %.
@@ -214,6 +221,8 @@ CONTROLLOR_API void conInputWorkCoord(int row, unsigned char axis, double value,
                                       unsigned char absolute);
 // Measures a work offset: the axis' machine position minus value.
 CONTROLLOR_API void conSetWorkCoord(int row, unsigned char axis, double value, double* out);
+// Instant mode: programs are replayed without motion to estimate their time.
+CONTROLLOR_API void conSetInstantTraceCncCode(unsigned char on);
 
 // ===== Machine model, stock, tools and magazine =====
 
@@ -514,5 +523,8 @@ CONTROLLOR_API void conSysSaveTools();  // does nothing
 // Shows the macro-variable watch modally on the calling (GUI) thread and
 // returns when it is closed; nothing without a widget application.
 CONTROLLOR_API void conWatchVariables();
+// Replays the program remembered by conSysInstantTracedCncCode on the
+// caller's thread in instant mode; the report is then conGetTimeReport's.
+CONTROLLOR_API void conSysInstantAnalysis();
 
 }  // extern "C"

@@ -23,6 +23,7 @@ CMachineControllor::CMachineControllor(std::shared_ptr<platform::MotionClock> cl
     D3DXMatrixIdentity(&toSpindlePivot_);
     D3DXMatrixIdentity(&fromSpindlePivot_);
     ForgetHostWindows();
+    SetRunDialogHost(nullptr);
 }
 
 CMachineControllor::~CMachineControllor()

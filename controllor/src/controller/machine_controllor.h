@@ -14,6 +14,7 @@
 #include "controller/drives/driver.h"
 #include "controller/motion/interpolation.h"
 #include "controller/motion/motion_model.h"
+#include "controller/run/run_dialog_host.h"
 #include "controller/trace/run_clock.h"
 #include "controller/trace/trace_lines.h"
 
@@ -33,6 +34,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +44,7 @@ class CToolMag;
 class ToolMagLibrary;
 class TextLookup;
 class TextMeshFactory;
+class ProgramWordTable;
 class CMachineWorkpiece;
 class RenderDevice;
 class DrawSink;
@@ -64,6 +67,7 @@ using WorkerJobs = std::array<WorkerJob, kWorkerThreadCount>;
 void MagazineThread(CMachineControllor& controller);
 void SpindleSpinThread(CMachineControllor& controller);
 void ManualMotion(CMachineControllor& controller);
+void AutoRunJob(CMachineControllor& controller);
 // The jobs of the program.
 WorkerJobs DefaultWorkerJobs();
 
@@ -254,11 +258,38 @@ public:
     unsigned char HandwheelAxis() const { return handwheelAxis_; }
     bool IsHandwheelOff() const { return handwheelOff_ != 0; }
 
-    // Operator's thread: feed hold, cycle start after a hold, cycle stop.
-    void FeedHold() { interpolation_.Hold(0); }
+    // Operator's thread: cycle start, feed hold, cycle stop.
+    // Starts the automatic run (showing the loading dialog through the run
+    // dialog host until the replay begins) or resumes a held one; 0 when a
+    // run was started or resumed.
+    int CycleStart();
+    // Refused unless powered, a cycle runs and the mode is MEM or MDI; the
+    // run holds at its next step.
+    void FeedHold();
     void ReleaseHold() { interpolation_.ReleaseHold(); }
-    // Stops the cycle: wakes a held or feed-less move, which ends.
+    // Ends the run (wakes a held or feed-less move, which ends): cycle state
+    // off, coolant, feed sound and spindle off, trace cleared; then the
+    // active buffer's program text to the system window, with no lock held.
     void StopCycle();
+    // How cycle start shows its loading dialog; the headless host (no
+    // dialog) until another is given. Null restores the headless one.
+    void SetRunDialogHost(std::unique_ptr<RunDialogHost> host);
+    RunDialogHost& DialogHost() { return *dialogHost_; }
+
+    // Automatic run (worker thread 4's job): parse, trace, replay.
+    void AutoRunThread();
+    // Parses the buffer (0 program, 1 MDI) from startLine at the machine
+    // point and fills the trace with the tool path.
+    void ParseAndBuildPath(int bufferKind, int startLine, double x, double y, double z);
+    // Loads a program file into buffer 0 and sends its text to the system
+    // window. isPath: folder and name are the file as given; else name is a
+    // program name of the current program folder (folder unused). Null when
+    // a program name is refused (the not-exist warning shown).
+    ProgramWordTable* LoadProgram(std::wstring_view folder, std::wstring_view name, std::wstring_view header,
+                                  bool isPath, bool keep);
+    // Replays a program without motion and keeps the machining-time report
+    // (RunClock().Report()); on the caller's thread, in instant mode.
+    void InstantAnalysis(std::wstring_view programFile, std::wstring_view programName);
 
     // Alarm text of the first axis holding a code (conGetAlarmInfo).
     void GetAlarmInfo(wchar_t* buffer, int capacity) const;
@@ -348,7 +379,7 @@ public:
     // it (conClampLoad).
     void FitViseToStock();
     // Leaves measuring mode (points and face highlight gone), or else
-    // instant mode (hold released, trace cleared).
+    // instant mode (run flag down, hold released, trace cleared).
     void QuitMeasure();
     // Measuring on that face of the stock.
     void SelectMeasurePanel(int face);
@@ -399,6 +430,10 @@ private:
     void ProgrammedToolReady(int tool);
     void NotifySubprogramCall() const;
     void SendProgramText() const;
+    // An instant replay step under the engine mutex; its boxes afterwards.
+    bool ExecuteInstantStep(int n, int line, int reserved, int type, const InstructionValues& values, double feed);
+    // A box of the run: shown now, or after the instant step's lock.
+    void ShowRunBox(const std::wstring& text);
     bool IsTurning() const { return params_.machineType == 0; }
     bool HasAxis(int axis) const;
     // Work zero of a program's work coordinate; posts the mode's readout.
@@ -516,6 +551,11 @@ private:
     int measurePanel_ = 3;
     std::atomic<int> positionDisplayMode_{1};  // as the axes start
     std::array<std::uint32_t, 2> hostValues_{};
+    std::unique_ptr<RunDialogHost> dialogHost_;
+    // Boxes of an instant replay step wait here until its lock is released
+    // (run thread only).
+    std::vector<std::wstring> heldBoxes_;
+    bool instantStepLocked_ = false;
 
     std::shared_ptr<platform::MotionClock> clock_;
     MachineMotionModel ownModel_{stock_, magazine_};

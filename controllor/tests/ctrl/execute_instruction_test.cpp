@@ -78,15 +78,7 @@ protected:
     }
 
     // The notices of one message id, in order.
-    std::vector<Notice> Notices(UINT id)
-    {
-        window.flush();
-        std::vector<Notice> out;
-        for (const Notice& notice : window.notices())
-            if (notice.id == id)
-                out.push_back(notice);
-        return out;
-    }
+    std::vector<Notice> Notices(UINT id) { return window.arrived(id); }
 
     std::vector<WPARAM> WParams(UINT id)
     {

@@ -110,9 +110,11 @@ protected:
     // More parts of the machine, registered before the binding.
     virtual void AddParts() {}
 
-    // A cycle that may run: what cycle start does before the moves.
+    // A cycle that may run: what cycle start does before the moves (a
+    // cycle runs in MEM).
     void StartCycle()
     {
+        controller->State().SetMode(kModeMem);
         controller->Interpolation().SetRunning(1);
         controller->Interpolation().SetCycle(1);
     }

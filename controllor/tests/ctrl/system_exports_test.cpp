@@ -213,7 +213,7 @@ TEST_F(SystemExportsTest, OpeningRefusesUnlistedProgramsAndFilesThatCannotBeRead
     EXPECT_EQ(conSysGetLastOpenedCNC(), 0);
 }
 
-TEST_F(SystemExportsTest, DISABLED_OpeningLoadsTheProgramIntoBufferZeroAndShowsIt)
+TEST_F(SystemExportsTest, OpeningLoadsTheProgramIntoBufferZeroAndShowsIt)
 {
     List({1});
     WriteProgram("O0001", "O0001\nG0X1\n%");

@@ -35,6 +35,8 @@ public:
     // Waits until every message posted so far has been handled.
     void flush();
     std::vector<Notice> notices() const;
+    // The notices of one id posted so far, once they have arrived.
+    std::vector<Notice> arrived(UINT id);
     std::vector<UINT> ids() const;
     void clear();
     // What a sent message returns (0 until set).

@@ -59,8 +59,11 @@ bool CMachineControllor::IsRunAllowed() const
     return instantMode_ || !HasAxisAlarm();
 }
 
-bool CMachineControllor::ExecuteInstruction(int n, int line, int, int type, const InstructionValues& v, double feed)
+bool CMachineControllor::ExecuteInstruction(int n, int line, int reserved, int type, const InstructionValues& v,
+                                            double feed)
 {
+    if (interpolation_.IsInstantRun() && !instantStepLocked_)
+        return ExecuteInstantStep(n, line, reserved, type, v, feed);
     if (!IsRunAllowed())
         return false;
     // Single block stops before every new line once a line has run, also
@@ -202,7 +205,7 @@ void CMachineControllor::RunMCode(int m)
 bool CMachineControllor::Dwell(double seconds)
 {
     if (seconds == 0.0) {
-        platform::messageBox(LoadLanString(L"DLL_ALARM_VALUEXP"));
+        ShowRunBox(LoadLanString(L"DLL_ALARM_VALUEXP"));
         return false;
     }
     // Whole milliseconds, as the program's time is counted.
@@ -311,7 +314,7 @@ bool CMachineControllor::ProgrammedToolChange(int tool)
     }
     if (!known) {
         // Running on with the wrong tool would cut with its length.
-        platform::messageBox(LoadLanString(L"DLL_ALARM_NOTOOL"));
+        ShowRunBox(LoadLanString(L"DLL_ALARM_NOTOOL"));
         return false;
     }
     spindleToolNumber_ = static_cast<unsigned char>(tool);

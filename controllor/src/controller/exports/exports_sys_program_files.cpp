@@ -23,12 +23,11 @@ bool IsRunMovingOrHeld()
 
 // Buffer 0 from folder\name (isPath) or the program file of name, with the
 // header; the program text then goes to the system window.
-ProgramWordTable* LoadIntoProgramBuffer(std::wstring_view /*folder*/, std::wstring_view /*name*/,
-                                        std::wstring_view /*header*/, bool /*isPath*/, bool /*keep*/)
+ProgramWordTable* LoadIntoProgramBuffer(std::wstring_view folder, std::wstring_view name, std::wstring_view header,
+                                        bool isPath, bool keep)
 {
-    // The loading itself is the automatic run's (it shares the buffer and
-    // the engine lock with it); nothing is loaded without it.
-    return nullptr;
+    CMachineControllor* controller = ControllerInstance();
+    return controller != nullptr ? controller->LoadProgram(folder, name, header, isPath, keep) : nullptr;
 }
 
 }  // namespace

@@ -12,12 +12,6 @@ namespace {
 constexpr double kEpsilon = 2.220446e-16;
 }  // namespace
 
-void CMachineControllor::StopCycle()
-{
-    interpolation_.Stop();
-    state_.PostCycleState(0);
-}
-
 void CMachineControllor::MoveTo(double x, double y, double z, double feed)
 {
     if (feed != programmedFeed_) {

@@ -132,6 +132,8 @@ void CMachineControllor::QuitMeasure()
             stock_->ReleaseMachinedHighlight();
     } else if (instantMode_) {
         instantMode_ = 0;
+        // A held replay must wake to see the run flag down.
+        interpolation_.SetRunning(0);
         ReleaseHold();
         trace_.Clear();
     }

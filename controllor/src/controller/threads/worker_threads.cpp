@@ -8,13 +8,12 @@
 
 namespace {
 
-// The automatic run's job is not run here yet: it ends at once; the door
-// moves per frame and its thread never starts.
+// The door moves per frame: its thread never starts.
 void EndAtOnce(CMachineControllor&) {}
 
 }  // namespace
 
-WorkerJobs DefaultWorkerJobs() { return {SpindleSpinThread, MagazineThread, EndAtOnce, ManualMotion, EndAtOnce}; }
+WorkerJobs DefaultWorkerJobs() { return {SpindleSpinThread, MagazineThread, EndAtOnce, ManualMotion, AutoRunJob}; }
 
 DWORD CMachineControllor::WorkerProcedure(CWorkerThread* task)
 {

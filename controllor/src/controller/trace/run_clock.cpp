@@ -85,10 +85,12 @@ void CRunClock::ResetRunTime() const
 
 void CRunClock::AddMoveTime(double feed, double length, double feedOverride)
 {
-    const double perSecond = feed * feedOverride / 60.0;
-    if (perSecond == 0.0)
+    const double perMinute = feed * feedOverride;
+    if (perMinute == 0.0)
         return;
-    estimate_ += length / perSecond;
+    // Not divided by the feed per second: its rounding made 1000 units at
+    // F1000 59.999... s, a report of 59 s.
+    estimate_ += length * 60.0 / perMinute;
 }
 
 void CRunClock::MakeTimeReport(const wchar_t* programName, double feedOverride)

@@ -56,10 +56,14 @@ void CTraceLines::Clear()
     vertices_.clear();
 }
 
+ColouredVertex CTraceLines::MakeVertex(double x, double y, double z, std::int32_t colour)
+{
+    return {static_cast<float>(x), static_cast<float>(z), static_cast<float>(y), static_cast<D3DCOLOR>(colour)};
+}
+
 void CTraceLines::AddVertex(double x, double y, double z, std::int32_t colour)
 {
-    vertices_.push_back({static_cast<float>(x), static_cast<float>(z), static_cast<float>(y),
-                         static_cast<D3DCOLOR>(colour)});
+    vertices_.push_back(MakeVertex(x, y, z, colour));
 }
 
 void CTraceLines::Rebuild()

@@ -31,6 +31,10 @@ public:
     void Clear();
     // Machine (x, y, z) is kept as scene (x, z, y).
     void AddVertex(double x, double y, double z, std::int32_t colour);
+    static ColouredVertex MakeVertex(double x, double y, double z, std::int32_t colour);
+    // The vertex list becomes these (made by MakeVertex): a long path is
+    // made outside the engine mutex and handed over whole.
+    void SetVertices(std::vector<ColouredVertex> vertices) { vertices_ = std::move(vertices); }
     // The drawn copy becomes the whole vertex list.
     void Rebuild();
     // Type and overlay; a drawn copy of count vertices, empty of primitives.

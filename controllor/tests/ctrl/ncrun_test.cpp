@@ -1,0 +1,119 @@
+// The developer tool ncrun, run as a user runs it: a program on the headless
+// controller, its notifications printed, its exit status telling how the run
+// ended.
+#include <testing/temp_dir.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::vector<std::string> lines;
+};
+
+ToolRun RunNcrun(const std::string& arguments)
+{
+    ToolRun run;
+    const std::string command = std::string(NCSIM_BIN_DIR) + "/ncrun " + arguments + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    std::string output;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        run.lines.push_back(line);
+    return run;
+}
+
+// Index of the first line equal to text at or after from; -1 when none.
+int Find(const std::vector<std::string>& lines, const std::string& text, int from = 0)
+{
+    for (int i = from; i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<std::size_t>(i)] == text)
+            return i;
+    return -1;
+}
+
+class NcrunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The control's data with a G54 zero a little below and in front of
+        // the machine's start, so that the program's X10 Y5 is in reach.
+        std::string partZero(7 * 3 * sizeof(double), '\0');
+        const double g54[3] = {-15.0, -10.0, -300.0};
+        std::memcpy(&partZero[3 * sizeof(double)], g54, sizeof g54);
+        folder.write("0imd/partzero.dat", partZero);
+        folder.write("0imd/variables.txt", "");
+    }
+
+    std::string Program(const std::string& text) const { return folder.write("O0001.cnc", text).string(); }
+    std::string Data() const { return "--data " + (folder.path() / "0imd").string(); }
+
+    testing_support::TempDir folder{"ncsim-ncrun"};
+};
+
+TEST_F(NcrunTest, AProgramRunsToM30AndTheNotificationsComeInOrder)
+{
+    const ToolRun run = RunNcrun(Data() + " " + Program("O0001\nG90 G54 G01 X10 Y5 F600\nM30\n"));
+    EXPECT_EQ(run.status, 0);
+    ASSERT_GE(run.lines.size(), 3u);
+    EXPECT_EQ(run.lines.front(), "N 1336 1 1");
+    const int m5 = Find(run.lines, "N 1341 5 0");
+    const int m30 = Find(run.lines, "N 1341 30 0", m5 + 1);
+    const int parts = Find(run.lines, "N 1347 1 0", m30 + 1);
+    EXPECT_GE(m5, 0);
+    EXPECT_GT(m30, m5);
+    EXPECT_GT(parts, m30);
+    const int stopped = Find(run.lines, "N 1336 0 1");
+    EXPECT_GE(stopped, 0);
+    EXPECT_LT(stopped, parts);
+    const std::size_t n = run.lines.size();
+    EXPECT_EQ(run.lines[n - 3].rfind("POS 10.000 5.000 ", 0), 0u) << run.lines[n - 3];
+    EXPECT_EQ(run.lines[n - 2], "PARTS 1");
+    EXPECT_EQ(run.lines[n - 1].rfind("TIME ", 0), 0u);
+}
+
+TEST_F(NcrunTest, AMovePastTheTravelEndsWithAnAlarmLineAndStatus1)
+{
+    const ToolRun run = RunNcrun("--lang en " + Data() + " " + Program("O0001\nG90 G54 G01 X300 F600\nM30\n"));
+    EXPECT_EQ(run.status, 1);
+    const std::string raised = "N 1335 " + std::to_string(1 << 16 | 6) + " X+ travel limit";
+    EXPECT_GE(Find(run.lines, raised), 0);
+    EXPECT_GE(Find(run.lines, "PARTS 0"), 0);
+}
+
+TEST_F(NcrunTest, InstantModeWritesTheTimeReport)
+{
+    const std::string report = (folder.path() / "report.txt").string();
+    // The shipped data: no work offsets.
+    const ToolRun run = RunNcrun("--instant " + report + " " + Program("O0001\nG90 G01 X1000 F1000\nM30\n"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(testing_support::TempDir::read(report).find("00H01M00S"), std::string::npos);
+    EXPECT_EQ(run.lines.back(), "TIME 00H01M00S");
+}
+
+TEST_F(NcrunTest, BadUsageGivesStatus2)
+{
+    for (const char* arguments : {"", "--lang de x.cnc", "--bogus x.cnc", "a.cnc b.cnc", "/no/such/program.cnc"}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(RunNcrun(arguments).status, 2);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// ncrun: runs an NC program on a machine controller without a scene and
+// prints what its system window receives. The controller is bound to the
+// null device and stand-in frames, powered, referenced and set to MEM (MDI
+// with --mdi); the program is loaded and cycle-started on a manual clock, so
+// the run takes as long as it computes. Holds (single block, M00, M01) are
+// answered with cycle start. With --instant the program is replayed in
+// instant mode instead and the time report written to REPORT.
+//
+// Output: one line per notification, "N <id> <wParam> <lParam or its text>",
+// then "POS <work X> <work Y> <work Z>", "PARTS <n>", "TIME <run time>".
+// Boxes go to standard error.
+//
+// Exit status: 0 the run ended by M30 or the end of the program, 1 an alarm
+// or a program error, 2 bad usage or missing files.
+#include "headless_machine.h"
+#include "notice_printer.h"
+#include "run_options.h"
+
+#include "controller/controller_config.h"
+#include "controller/execution/interpreter_callbacks.h"
+#include "controller/exports/controller_instance.h"
+#include "controller/host_links.h"
+#include "controller/language_text.h"
+#include "controller/system_controller.h"
+#include "controller/trace/run_clock.h"
+
+#include <controllor/con.h>
+#include <lomdrak/Lomdrak.h>
+#include <platform/codec.h>
+#include <platform/notifier.h>
+#include <platform/paths.h>
+#include <platform/sync.h>
+#include <testing/manual_clock.h>
+#include <testing/temp_dir.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The control system whose shipped data a run uses without --data.
+constexpr const char* kShippedSystem = "ostrel/0imd";
+
+// Boxes are written to standard error and counted.
+class PrintingNotifier final : public platform::Notifier {
+public:
+    platform::BoxAnswer show(const platform::MessageBoxRequest& request) override
+    {
+        Print(request);
+        return platform::BoxAnswer::Ok;
+    }
+    void post(const platform::MessageBoxRequest& request) override { Print(request); }
+    int count() const { return count_; }
+
+private:
+    void Print(const platform::MessageBoxRequest& request)
+    {
+        ++count_;
+        std::cerr << "BOX " << platform::wideToUtf8(request.caption) << ": " << platform::wideToUtf8(request.text)
+                  << '\n';
+    }
+    std::atomic<int> count_{0};
+};
+
+int Fail(const std::string& message)
+{
+    std::cerr << "ncrun: " << message << '\n';
+    return 2;
+}
+
+std::string Fixed3(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+// The time text of an instant report ("...: 00H01M00S\r\n...").
+std::wstring ReportedTime(const std::wstring& report)
+{
+    const std::size_t end = report.find(L"S\r\n");
+    const std::size_t start = report.rfind(L' ', end);
+    if (end == std::wstring::npos || start == std::wstring::npos)
+        return {};
+    return report.substr(start + 1, end - start);
+}
+
+// The data tables are saved when the run ends: the shipped ones are copied
+// first, so that the program folder stays as it was.
+std::optional<fs::path> DataFolder(const RunOptions& options, const testing_support::TempDir& temporary)
+{
+    std::error_code ec;
+    if (options.dataFolder) {
+        fs::path folder = fs::absolute(*options.dataFolder, ec).lexically_normal();
+        if (!folder.has_filename())
+            folder = folder.parent_path();
+        if (ec || !fs::is_directory(folder))
+            return std::nullopt;
+        return folder;
+    }
+    const fs::path shipped = platform::programFolder() / kShippedSystem;
+    const fs::path copy = temporary.path() / shipped.filename();
+    if (!fs::is_directory(shipped))
+        return std::nullopt;
+    fs::copy(shipped, copy, fs::copy_options::recursive, ec);
+    if (ec)
+        return std::nullopt;
+    return copy;
+}
+
+struct RunResult {
+    bool refused = false;
+    double seconds = 0.0;
+};
+
+// Cycle start, then cycle start again at every hold until the run ends.
+RunResult RunProgram(CMachineControllor& controller, testing_support::ManualClock& clock)
+{
+    RunResult result;
+    const double start = clock.now();
+    if (controller.CycleStart() != 0) {
+        result.refused = true;
+        return result;
+    }
+    while (controller.IsWorkerThreadRunning(kThreadAutoRun)) {
+        if (controller.IsFeedHold())
+            controller.CycleStart();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    result.seconds = clock.now() - start;
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string usageError;
+    const std::optional<RunOptions> options =
+        ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), usageError);
+    if (!options) {
+        std::cerr << "ncrun: " << usageError << '\n' << kRunUsage;
+        return 2;
+    }
+    const std::optional<std::string> bytes = platform::readFileBytes(options->program);
+    if (!bytes)
+        return Fail("cannot read " + options->program.string());
+    const fs::path programFolder = platform::programFolder();
+    for (const char* rules : {"coderule/ostrel.cmt", "coderule/ostrel_macro.cmt"})
+        if (!fs::is_regular_file(programFolder / rules))
+            return Fail("missing rule file " + (programFolder / rules).string());
+    const testing_support::TempDir temporary("ncrun");
+    const std::optional<fs::path> dataFolder = DataFolder(*options, temporary);
+    if (!dataFolder)
+        return Fail("no data folder " + (options->dataFolder ? options->dataFolder->string() : kShippedSystem));
+
+    auto boxes = std::make_shared<PrintingNotifier>();
+    platform::installNotifier(boxes);
+    conSysInitializeSysController();
+    CSystemController* system = conSysGetSysController();
+    *conSysGetLanguageCode() = static_cast<unsigned char>(options->language);
+    system->LoadAlarmTexts();
+    InitLanguageText(static_cast<unsigned char>(options->language), programFolder.wstring());
+    Config().Read();
+    platform::RecursiveMutex engineMutex;
+    platform::RecursiveMutex* engineHandle = &engineMutex;
+    conSetMutex(&engineHandle);
+
+    const int exitCode = [&] {
+        auto clock = std::make_shared<testing_support::ManualClock>(0.001);
+        HeadlessMachine machine(clock);
+        CMachineControllor& controller = *machine.controller;
+        conSetController(&controller);
+        short flag = 1;
+        int language = options->language;
+        Code_Initialize(&flag, &OnCodeMotion, &OnCodeError, &OnCodeSetAxis, &OnCodeToolOffset, &language);
+        Code_SwitchRule(L"coderule\\ostrel.cmt", L"coderule\\ostrel_macro.cmt");
+        Code_SwitchData(dataFolder->parent_path().wstring().c_str(), dataFolder->filename().wstring().c_str());
+
+        // The machine starts at its reference point: marked referenced, then
+        // powered, in the mode of the run.
+        for (int axis = 0; axis < 3; ++axis)
+            controller.Drive(axis)->SetReferenced(true);
+        controller.PowerOn(true);
+        const int mode = options->mdi ? kModeMdi : kModeMem;
+        system->SelectMode(mode);
+        controller.SelectMode(mode);
+        if (options->singleBlock)
+            controller.State().ToggleSingleBlock();
+
+        const fs::path program = fs::absolute(options->program).lexically_normal();
+        const std::wstring name = program.stem().wstring();
+        if (options->mdi) {
+            int slot = 1;
+            const std::wstring text = platform::decodeProgramText(*bytes);
+            Code_CreateBufferFromString(&slot, program.wstring().c_str(), text.c_str());
+        } else {
+            controller.LoadProgram(program.parent_path().wstring(), program.filename().wstring(), name, true,
+                                   true);
+        }
+        const int boxesBefore = boxes->count();
+
+        NoticePrinter printer(stdout);
+        HostLinks().systemWindow = printer.handle();
+        std::wstring time;
+        if (options->instantReport) {
+            controller.SetInstantMode(1);
+            controller.InstantAnalysis(program.wstring(), name);
+            const std::wstring report = controller.RunClock().Report();
+            time = ReportedTime(report);
+            if (!platform::replaceFileAtomically(*options->instantReport, platform::wideToUtf8(report))) {
+                std::cerr << "ncrun: cannot write " << options->instantReport->string() << '\n';
+                return 2;
+            }
+        } else {
+            const RunResult run = RunProgram(controller, *clock);
+            if (run.refused)
+                std::cerr << "ncrun: cycle start refused\n";
+            time = FormatHoursMinutesSeconds(static_cast<std::int64_t>(run.seconds));
+        }
+        printer.flush();
+        HostLinks().systemWindow = nullptr;
+        std::printf("POS %s %s %s\nPARTS %d\nTIME %s\n", Fixed3(controller.Drive(0)->GetWorkPosition()).c_str(),
+                    Fixed3(controller.Drive(1)->GetWorkPosition()).c_str(),
+                    Fixed3(controller.Drive(2)->GetWorkPosition()).c_str(), controller.PartCount(),
+                    platform::wideToUtf8(time).c_str());
+        std::fflush(stdout);
+        const bool failed = printer.SawAlarm() || controller.HasAxisAlarm() || boxes->count() > boxesBefore;
+        TakeControllerInstance();
+        return failed ? 1 : 0;
+    }();
+
+    conSetMutex(nullptr);
+    conSysUninitializeSysController();
+    platform::installNotifier(nullptr);
+    return exitCode;
+}
