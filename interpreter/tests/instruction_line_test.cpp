@@ -6,6 +6,7 @@
 #include "instructions/instruction_line.h"
 
 #include <cmath>
+#include <cwchar>
 #include <numbers>
 
 using recording_interp::MotionRecords;
@@ -100,6 +101,40 @@ TEST_F(LineTest, CornersWithoutAStraightNextMoveOrWithoutAFilletStaySharp) {
         const auto& first = Points(*program, 1);
         ASSERT_EQ(first.size(), 2u) << std::string(text.begin(), text.end());
         ExpectPoint(first[1], 10, 0);
+    }
+}
+
+// A rounded or chamfered corner moves the end of its move while the path is
+// built: each later build starts from the computed corner again, so every
+// build draws the same path, also where the compensation ends.
+TEST_F(LineTest, EveryPathBuildDrawsTheSameCorners) {
+    const wchar_t* const programs[] = {
+        L"G01 X10 R2 F100\nG01 Y10\nG01 X0 C1\nG01 Y0",
+        L"G00 X-5 Y-5\nG41 G01 X0 Y0 D2 F100\nG01 X20\nG01 Y20\nG40 G01 X30 Y30 R3\nG01 X40",
+        L"G00 X-5 Y-5\nG42 G01 X0 Y0 D2 F100\nG01 X20\nG40 G01 X30 Y30 C2\nG01 X40",
+    };
+    const auto allPoints = [](CGCProgramPath& program) {
+        std::vector<VECTOR3D> points;
+        for (const ToolPathElementArray* entry : program.PathList()) {
+            for (const ToolPathElement* element : *entry) {
+                points.insert(points.end(), element->points.begin(), element->points.end());
+            }
+        }
+        return points;
+    };
+    for (const wchar_t* text : programs) {
+        SCOPED_TRACE(std::string(text, text + std::wcslen(text)));
+        auto program = Parse(text);
+        program->BuildPath();
+        const std::vector<VECTOR3D> first = allPoints(*program);
+        for (int build = 2; build <= 3; ++build) {
+            program->BuildPath();
+            const std::vector<VECTOR3D> again = allPoints(*program);
+            ASSERT_EQ(again.size(), first.size()) << "build " << build;
+            for (size_t i = 0; i < first.size(); ++i) {
+                ExpectPoint(again[i], first[i].x, first[i].y, first[i].z);
+            }
+        }
     }
 }
 

@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     Code_SwitchRule(L"coderule\\ostrel.cmt", L"coderule\\ostrel_macro.cmt");
     Code_SwitchData(dataFolder.parent_path().wstring().c_str(), dataFolder.filename().wstring().c_str());
 
-    const std::wstring text = ReadProgram(*bytes);
+    std::wstring text = ReadProgram(*bytes);
     // Only the decoded text is read from here on: a long program's bytes
     // need not stay beside it.
     bytes.reset();
@@ -144,6 +144,9 @@ int main(int argc, char** argv) {
     double z = options->start[2];
     Code_ParsingFromBuffer(&startLine, text.c_str(), program.parent_path().wstring().c_str(),
                            program.stem().wstring().c_str(), &x, &y, &z);
+    // The parse result keeps no part of the text: it need not stay beside
+    // the path.
+    std::wstring().swap(text);
 
     const ToolPathList* path = Code_CutterPath();
     if (options->printPath && path != nullptr) {

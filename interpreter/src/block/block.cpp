@@ -76,12 +76,12 @@ bool IsPolarRadiusWord(int slot, const CGCInstruction& instruction) {
 
 // A plain word whose number no double holds (hundreds of digits) would read
 // as 0: an error naming the word (shortened), true when it is one.
-bool RefusedTooLargeNumber(const lomdrak::ExtractedWord& word, std::vector<std::wstring>& errors) {
+bool RefusedTooLargeNumber(const lomdrak::ExtractedWord& word, CGCBlock& block) {
     if (word.kind != lomdrak::WordKind::Plain || !IsTooLargeNumber(word.value)) return false;
     constexpr std::size_t kShown = 20;
     const std::wstring shown =
         word.text.size() > kShown ? std::wstring(word.text.substr(0, kShown)) + L"..." : std::wstring(word.text);
-    errors.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_NUMBER_TOOLARGE") + shown);
+    block.AddError(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_NUMBER_TOOLARGE") + shown);
     return true;
 }
 
@@ -96,6 +96,16 @@ CGCBlock::CGCBlock(CGCBlock* previous, CGCProgram* program) : previous_(previous
 }
 
 CGCBlock::~CGCBlock() = default;
+
+const std::vector<std::wstring>& CGCBlock::Errors() const {
+    static const std::vector<std::wstring> none;
+    return rare_ != nullptr ? rare_->errors : none;
+}
+
+CGCBlock::RareParts& CGCBlock::Rare() {
+    if (rare_ == nullptr) rare_ = std::make_unique<RareParts>();
+    return *rare_;
+}
 
 int CGCBlock::Parse(std::wstring& line, CGCInstruction** current) {
     if (program_ == nullptr) return kBlockNothing;
@@ -133,7 +143,7 @@ int CGCBlock::ParseLine(std::wstring& line, CGCInstruction** current) {
         if (c == L'=') {
             const std::wstring_view statement =
                 std::wstring_view(line).substr(std::min<std::size_t>(static_cast<std::size_t>(textStart_), line.size()));
-            if (lomdrak::MacroExecuteAssignments(statement, *program_, errors_) == kBlockStatementError) {
+            if (lomdrak::MacroExecuteAssignments(statement, *program_, Errors()) == kBlockStatementError) {
                 return kBlockStatementError;
             }
             break;
@@ -192,27 +202,27 @@ int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction
     const lomdrak::ExtractedWord word =
         lomdrak::ExtractWord(line, static_cast<std::size_t>(position), program_->MacroRules());
     position = static_cast<int>(word.end) - 1;
-    if (RefusedTooLargeNumber(word, errors_)) return kBlockStatementError;
+    if (RefusedTooLargeNumber(word, *this)) return kBlockStatementError;
     const std::wstring letter(word.text.substr(0, 1));
 
     if (word.kind == lomdrak::WordKind::Keyword) {
         statementKind_ = word.statementKind;
         switch (word.statementKind) {
             case kStatementIf:
-                return lomdrak::MacroExecuteIf(line, *program_, errors_);
+                return lomdrak::MacroExecuteIf(line, *program_, Errors());
             case kStatementWhile: {
                 int loopNumber = 0;
-                if (lomdrak::MacroParseWhile(line, loopNumber, *program_, errors_) < 1) {
+                if (lomdrak::MacroParseWhile(line, loopNumber, *program_, Errors()) < 1) {
                     statementKind_ = kStatementWhileSkipped;
                 }
                 return loopNumber;
             }
             case kStatementEnd: {
                 int number = 0;
-                return lomdrak::MacroParseEnd(line, number, *program_, errors_);
+                return lomdrak::MacroParseEnd(line, number, *program_, Errors());
             }
             case kStatementNone:
-                errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR") + std::wstring(word.text) +
+                Errors().push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR") + std::wstring(word.text) +
                                   lomdrak::LoadLanString(L"DLL_ALARM_ERROR_INVALIDINS"));
                 return kBlockStatementError;
             default:
@@ -220,20 +230,21 @@ int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction
         }
     }
 
-    std::wstring value;
+    std::wstring computed;
+    std::wstring_view value = word.value;
     const lomdrak::RuleEntry* entry;
     if (word.kind == lomdrak::WordKind::Expression) {
-        const double number = lomdrak::MacroEvaluate(word.value, *program_, errors_);
+        const double number = lomdrak::MacroEvaluate(word.value, *program_, Errors());
         bool keepPoint = false;
         if (IsVariableText(word.value)) {
             keepPoint = program_->VariableText(LeadingNumber(word.value.substr(1))).find(L'.') != std::wstring::npos;
         }
-        value = lomdrak::ExactNumberText(number, keepPoint);
+        computed = lomdrak::ExactNumberText(number, keepPoint);
+        value = computed;
         // A macro call's argument names its variable through the macro
         // rules whether its value is written out or computed.
         entry = macroArguments_ ? &program_->MacroRules().Find(letter) : &program_->CodeRules().Find(letter);
     } else {
-        value = word.value;
         entry = macroArguments_ ? &program_->MacroRules().Find(letter) : &program_->CodeRules().Find(letter);
     }
     // A letter the dialect does not know, or one it marks as unused, sets
@@ -243,12 +254,14 @@ int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction
     if (*blockInstruction != nullptr) {
         if (IsPolarRadiusWord(slot, **blockInstruction)) MovePolarCentre(**blockInstruction);
         (*blockInstruction)->SetWordFromText(slot, value, absolute_);
-        if (*blockInstruction == motion_) parseWords_->motion.push_back({slot, std::move(value)});
+        if (*blockInstruction == parseWords_->motionInstruction) {
+            parseWords_->motion.push_back({slot, WordValueText(value)});
+        }
         return kBlockNothing;
     }
     // Kept by letter: the plane is known only when the instruction is made
     // (a plane code may still follow in the block).
-    parseWords_->pending.push_back({slot, std::move(value)});
+    parseWords_->pending.push_back({slot, WordValueText(value)});
     return kBlockNothing;
 }
 
@@ -257,7 +270,7 @@ int CGCBlock::ParseCodeWord(std::wstring& line, int& position, CGCInstruction** 
     const lomdrak::ExtractedWord word =
         lomdrak::ExtractWord(line, static_cast<std::size_t>(position), program_->MacroRules());
     position = static_cast<int>(word.end) - 1;
-    if (RefusedTooLargeNumber(word, errors_)) return kBlockStatementError;
+    if (RefusedTooLargeNumber(word, *this)) return kBlockStatementError;
     switch (word.kind) {
         case lomdrak::WordKind::Plain:
             return Dispatch(line, std::wstring(word.text), position, blockInstruction, current, currentAtStart);
@@ -274,7 +287,7 @@ int CGCBlock::ParseCodeWord(std::wstring& line, int& position, CGCInstruction** 
             statementKind_ = word.statementKind;
             if (word.statementKind == kStatementGoto) return RunGotoStatement(line);
             if (word.statementKind == kStatementNone) {
-                errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SYNTXERR") + std::wstring(word.text) +
+                Errors().push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SYNTXERR") + std::wstring(word.text) +
                                   lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_IDRNOTFOUND"));
                 return kBlockStatementError;
             }
@@ -292,21 +305,21 @@ int CGCBlock::RunGotoStatement(const std::wstring& line) {
     if (!parts) return kBlockNothing;
     const std::wstring& keyword = parts->keyword;
     if (keyword != L"GOTO" && keyword != L"GO") {
-        errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SYNTXERR") + keyword +
+        Errors().push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SYNTXERR") + keyword +
                           lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_IDRNOTFOUND"));
         return kBlockStatementError;
     }
     if (parts->operand.empty()) {
-        errors_.push_back(keyword + L" " + lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SQNNOTFOUND"));
+        Errors().push_back(keyword + L" " + lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SQNNOTFOUND"));
         return kBlockStatementError;
     }
-    const std::size_t errorsBefore = errors_.size();
-    const int target = lomdrak::TruncateToInt(lomdrak::MacroEvaluate(parts->operand, *program_, errors_));
-    if (errors_.size() != errorsBefore) return kBlockStatementError;
+    const std::size_t errorsBefore = Errors().size();
+    const int target = lomdrak::TruncateToInt(lomdrak::MacroEvaluate(parts->operand, *program_, Errors()));
+    if (Errors().size() != errorsBefore) return kBlockStatementError;
     // A target below 1 names no line, and would read as another block result
     // (-1000 ends the program).
     if (target < 1) {
-        errors_.push_back(keyword + L" " + lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SQNNOTFOUND"));
+        Errors().push_back(keyword + L" " + lomdrak::LoadLanString(L"DLL_ALARM_ERROR_MACRO_SQNNOTFOUND"));
         return kBlockStatementError;
     }
     return target;
@@ -332,7 +345,7 @@ void CGCBlock::BeginPathBuild() {
 
 void CGCBlock::AddBudgetError() {
     std::wstring text = lomdrak::LoadLanString(L"DLL_ALARM_ERROR_BLOCK_LIMIT");
-    if (std::find(errors_.begin(), errors_.end(), text) == errors_.end()) errors_.push_back(std::move(text));
+    if (std::find(Errors().begin(), Errors().end(), text) == Errors().end()) Errors().push_back(std::move(text));
 }
 
 void CGCBlock::BuildPath(ToolPathElementArray& entry) {
@@ -352,9 +365,9 @@ void CGCBlock::BuildPath(ToolPathElementArray& entry) {
         }
     }
     ErrorCallback error = lomdrak::Library().error.load();
-    if (error == nullptr || errors_.empty()) return;
+    if (error == nullptr || !HasErrors()) return;
     const std::wstring name = program_ != nullptr ? program_->Name() : std::wstring{};
-    for (const std::wstring& text : errors_) {
+    for (const std::wstring& text : rare_->errors) {
         int lineIndex = lineIndex_;
         int sequence = sequenceNumber_;
         error(name.c_str(), &lineIndex, &sequence, text.c_str());
@@ -410,7 +423,7 @@ void CGCBlock::ApplyPendingWords(CGCInstruction& instruction) {
         instruction.SetWordFromText(word.slot, word.value, absolute_);
         if (IsPolarRadiusWord(word.slot, instruction)) MovePolarCentre(instruction);
     }
-    if (&instruction == motion_) {
+    if (&instruction == parseWords_->motionInstruction) {
         parseWords_->motion.insert(parseWords_->motion.end(), std::make_move_iterator(pending.begin()),
                                    std::make_move_iterator(pending.end()));
     }
@@ -418,22 +431,20 @@ void CGCBlock::ApplyPendingWords(CGCInstruction& instruction) {
 }
 
 CGCInstruction* CGCBlock::WithdrawMotion() {
-    CGCInstruction* motion = motion_;
+    if (parseWords_ == nullptr) return nullptr;
+    CGCInstruction* motion = parseWords_->motionInstruction;
     if (motion == nullptr) return nullptr;
-    motion_ = nullptr;
+    parseWords_->motionInstruction = nullptr;
     for (auto it = instructions_.begin(); it != instructions_.end(); ++it) {
         if (it->get() != motion) continue;
-        if (!withdrawn_) withdrawn_ = std::make_unique<std::vector<std::unique_ptr<CGCInstruction>>>();
-        withdrawn_->push_back(std::move(*it));
+        Rare().withdrawn.push_back(std::move(*it));
         instructions_.erase(it);
         break;
     }
-    if (parseWords_ != nullptr) {
-        PendingWords& pending = parseWords_->pending;
-        pending.insert(pending.begin(), std::make_move_iterator(parseWords_->motion.begin()),
-                       std::make_move_iterator(parseWords_->motion.end()));
-        parseWords_->motion.clear();
-    }
+    PendingWords& pending = parseWords_->pending;
+    pending.insert(pending.begin(), std::make_move_iterator(parseWords_->motion.begin()),
+                   std::make_move_iterator(parseWords_->motion.end()));
+    parseWords_->motion.clear();
     return motion;
 }
 

@@ -6,9 +6,11 @@
 // their tool path and replay.
 #include "instructions/transform.h"
 #include "lomdrak/path_types.h"
+#include "storage/owning_list.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
@@ -22,7 +24,7 @@ struct RuleEntry;
 
 // The instructions of one block: most blocks make one, which is kept inside
 // the block.
-using BlockInstructionList = boost::container::small_vector<std::unique_ptr<CGCInstruction>, 1>;
+using BlockInstructionList = OwningList<CGCInstruction>;
 
 // Block results of CGCBlock::Parse besides jump targets and loop numbers.
 inline constexpr int kBlockNothing = 0;
@@ -40,10 +42,21 @@ inline constexpr short kStatementGoto = 3;
 inline constexpr short kStatementWhileSkipped = 4;
 inline constexpr short kStatementOtherKeyword = 100;
 
+// The value text of a word, kept inside it when short (as almost all are):
+// a block's words then cost no allocation.
+class WordValueText {
+public:
+    explicit WordValueText(std::wstring_view text) : text_(text.begin(), text.end()) {}
+    operator std::wstring_view() const { return {text_.data(), text_.size()}; }
+
+private:
+    boost::container::small_vector<wchar_t, 20> text_;
+};
+
 // A word met before the block's instruction exists.
 struct PendingWord {
     int slot = 0;  // the letter's word number, not yet mapped to a plane
-    std::wstring value;
+    WordValueText value;
 };
 
 // The words of the line being parsed: those waiting for the block's
@@ -54,6 +67,8 @@ using PendingWords = boost::container::small_vector<PendingWord, 4>;
 struct BlockParseWords {
     PendingWords pending;
     PendingWords motion;
+    // The motion a motion or cycle code of the line made.
+    CGCInstruction* motionInstruction = nullptr;
 };
 
 class CGCBlock {
@@ -98,10 +113,10 @@ public:
     void SetFeed(double feed) { feed_ = feed; }
     int TextStart() const { return textStart_; }
 
-    bool HasErrors() const { return !errors_.empty(); }
-    const std::vector<std::wstring>& Errors() const { return errors_; }
-    std::vector<std::wstring>& Errors() { return errors_; }
-    void AddError(std::wstring text) { errors_.push_back(std::move(text)); }
+    bool HasErrors() const { return rare_ != nullptr && !rare_->errors.empty(); }
+    const std::vector<std::wstring>& Errors() const;
+    std::vector<std::wstring>& Errors() { return Rare().errors; }
+    void AddError(std::wstring text) { Errors().push_back(std::move(text)); }
     // The program error of a spent parse budget, once per block.
     void AddBudgetError();
 
@@ -115,9 +130,11 @@ public:
     void DropPendingWords() {
         if (parseWords_ != nullptr) parseWords_->pending.clear();
     }
-    // The motion a motion or cycle code of this block made; its words are
+    // The motion a motion or cycle code of the line being parsed made; its words are
     // kept as written, so that a later code of the group can take them over.
-    void SetMotionInstruction(CGCInstruction* motion) { motion_ = motion; }
+    void SetMotionInstruction(CGCInstruction* motion) {
+        if (parseWords_ != nullptr) parseWords_->motionInstruction = motion;
+    }
     // Takes the block's motion out of its instructions (it stays alive, no
     // longer computed, drawn or replayed: later instructions of the block
     // may point to it) and makes the words written for it pending again.
@@ -171,10 +188,14 @@ private:
     double feed_ = 0.0;
     BlockParseWords* parseWords_ = nullptr;  // only while Parse runs
     BlockInstructionList instructions_;
-    CGCInstruction* motion_ = nullptr;
-    // Made on the first withdrawal, which few blocks have.
-    std::unique_ptr<std::vector<std::unique_ptr<CGCInstruction>>> withdrawn_;
-    std::vector<std::wstring> errors_;
+    // What few blocks have: error texts and withdrawn motions. Made when
+    // first needed, so that the blocks of a long program stay small.
+    struct RareParts {
+        std::vector<std::unique_ptr<CGCInstruction>> withdrawn;
+        std::vector<std::wstring> errors;
+    };
+    RareParts& Rare();
+    std::unique_ptr<RareParts> rare_;
 };
 
 // The next motion from block on along the next-block links (a call's motion

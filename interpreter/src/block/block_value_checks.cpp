@@ -30,7 +30,7 @@ bool HasNegativeDwell(const CGCInstruction& instruction) {
 
 void CGCBlock::CheckValues() {
     // A block that already failed (an unreadable F, say) says nothing more.
-    if (!errors_.empty()) return;
+    if (HasErrors()) return;
     bool feedMissing = false;
     bool negativeDwell = false;
     for (const auto& instruction : instructions_) {
@@ -39,6 +39,6 @@ void CGCBlock::CheckValues() {
         }
         if (HasNegativeDwell(*instruction)) negativeDwell = true;
     }
-    if (feedMissing) errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_FEED_ZERO"));
-    if (negativeDwell) errors_.push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_DWELL_NEGATIVE"));
+    if (feedMissing) Errors().push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_FEED_ZERO"));
+    if (negativeDwell) Errors().push_back(lomdrak::LoadLanString(L"DLL_ALARM_ERROR_DWELL_NEGATIVE"));
 }

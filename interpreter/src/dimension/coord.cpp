@@ -22,8 +22,9 @@ void CopyWordInto(void* place, const CGCDimWordMM& word)
     }
 }
 
-// Room for words after cells words: doubling while sets are small.
-int GrownCapacity(int cells, int limit) { return std::max(cells + 1, std::min(std::max(cells * 2, 4), limit)); }
+// Room for words after cells words: doubling while sets are small. The
+// first storage has room for three, the axes a move gives or computes.
+int GrownCapacity(int cells, int limit) { return std::max(cells + 1, std::min(std::max(cells * 2, 3), limit)); }
 
 bool IsPositiveZero(double value) { return std::bit_cast<std::uint64_t>(value) == 0; }
 

@@ -42,6 +42,9 @@ public:
     // Takes the element, releasing the one it replaces.
     void SetGraphic(std::unique_ptr<CGraphic> graphic) { graphic_ = std::move(graphic); }
     const CProfile* GetProfile() const { return profile_.get(); }
+    // Drops the last profile: once its points are in a path element, a long
+    // program's arcs need not hold them twice.
+    void ReleaseProfile() { profile_.reset(); }
     short Plane() const { return plane_; }
 
 protected:

@@ -56,6 +56,8 @@ bool CProfileCircle::Generate(std::vector<VECTOR3D>& target)
     element_.points.clear();
     const double step = s < 0.0 ? -kProfileStep : kProfileStep;
     const int n = static_cast<int>(std::fabs(s / step));
+    // The points are kept as long as the arc: room for exactly those below.
+    element_.points.reserve(static_cast<std::size_t>(n) + 3);
     const double dz = arc.end.z - arc.start.z;
     double zStep = dz;
     if (std::fabs(dz) < DBL_EPSILON) zStep = 0.0;

@@ -77,6 +77,7 @@ ToolPathElement* BuildCancelArc(CGCInstructionCircular& arc, const CGCInstructio
     auto element = NewPathElement(kArcMoveStyle);
     element->points.push_back(InMachineOrder(previous.GetCompensatedEnd(), previous.Plane()));
     arc.PlaneObject().BuildProfile(*element);
+    arc.PlaneObject().ReleaseProfile();
     return AddElement(std::move(element), entry);
 }
 

@@ -56,6 +56,7 @@ ToolPathElement* BuildCancelMove(CGCInstructionLine& move, const CGCInstruction&
         if (move.Given(kSlotChamfer)) {
             const CornerChamfer cut = ChamferCorner(from, to, next->EndPointInPlane(move.Plane()),
                                                    move.CornerLength(kSlotChamfer));
+            move.KeepComputedCorner();
             move.Corner() = cut.first;
             move.Words().SetActual3(cut.second);
             points = {from, cut.first, cut.second};
@@ -63,6 +64,7 @@ ToolPathElement* BuildCancelMove(CGCInstructionLine& move, const CGCInstruction&
             CornerRounding fillet;
             if (RoundCorner(from, to, next->EndPointInPlane(move.Plane()), move.CornerLength(kSlotRadius),
                             fillet)) {
+                move.KeepComputedCorner();
                 move.Corner() = fillet.firstTangent;
                 move.Words().SetActual3(fillet.secondTangent);
                 points = {from, fillet.firstTangent};

@@ -110,6 +110,7 @@ void CGCInstructionCircular::AddToToolPath(ToolPathElementArray& entry) {
 void CGCInstructionCircular::AppendToElement(ToolPathElement& element) {
     element.style = kArcMoveStyle;
     PlaneObject().BuildProfile(element);
+    PlaneObject().ReleaseProfile();
     element.style.count = static_cast<int>(element.points.size());
 }
 

@@ -71,13 +71,14 @@ double CGCInstructionLine::CornerLength(int slot) const {
 void CGCInstructionLine::Compute() {
     CGCInstruction::Compute();
     if (holdPosition_ && Previous() != nullptr) words_.SetActual3(StartPoint());
-    computedCorner_ = EndPoint();
-    corner_ = computedCorner_;
+    corner_ = EndPoint();
 
     const CGCProgram* program = Program();
     const CGCInstruction* modalCall = program != nullptr ? program->GetModal(InstructionCallMacro) : nullptr;
     if (modalCall != nullptr) {
         Extras& extras = MutableExtras();
+        extras.computedCorner = corner_;
+        extras.cornerKept = true;
         extras.macroPredecessor = std::make_unique<CGCInstruction>(*this);
         VECTOR3D endActual;
         VECTOR3D endProgrammed;
@@ -96,14 +97,26 @@ void CGCInstructionLine::Compute() {
 
 void CGCInstructionLine::BeginPathBuild() {
     if (computed_) {
-        words_.SetActual3(computedEndInExtras_ ? extras_->computedEnd : computedCorner_);
-        corner_ = computedCorner_;
+        // Without a kept corner nothing has moved since the compute pass.
+        if (extras_ && extras_->cornerKept) {
+            words_.SetActual3(computedEndInExtras_ ? extras_->computedEnd : extras_->computedCorner);
+            corner_ = extras_->computedCorner;
+        }
     } else {
         // A move whose block ended on an error before it could compute.
         corner_ = EndPoint();
     }
     element_ = nullptr;
     elementCompensated_ = false;
+}
+
+void CGCInstructionLine::KeepComputedCorner() {
+    // A move that never computed takes its end point again at the next build.
+    if (!computed_) return;
+    Extras& extras = MutableExtras();
+    if (extras.cornerKept) return;
+    extras.computedCorner = corner_;
+    extras.cornerKept = true;
 }
 
 void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
@@ -120,12 +133,14 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
         if (chamfer && corner) {
             const lomdrak::CornerChamfer cut =
                 lomdrak::ChamferCorner(b, c, next->EndPointInPlane(plane), CornerLength(kSlotChamfer));
+            KeepComputedCorner();
             words_.SetActual3(cut.second);
             corner_ = cut.first;
             cornerPoints = {cut.first, cut.second};
         } else if (Given(kSlotRadius) && corner) {
             lomdrak::CornerRounding fillet;
             if (lomdrak::RoundCorner(b, c, next->EndPointInPlane(plane), CornerLength(kSlotRadius), fillet)) {
+                KeepComputedCorner();
                 corner_ = fillet.firstTangent;
                 words_.SetActual3(fillet.secondTangent);
                 cornerPoints = std::move(fillet.arc);

@@ -44,6 +44,9 @@ public:
     // Where the move turns into the next one: its end, or the start of the
     // fillet or chamfer at its end.
     VECTOR3D& Corner() { return corner_; }
+    // Before a path build moves the corner or the end point (rounding or
+    // chamfer): keeps where the compute pass left them, for the next build.
+    void KeepComputedCorner();
     const VECTOR3D& Corner() const { return corner_; }
     const CGCCoord& StartSet() const;
     ToolPathElement* CompensatedElement() const { return elementCompensated_ ? element_ : nullptr; }
@@ -60,6 +63,10 @@ private:
         // Where the compute pass left the end point after a repeated macro
         // call moved it; without one it is the computed corner.
         VECTOR3D computedEnd;
+        // Where the compute pass left the corner, once a path build or a
+        // repeated macro call moved the corner or the end point away from it.
+        VECTOR3D computedCorner;
+        bool cornerKept = false;
         CGCCoord startSet;
         std::unique_ptr<CGCInstruction> macroCall;
         std::unique_ptr<CGCInstruction> macroPredecessor;
@@ -74,13 +81,12 @@ private:
     // One of the two move styles, or the style in the extras.
     const PathStyle* style_ = &kLinearMoveStyle;
     std::unique_ptr<Extras> extras_;
+    // Where the compute pass left the corner (and, without a repeated macro
+    // call, the end point) until a path build moves it.
     VECTOR3D corner_;
     // The element of the last path build: the compensated one, or else the
     // move's own.
     ToolPathElement* element_ = nullptr;
-    // Where the compute pass left the corner (and, without a repeated
-    // macro call, the end point).
-    VECTOR3D computedCorner_;
 };
 
 class CGCInstructionLineRapidTraverse : public CGCInstructionLine {

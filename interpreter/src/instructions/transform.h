@@ -5,12 +5,11 @@
 // transform, and transforms made while the setting did not change, share
 // that copy for reading.
 #include "lomdrak/path_types.h"
+#include "storage/owning_list.h"
 #include "storage/parse_arena.h"
 
 #include <memory>
 #include <vector>
-
-#include <boost/container/small_vector.hpp>
 
 class CGCInstruction;
 class CGCPanel;
@@ -70,7 +69,7 @@ private:
 
 // Most motions have one transform (the reference point), which the list
 // keeps inside itself.
-using TransformList = boost::container::small_vector<std::unique_ptr<CGCTransform>, 1>;
+using TransformList = OwningList<CGCTransform>;
 
 // Copies every transform of a list (the copies share their defining
 // instructions for reading).

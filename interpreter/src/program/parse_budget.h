@@ -25,9 +25,10 @@ inline constexpr long kDefaultPathPointLimit = 8000000;
 // What an instruction with its share of its block, an arc (which carries its
 // geometry besides) and a called program (with its own block pool, variables
 // and text) cost, in units of about one path point's memory (32 bytes). A
-// plain feed with its block and line holds about 490 bytes, a canned-cycle
-// move with its share of the cycle about 620: the instruction's weight is
-// the larger.
+// plain feed with its block and line holds about 390 bytes, less than its
+// weight: the weight was set for a canned-cycle move with its share of the
+// cycle (about 620 bytes before the records became smaller), so the bound
+// errs on the safe side.
 inline constexpr long kInstructionSize = 20;
 inline constexpr long kArcSize = 128;
 inline constexpr long kCalledProgramSize = 512;

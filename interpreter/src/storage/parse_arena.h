@@ -7,8 +7,8 @@
 // kernel for huge pages) and no per-object allocator work.
 //
 // An object is taken from the arena of the ParseArenaScope open on its
-// thread, or from the heap when none is open; it remembers which, so that it
-// can be destroyed anywhere. Memory given back goes to a list of its size
+// thread, or from the heap when none is open; its address tells which, so
+// that it can be destroyed anywhere, and it carries no header. Memory given back goes to a list of its size
 // and is used again by the next object of that size, so a parse that makes
 // and drops objects over and over does not grow the arena. The arena must
 // outlive every object taken from it: the program holds it as its first
@@ -57,7 +57,7 @@ private:
     void Give(void* block, std::size_t total) noexcept;
     void AddChunk();
 
-    // Blocks up to this size (header included) are kept in lists by size;
+    // Blocks up to this size are kept in lists by size;
     // larger ones come from the heap.
     static constexpr std::size_t kLargestListed = 4096;
     std::array<void*, kLargestListed / kAlignment + 1> freeLists_{};
