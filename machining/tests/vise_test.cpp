@@ -65,7 +65,7 @@ TEST(vise_walk, NamesDecideBaseJawAndPackageKind) {
     tree.Add("base2", root);
     tree.Add("left_holder_noZ", root);
     tree.Add("Left_bolt", root);
-    tree.Add("support_bolt_up", root);
+    tree.Add("support_bolt", root);
     tree.Add("down_bolt", root);
     EXPECT_EQ(Walked(root), (std::vector<std::string>{
                                 "base Base",
@@ -73,7 +73,7 @@ TEST(vise_walk, NamesDecideBaseJawAndPackageKind) {
                                 "package 0 left_holder_noZ kind 1 noLift 1",
                                 "jaw 1",
                                 "jaw 2",
-                                "package 2 support_bolt_up kind 0 noLift 0",
+                                "package 2 support_bolt kind 0 noLift 0",  // "support" holds "up"
                                 "jaw 3",
                                 "package 3 down_bolt kind 0 noLift 0",
                             }));
@@ -238,4 +238,25 @@ TEST_F(vise_scene, MainFrameHandsTheClampMessagesToTheScene) {
     const std::wstring name = L"vise_large.x";
     CMainFrame::OnFrameMessage(WM_CLAMP_LOAD, 0, reinterpret_cast<LPARAM>(name.c_str()));
     EXPECT_EQ(controller.Calls().back(), "conClampLoad()");
+}
+
+TEST_F(vise_scene, StartUpViseNamedWithAFolderStaysEmpty) {
+    ASSERT_TRUE(scene->CreateScene(shell_test::kSceneWindow, false));
+    QTemporaryDir folder;
+    std::ofstream(folder.filePath("config.ini").toStdString()) << "[CLAMP]\nclamp=../res/vise_small.x\n";
+    scene->programFolder = folder.path().toStdWString();
+    LoadProgress progress;
+    {
+        std::unique_lock lock(*scene->GetMutex());
+        ASSERT_TRUE(scene->BuildMachine(QString(NCSIM_BIN_DIR "/../models_generated/nm.x").toStdWString().c_str(),
+                                        progress));
+    }
+    EXPECT_EQ(ClampNode(), nullptr);
+    const auto lines = controller.Calls();
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("conAddClampBase", 0) == 0 || line.rfind("conAddClampPackage", 0) == 0;
+    }));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.rfind("conAddClampPart(", 0) == 0; }),
+              4);
 }
