@@ -1,52 +1,18 @@
-#include "shell_fixtures.h"
-
-#include "scene/derived_machine_model.h"
+#include "scene_fixture.h"
 
 #include <engine/engine_thread.h>
-#include <engine/recording_device.h>
-#include <engine/render_surface.h>
-
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdint>
-#include <memory>
 
 namespace {
 
-const HWND kWindow = reinterpret_cast<HWND>(std::uintptr_t{0x38000});
-
-class MachineSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // The model data package writes its files below the data folder.
-        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-        SetDeviceFactory(&factory);
-        RegisterOffscreenSurface(kWindow, 320, 240);
-        scene = std::make_unique<CDerivedMachineModel>();
-        scene->programFolder = controller.ProgramFolder();
-        SetTheScene(scene.get());
-    }
-    void TearDown() override {
-        scene->QuitEngine();
-        SetTheScene(nullptr);
-        scene.reset();
-        UnregisterSurface(kWindow);
-        SetDeviceFactory(nullptr);
-    }
-
-    QTemporaryDir dataHome;
-    shell_test::FakeController controller;
-    RecordingDeviceFactory factory;
-    std::unique_ptr<CDerivedMachineModel> scene;
-};
+using shell_test::kSceneWindow;
+using MachineSceneTest = shell_test::SceneFixture;
 
 }  // namespace
 
 TEST_F(MachineSceneTest, CreateSceneMakesSoundsLightsAndFiveCamerasThenDraws) {
-    ASSERT_TRUE(scene->CreateScene(kWindow, false));
+    ASSERT_TRUE(scene->CreateScene(kSceneWindow, false));
     EXPECT_TRUE(CEngineThread::IsRunning());
     EXPECT_EQ(scene->m_Sounds.size(), 5u);
     ASSERT_EQ(scene->m_Lights.size(), 2u);
@@ -66,7 +32,7 @@ TEST_F(MachineSceneTest, CreateSceneMakesSoundsLightsAndFiveCamerasThenDraws) {
 
 TEST_F(MachineSceneTest, DeviceThatCannotBeCreatedLeavesNoSoundsAndNoRedrawThread) {
     factory.createResult = E_FAIL;
-    EXPECT_FALSE(scene->CreateScene(kWindow, false));
+    EXPECT_FALSE(scene->CreateScene(kSceneWindow, false));
     EXPECT_TRUE(scene->m_Sounds.empty());
     EXPECT_TRUE(scene->m_Lights.empty());
     EXPECT_EQ(scene->m_Camera.GetCameraCount(), 0);
@@ -74,7 +40,7 @@ TEST_F(MachineSceneTest, DeviceThatCannotBeCreatedLeavesNoSoundsAndNoRedrawThrea
 }
 
 TEST_F(MachineSceneTest, LoadSceneCountsTwentySixStepsThenMakesTheSystemReady) {
-    ASSERT_TRUE(scene->CreateScene(kWindow, false));
+    ASSERT_TRUE(scene->CreateScene(kSceneWindow, false));
     controller.annotate = [this] { return scene->sceneLoaded.load() ? " loaded" : " unloaded"; };
     LoadProgress progress;
     ASSERT_TRUE(scene->LoadScene(progress));
@@ -91,7 +57,7 @@ TEST_F(MachineSceneTest, LoadSceneCountsTwentySixStepsThenMakesTheSystemReady) {
 
 TEST_F(MachineSceneTest, LoadWithoutModelPackageFailsNamingItAndReleasesTheMutex) {
     scene->programFolder = dataHome.path().toStdWString();  // no libQuillon.so there
-    ASSERT_TRUE(scene->CreateScene(kWindow, false));
+    ASSERT_TRUE(scene->CreateScene(kSceneWindow, false));
     LoadProgress progress;
     EXPECT_FALSE(scene->LoadScene(progress));
     EXPECT_EQ(progress.Steps(), 1);

@@ -3,6 +3,8 @@
 // asks, and the widgets application the dialogs need.
 #include "controller/controller_link.h"
 
+#include <fakecon/fakecon.h>
+
 #include <platform/codec.h>
 #include <platform/paths.h>
 
@@ -27,11 +29,21 @@ inline void ensureWidgetsApplication() {
     (void)app;
 }
 
-// Texts are their keys; the program folder is the build's.
+// Texts are their keys; the program folder is the build's; config.ini is a
+// map (writes fail while writable is false). Every call is a line of the
+// fakecon log: the machine-model calls through fakecon itself.
 class FakeController final : public ControllerLink {
 public:
-    FakeController() { SetControllerLink(this); }
-    ~FakeController() override { SetControllerLink(nullptr); }
+    FakeController() {
+        fakecon::ClearLog();
+        fakecon::ForgetFrames();
+        fakecon::SetStationsLaidOut(false);
+        SetControllerLink(this);
+    }
+    ~FakeController() override {
+        SetControllerLink(nullptr);
+        fakecon::ForgetFrames();
+    }
 
     void InitializeSysController() override { Record("InitializeSysController"); }
     void UninitializeSysController() override { Record("UninitializeSysController"); }
@@ -44,32 +56,104 @@ public:
     std::wstring LanguageText(const wchar_t* key) override { return key; }
     std::wstring ProgramFolder() override { return platform::utf8ToWide(NCSIM_BIN_DIR); }
     int IniReadInt(const wchar_t* section, const wchar_t* key) override {
+        std::lock_guard lock(m_);
         const auto found = ini.find(std::wstring(section) + L"/" + key);
         return found == ini.end() ? -1 : found->second;
     }
     void IniWriteInt(const wchar_t* section, const wchar_t* key, int value) override {
-        ini[std::wstring(section) + L"/" + key] = value;
+        Record("IniWriteInt(" + platform::wideToUtf8(section) + ", " + platform::wideToUtf8(key) + ", " +
+               std::to_string(value) + ")");
+        std::lock_guard lock(m_);
+        if (writable) ini[std::wstring(section) + L"/" + key] = value;
     }
-    void SetMutex(platform::RecursiveMutex**) override { Record("SetMutex"); }
+    void SetMutex(platform::RecursiveMutex** handle) override {
+        mutexHandle_ = handle;
+        Record("SetMutex");
+    }
     void InitPos() override { Record("InitPos"); }
     void SystemReady() override { Record("SystemReady"); }
 
-    std::vector<std::string> Calls() const {
-        std::lock_guard lock(m_);
-        return calls_;
+    bool HasController() override { return fakecon::conHasController() != 0; }
+    void SetDevice(RenderDevice* device) override { fakecon::conSetDevice(device); }
+    void TurretDestroy() override { fakecon::conTurretDestroy(); }
+    void TurretCreate(RenderDevice* device) override { fakecon::conTurretCreat(device); }
+    void TurretSetHLMaterial(D3DMATERIAL9 material) override { fakecon::conTurretSetHLMaterial(material); }
+    void TurretSetMaterial(D3DMATERIAL9 pocket, D3DMATERIAL9 holder) override {
+        fakecon::conTurretSetMaterial(pocket, holder);
     }
-    // Runs before each call is recorded (any thread).
+    void TurretSetMatrix(D3DXMATRIX pocket, D3DXMATRIX holder, D3DXMATRIX spindle) override {
+        fakecon::conTurretSetMatrix(pocket, holder, spindle);
+    }
+    void TurretSetMesh(Mesh* pocket, Mesh* holder) override { fakecon::conTurretSetMesh(pocket, holder); }
+    void AddAssembly(int id, float slope) override { fakecon::conAddAssembly(&id, &slope); }
+    void AddPart(int assembly, D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum,
+                 D3DXVECTOR3 minimum) override {
+        fakecon::conAddPart(&assembly, frame, &kind, &maximum, &minimum);
+    }
+    CMachinePart* NewPart(D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum, D3DXVECTOR3 minimum,
+                          unsigned char noLift) override {
+        return fakecon::conNewPart(frame, &kind, &maximum, &minimum, noLift);
+    }
+    void AddSubPart(CMachinePart* parent, D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum,
+                    D3DXVECTOR3 minimum, unsigned char noLift) override {
+        fakecon::conAddSubPart(parent, frame, &kind, &maximum, &minimum, noLift);
+    }
+    void AddPart2(int assembly, CMachinePart* part) override { fakecon::conAddPart2(&assembly, part); }
+    void AddClampBase(D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum, D3DXVECTOR3 minimum,
+                      unsigned char noLift) override {
+        fakecon::conAddClampBase(frame, &kind, &maximum, &minimum, noLift);
+    }
+    void AddClampPart(int jaw, float slope) override { fakecon::conAddClampPart(&jaw, &slope); }
+    void AddClampPackage(int jaw, D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum, D3DXVECTOR3 minimum,
+                         unsigned char noLift) override {
+        fakecon::conAddClampPackage(&jaw, frame, &kind, &maximum, &minimum, noLift);
+    }
+    void ClampClear() override { fakecon::conClampClear(); }
+    void ClampTrans(float x, float y, float z) override { fakecon::conClampTrans(&x, &y, &z); }
+    void ClampPlace(int index, float value) override { fakecon::conClampPlace(&index, &value); }
+    void ClampLoad() override { fakecon::conClampLoad(); }
+    void SetShowTrace(bool show) override { fakecon::conSetShowTrace(show ? 1 : 0); }
+    void InitCtrlData(RenderDevice* device, D3DXVECTOR3 tableMaximum, D3DXVECTOR3 tableMinimum,
+                      D3DXVECTOR3 spindleMaximum, D3DXVECTOR3 spindleMinimum) override {
+        fakecon::conInitCtrlData(device, tableMaximum, tableMinimum, spindleMaximum, spindleMinimum);
+    }
+    bool TurretInitToolStationMesh(D3DXVECTOR3 minimum, D3DXVECTOR3 maximum) override {
+        return fakecon::conTurretInitToolStationMesh(&minimum, &maximum) != 0;
+    }
+    void WPSetSupportedIndex(bool supported) override { fakecon::conWPSetSupportedIndex(supported ? 1 : 0); }
+    void WPSetWPColor(D3DMATERIAL9* material, D3DCOLORVALUE* highlight, D3DCOLORVALUE* machined) override {
+        fakecon::conWPSetWPColor(material, highlight, machined);
+    }
+    void WPSet() override { fakecon::conWPSet(); }
+    void WPReset(D3DMATERIAL9* material, D3DCOLORVALUE* highlight, D3DCOLORVALUE* machined,
+                 WORKPIECE_INFO* workpiece) override {
+        fakecon::conWPReset(material, highlight, machined, workpiece);
+    }
+    // Like the controller, takes the engine mutex when asked to.
+    bool PutToolNoMesh(int libraryIndex, unsigned char pocket, bool lock) override {
+        std::unique_lock<platform::RecursiveMutex> engine;
+        if (lock && mutexHandle_ && *mutexHandle_) engine = std::unique_lock(**mutexHandle_);
+        unsigned char lockByte = lock ? 1 : 0;
+        return fakecon::conPutToolNoMesh(&libraryIndex, &pocket, &lockByte) != 0;
+    }
+    void ToolCreateToolMag(const wchar_t* file) override { fakecon::conToolCreateToolMag(file); }
+    void OnSelAxis(float angle) override { fakecon::conOnSelAxis(angle); }
+    void OnSelIncRate(float angle) override { fakecon::conOnSelIncRate(angle); }
+
+    // The fakecon log.
+    std::vector<std::string> Calls() const { return fakecon::Lines(); }
+    // Runs before each shell-link call is recorded (any thread).
     std::function<std::string()> annotate;
     std::map<std::wstring, int> ini;
+    bool writable = true;
 
 private:
     void Record(std::string call) {
         if (annotate) call += annotate();
-        std::lock_guard lock(m_);
-        calls_.push_back(std::move(call));
+        fakecon::Record(std::move(call));
     }
     mutable std::mutex m_;
-    std::vector<std::string> calls_;
+    platform::RecursiveMutex** mutexHandle_ = nullptr;
 };
 
 }  // namespace shell_test

@@ -51,7 +51,45 @@ QImage LoadingPicture() {
     return image;
 }
 
+// A computer mouse seen from above on white, both buttons and the wheel
+// marked: what the tips panel explains.
+QImage MousePicture() {
+    constexpr int kSize = 128;
+    QImage image(kSize, kSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF body(30, 10, 68, 108);
+    QPainterPath shell;
+    shell.addRoundedRect(body, 34, 34);
+    QLinearGradient shade(body.topLeft(), body.topRight());
+    shade.setColorAt(0, QColor(0xD8, 0xDC, 0xE0));
+    shade.setColorAt(1, QColor(0x9A, 0xA2, 0xAA));
+    painter.setPen(QPen(QColor(0x40, 0x44, 0x48), 2));
+    painter.setBrush(shade);
+    painter.drawPath(shell);
+    // The two buttons: the upper part of the body, split down the middle.
+    QPainterPath buttons;
+    buttons.addRect(QRectF(body.left(), body.top(), body.width(), 46));
+    const QPainterPath top = shell.intersected(buttons);
+    QPainterPath left;
+    left.addRect(QRectF(body.left(), body.top(), body.width() / 2, 46));
+    QPainterPath right;
+    right.addRect(QRectF(body.center().x(), body.top(), body.width() / 2, 46));
+    painter.setBrush(QColor(0x3C, 0x8D, 0xDA));  // left button
+    painter.drawPath(top.intersected(left));
+    painter.setBrush(QColor(0xE0, 0x6A, 0x2C));  // right button
+    painter.drawPath(top.intersected(right));
+    // The wheel between them.
+    painter.setPen(QPen(QColor(0x20, 0x22, 0x24), 1.5));
+    painter.setBrush(QColor(0x76, 0xB9, 0x00));
+    painter.drawRoundedRect(QRectF(body.center().x() - 6, body.top() + 14, 12, 24), 5, 5);
+    return image;
+}
+
 }  // namespace
+
+std::vector<Picture> MachiningTipPictures() { return {{"mice.bmp", Encoded(MousePicture(), "BMP")}}; }
 
 std::vector<Picture> MachiningPictures() {
     return {{"machining.ico", Encoded(Icon(32), "ICO")}, {"loading.bmp", Encoded(LoadingPicture(), "BMP")}};

@@ -10,5 +10,8 @@ namespace picgen {
 
 // Each Picture's bytes are in the format its file name ends with.
 std::vector<Picture> MachiningPictures();
+// The tips panel's picture, written into the program folder's pic/: a mouse
+// with its two buttons and wheel (mice.bmp, 128 x 128).
+std::vector<Picture> MachiningTipPictures();
 
 }  // namespace picgen

@@ -1,4 +1,4 @@
-// picgen OUTPUT_FOLDER [engine|options|sprites|machining]: writes one set of
+// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips]: writes one set of
 // pictures (the engine's by default), one file per picture.
 #include "engine_pictures.h"
 #include "machining_pictures.h"
@@ -14,8 +14,8 @@
 int main(int argc, char** argv) {
     const std::string set = argc == 3 ? argv[2] : "engine";
     if (argc < 2 || argc > 3 ||
-        (set != "engine" && set != "options" && set != "sprites" && set != "machining")) {
-        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options|sprites|machining]\n");
+        (set != "engine" && set != "options" && set != "sprites" && set != "machining" && set != "tips")) {
+        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips]\n");
         return 2;
     }
     const char* target = argv[1];
@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     const auto pictures = set == "options"     ? picgen::OptionsPictures()
                           : set == "sprites"   ? picgen::SpritePictures()
                           : set == "machining" ? picgen::MachiningPictures()
+                          : set == "tips"      ? picgen::MachiningTipPictures()
                                                : picgen::EnginePictures();
     for (const picgen::Picture& picture : pictures) {
         ok = platform::replaceFileAtomically(folder / picture.fileName, picture.png) && ok;

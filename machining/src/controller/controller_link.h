@@ -3,9 +3,16 @@
 // interface so that the shell can be tested against a fake. The process uses
 // one link, the controllor library's unless a test installs another.
 // Called on the GUI thread, except InitPos and SystemReady (loader thread).
+#include <controllor/workpiece_info.h>
+#include <engine/d3dx_types.h>
+#include <engine/render_types.h>
 #include <platform/sync.h>
 
 #include <string>
+
+class CMachinePart;
+class Mesh;
+class RenderDevice;
 
 class ControllerLink {
 public:
@@ -31,6 +38,55 @@ public:
     virtual void SetMutex(platform::RecursiveMutex** handle) = 0;
     virtual void InitPos() = 0;
     virtual void SystemReady() = 0;
+
+    // ---- Machine assembly, vise, magazine and stock (scene load, loader
+    // thread under the engine mutex; vise placement and stock reset on the
+    // GUI thread) ----
+    // Frames are passed as the address of their local transform, which the
+    // controller keeps and writes to move the part. Boxes: maximum corner
+    // first, minimum second, unless a call says otherwise.
+    virtual bool HasController() = 0;
+    virtual void SetDevice(RenderDevice* device) = 0;
+    virtual void TurretDestroy() = 0;
+    virtual void TurretCreate(RenderDevice* device) = 0;
+    virtual void TurretSetHLMaterial(D3DMATERIAL9 material) = 0;
+    virtual void TurretSetMaterial(D3DMATERIAL9 pocket, D3DMATERIAL9 holder) = 0;
+    virtual void TurretSetMatrix(D3DXMATRIX pocket, D3DXMATRIX holder, D3DXMATRIX spindle) = 0;
+    virtual void TurretSetMesh(Mesh* pocket, Mesh* holder) = 0;
+    virtual void AddAssembly(int id, float slopeDegrees) = 0;
+    virtual void AddPart(int assembly, D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum,
+                         D3DXVECTOR3 minimum) = 0;
+    // A part owned by the caller until AddPart2; null when none could be made.
+    virtual CMachinePart* NewPart(D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum, D3DXVECTOR3 minimum,
+                                  unsigned char noLift) = 0;
+    virtual void AddSubPart(CMachinePart* parent, D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum,
+                            D3DXVECTOR3 minimum, unsigned char noLift) = 0;
+    virtual void AddPart2(int assembly, CMachinePart* part) = 0;
+    virtual void AddClampBase(D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum, D3DXVECTOR3 minimum,
+                              unsigned char noLift) = 0;
+    virtual void AddClampPart(int jaw, float slopeDegrees) = 0;
+    virtual void AddClampPackage(int jaw, D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum,
+                                 D3DXVECTOR3 minimum, unsigned char noLift) = 0;
+    virtual void ClampClear() = 0;
+    // Machine X, Y, Z (scene x, z, y).
+    virtual void ClampTrans(float x, float y, float z) = 0;
+    virtual void ClampPlace(int index, float value) = 0;
+    virtual void ClampLoad() = 0;
+    virtual void SetShowTrace(bool show) = 0;
+    virtual void InitCtrlData(RenderDevice* device, D3DXVECTOR3 tableMaximum, D3DXVECTOR3 tableMinimum,
+                              D3DXVECTOR3 spindleMaximum, D3DXVECTOR3 spindleMinimum) = 0;
+    // The holder box, minimum corner first. True when the pockets were laid out.
+    virtual bool TurretInitToolStationMesh(D3DXVECTOR3 minimum, D3DXVECTOR3 maximum) = 0;
+    virtual void WPSetSupportedIndex(bool supported) = 0;
+    virtual void WPSetWPColor(D3DMATERIAL9* material, D3DCOLORVALUE* highlight, D3DCOLORVALUE* machined) = 0;
+    virtual void WPSet() = 0;
+    virtual void WPReset(D3DMATERIAL9* material, D3DCOLORVALUE* highlight, D3DCOLORVALUE* machined,
+                         WORKPIECE_INFO* workpiece) = 0;
+    // pocket 25 is the spindle; lock: take the engine mutex.
+    virtual bool PutToolNoMesh(int libraryIndex, unsigned char pocket, bool lock) = 0;
+    virtual void ToolCreateToolMag(const wchar_t* file) = 0;
+    virtual void OnSelAxis(float knobAngle) = 0;
+    virtual void OnSelIncRate(float knobAngle) = 0;
 };
 
 // The interface version tag the shell was built against.

@@ -36,6 +36,42 @@ public:
     // interpreter's "part zero lost" box.
     void InitPos() override {}
     void SystemReady() override { conSystemReady(); }
+
+    // The machine-model exports below are not in the library yet: until they
+    // are, the scene is built without telling the controller.
+    bool HasController() override { return conGetController() != nullptr; }
+    void SetDevice(RenderDevice*) override {}
+    void TurretDestroy() override {}
+    void TurretCreate(RenderDevice*) override {}
+    void TurretSetHLMaterial(D3DMATERIAL9) override {}
+    void TurretSetMaterial(D3DMATERIAL9, D3DMATERIAL9) override {}
+    void TurretSetMatrix(D3DXMATRIX, D3DXMATRIX, D3DXMATRIX) override {}
+    void TurretSetMesh(Mesh*, Mesh*) override {}
+    void AddAssembly(int, float) override {}
+    void AddPart(int, D3DXMATRIX*, unsigned char, D3DXVECTOR3, D3DXVECTOR3) override {}
+    CMachinePart* NewPart(D3DXMATRIX*, unsigned char, D3DXVECTOR3, D3DXVECTOR3, unsigned char) override {
+        return nullptr;
+    }
+    void AddSubPart(CMachinePart*, D3DXMATRIX*, unsigned char, D3DXVECTOR3, D3DXVECTOR3, unsigned char) override {}
+    void AddPart2(int, CMachinePart*) override {}
+    void AddClampBase(D3DXMATRIX*, unsigned char, D3DXVECTOR3, D3DXVECTOR3, unsigned char) override {}
+    void AddClampPart(int, float) override {}
+    void AddClampPackage(int, D3DXMATRIX*, unsigned char, D3DXVECTOR3, D3DXVECTOR3, unsigned char) override {}
+    void ClampClear() override {}
+    void ClampTrans(float, float, float) override {}
+    void ClampPlace(int, float) override {}
+    void ClampLoad() override {}
+    void SetShowTrace(bool) override {}
+    void InitCtrlData(RenderDevice*, D3DXVECTOR3, D3DXVECTOR3, D3DXVECTOR3, D3DXVECTOR3) override {}
+    bool TurretInitToolStationMesh(D3DXVECTOR3, D3DXVECTOR3) override { return false; }
+    void WPSetSupportedIndex(bool) override {}
+    void WPSetWPColor(D3DMATERIAL9*, D3DCOLORVALUE*, D3DCOLORVALUE*) override {}
+    void WPSet() override {}
+    void WPReset(D3DMATERIAL9*, D3DCOLORVALUE*, D3DCOLORVALUE*, WORKPIECE_INFO*) override {}
+    bool PutToolNoMesh(int, unsigned char, bool) override { return false; }
+    void ToolCreateToolMag(const wchar_t*) override {}
+    void OnSelAxis(float) override {}
+    void OnSelIncRate(float) override {}
 };
 
 ControllorLink g_Library;

@@ -1,7 +1,9 @@
 #include "frame/main_frame.h"
 
 #include "app/settings.h"
+#include "app/shell_messages.h"
 #include "controller/controller_link.h"
+#include "scene/derived_machine_model.h"
 #include "view/dravensk_view.h"
 
 #include <platform/qt/qt_dispatcher.h>
@@ -16,7 +18,23 @@ CMainFrame::CMainFrame(const std::wstring& programFolder) : loaderThreads_(MakeL
     setWindowIcon(QIcon(QString::fromStdWString(programFolder + L"/icon/machining.ico")));
     view_ = new CDravenskView(&loaderThreads_, this);
     setCentralWidget(view_);
-    hWnd_ = platform::qt::bindWindow(this, [](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
+    hWnd_ = platform::qt::bindWindow(
+        this, [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT { return OnFrameMessage(message, wParam, lParam); });
+}
+
+LRESULT CMainFrame::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    CDerivedMachineModel* scene = TheScene();
+    if (!scene) return 0;
+    switch (message) {
+        case WM_CLAMP_PLACE: {
+            const float value = static_cast<float>(lParam);
+            scene->PlaceClamp(static_cast<int>(wParam), value);
+            break;
+        }
+        case WM_CLAMP_LOAD: scene->ReloadClamp(reinterpret_cast<const wchar_t*>(lParam)); break;
+        default: break;
+    }
+    return 0;
 }
 
 CMainFrame::~CMainFrame() {

@@ -21,6 +21,9 @@ public:
     // Restores the stored placement and layout (when there are any).
     void RestoreLayout();
 
+    // The frame's window messages: the clamp dialog's placement and file change.
+    static LRESULT OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -2,6 +2,8 @@
 
 #include "app/shell_messages.h"
 #include "controller/controller_link.h"
+#include "scene/tips_panel.h"
+#include "scene/tool_panel.h"
 
 #include <engine/gl_device.h>
 #include <platform/message.h>
@@ -27,7 +29,14 @@ CDerivedMachineModel::CDerivedMachineModel()
     Controller().SetMutex(&g_hEngineMutex);
 }
 
-CDerivedMachineModel::~CDerivedMachineModel() = default;
+CDerivedMachineModel::~CDerivedMachineModel() {
+    // The key holds whether the panel was shown, so the next start opens it alike.
+    if (toolPanel) Controller().IniWriteInt(L"MODEL", L"toolbarhide", IsToolPanelShown() ? 1 : 0);
+    // The panels draw on the redraw thread: it ends before they go.
+    QuitEngine();
+    tipsPanel.reset();
+    toolPanel.reset();
+}
 
 void CDerivedMachineModel::StepText(const wchar_t* key, LoadProgress& progress, int steps) {
     if (const HWND dialog = loadingDialog.load())

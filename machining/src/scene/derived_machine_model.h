@@ -14,9 +14,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+class CMachineTool;
+class CMachineToolBar;
+struct D3DXFRAME_EXTENDED;
 
 class CDerivedMachineModel : public CMachineModel {
 public:
@@ -54,12 +59,49 @@ public:
     D3DMATERIAL9 alarmRed;
     D3DMATERIAL9 alarmGreen;
 
-    // Until the machine assembly and its registration exist, these insert
-    // the two model nodes and count the steps the full versions make.
+    // The machine assembly (loader thread, engine mutex held): the machine
+    // node, the vise, the frames the scene draws itself, the magazine and
+    // every moving frame registered with the controller, the stock, the tool
+    // and tips panels; then the pendant hung on its rack.
     bool BuildMachine(const wchar_t* machineFile, LoadProgress& progress);
     bool LoadPendant(const wchar_t* pendantFile, LoadProgress& progress);
+    void PlacePendantOnRack();
+    // The pendant back at the rack without any rotation the user gave it.
+    void ResetPendantPlacement();
+    // The body option: stored in config.ini and applied to the body frames.
+    void ShowBody(bool show);
+    // A new stock from the stock dialog's values (GUI thread).
+    void ResetWorkpiece(float length, float width, float c, float d, unsigned char cylinder, float quality);
+    // Library tool 0 into the spindle.
+    void PutDefaultSpindleTool();
+    // The tool panel (part of BuildMachine).
+    void CreateToolPanel(LoadProgress& progress);
+
+    // The vise: its frames registered with the controller's vise (engine
+    // mutex held); the clamp dialog's placement and file change (GUI thread).
+    void RegisterClamp();
+    void PlaceClamp(int axis, const float& value);
+    void ReloadClamp(const wchar_t* fileName);
+
+    // Whether the tool panel is shown now (for toolbarhide at exit).
+    bool IsToolPanelShown() const;
+
+    // Frames kept from the machine model (null when the model has none).
+    D3DXFRAME_EXTENDED* alarmLightFrame = nullptr;
+    D3DXFRAME_EXTENDED* spindleFrame = nullptr;
+    std::vector<D3DXFRAME_EXTENDED*> lateDrawnFrames;  // hidden here, drawn last by the frame loop
+    std::unique_ptr<CMachineTool> toolPanel;
+    // The cursor over the tool panel's tab (set by the view before the load).
+    HICON handCursor = nullptr;
+    std::unique_ptr<CMachineToolBar> tipsPanel;
 
 private:
+    // The vise node from config.ini [CLAMP] and its placement on the table.
+    void LoadViseAtStart(const struct ClampSettings& clamp);
+    void RegisterMachineParts(D3DXFRAME* frames);
+    void CreateTipsPanel();
+    // The frame of that name in the machine model (any case), null without.
+    D3DXFRAME_EXTENDED* MachineFrame(const wchar_t* name);
     std::wstring DataPath(const wchar_t* relative) const;
     void LoadModelPaths(std::wstring& machinePath, std::wstring& pendantPath);
 

@@ -82,6 +82,8 @@ void CDravenskView::CreateSceneWhenExposed(int checksLeft) {
         return;
     }
     CDerivedMachineModel* scene = TheScene();
+    // The tool panel's tab shows the hand; the load runs after this.
+    if (scene) scene->handCursor = renderWindow_->MakeCursor(QCursor(Qt::PointingHandCursor));
     if (scene && scene->CreateScene(renderWindow_->Handle(), false))
         platform::PostMessage(hWnd_, WM_SCENE_LOAD, 0, 0);
     else if (onSceneLoaded_)

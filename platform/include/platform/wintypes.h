@@ -103,3 +103,7 @@ constexpr LPARAM MAKELPARAM(int x, int y) {
 // The signed coordinates of a mouse message's point.
 constexpr int GET_X_LPARAM(LPARAM lParam) { return static_cast<short>(lParam & 0xFFFF); }
 constexpr int GET_Y_LPARAM(LPARAM lParam) { return static_cast<short>((lParam >> 16) & 0xFFFF); }
+
+// The width and height of a sunken window edge, in pixels (the system metrics
+// SM_CXEDGE and SM_CYEDGE of a standard display).
+constexpr int kSystemEdgePixels = 2;

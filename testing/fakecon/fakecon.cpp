@@ -1,0 +1,209 @@
+#include <fakecon/fakecon.h>
+
+#include <engine/mesh_hierarchy.h>
+#include <platform/codec.h>
+
+#include <cstdio>
+#include <mutex>
+
+namespace fakecon {
+namespace {
+
+struct State {
+    std::mutex m;
+    std::vector<std::string> lines;
+    FrameRoots roots;
+    bool laidOut = false;
+    int partsMade = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// Handles given out by conNewPart: addresses nobody reads through.
+char g_PartHandles[64];
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+const D3DXFRAME* FindByTransform(const D3DXFRAME* frame, const void* matrix) {
+    for (; frame; frame = frame->pFrameSibling) {
+        if (&static_cast<const D3DXFRAME_EXTENDED*>(frame)->LocalTransformationMatrix == matrix) return frame;
+        if (const D3DXFRAME* found = FindByTransform(frame->pFrameFirstChild, matrix)) return found;
+    }
+    return nullptr;
+}
+
+std::string Frame(const void* matrix) {
+    if (!matrix) return "null";
+    FrameRoots roots;
+    {
+        std::lock_guard lock(S().m);
+        roots = S().roots;
+    }
+    if (!roots) return "?";
+    for (const D3DXFRAME* root : roots())
+        if (const D3DXFRAME* frame = FindByTransform(root, matrix)) return frame->Name ? frame->Name : "";
+    return "?";
+}
+
+std::string Part(const CMachinePart* part) {
+    if (!part) return "null";
+    const auto* handle = reinterpret_cast<const char*>(part);
+    if (handle < g_PartHandles || handle >= g_PartHandles + sizeof g_PartHandles) return "?";
+    return "part" + std::to_string(handle - g_PartHandles + 1);
+}
+
+std::string Vector(const D3DXVECTOR3& v) { return "(" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + ")"; }
+std::string Vector(const D3DXVECTOR3* v) { return v ? Vector(*v) : "null"; }
+template <class T>
+std::string Value(const T* value) {
+    return value ? Number(static_cast<double>(*value)) : "null";
+}
+
+void Log(const char* call, const std::string& arguments = {}) { Record(std::string(call) + "(" + arguments + ")"); }
+
+}  // namespace
+
+std::vector<std::string> Lines() {
+    std::lock_guard lock(S().m);
+    return S().lines;
+}
+
+void ClearLog() {
+    std::lock_guard lock(S().m);
+    S().lines.clear();
+    S().partsMade = 0;
+}
+
+void Record(std::string line) {
+    std::lock_guard lock(S().m);
+    S().lines.push_back(std::move(line));
+}
+
+void NameFramesOf(FrameRoots roots) {
+    std::lock_guard lock(S().m);
+    S().roots = std::move(roots);
+}
+
+void ForgetFrames() {
+    std::lock_guard lock(S().m);
+    S().roots = nullptr;
+}
+
+void SetStationsLaidOut(bool laidOut) {
+    std::lock_guard lock(S().m);
+    S().laidOut = laidOut;
+}
+
+unsigned char conHasController() { return 1; }
+void conSetDevice(RenderDevice* device) { Log("conSetDevice", device ? "device" : "null"); }
+void conTurretDestroy() { Log("conTurretDestroy"); }
+void conTurretCreat(RenderDevice* device) { Log("conTurretCreat", device ? "device" : "null"); }
+void conTurretSetHLMaterial(D3DMATERIAL9) { Log("conTurretSetHLMaterial"); }
+void conTurretSetMaterial(D3DMATERIAL9, D3DMATERIAL9) { Log("conTurretSetMaterial"); }
+void conTurretSetMatrix(D3DXMATRIX, D3DXMATRIX, D3DXMATRIX) { Log("conTurretSetMatrix"); }
+void conTurretSetMesh(Mesh* pocket, Mesh* holder) {
+    Log("conTurretSetMesh", std::string(pocket ? "mesh" : "null") + ", " + (holder ? "mesh" : "null"));
+}
+
+void conAddAssembly(std::int32_t* id, float* slopeDegrees) {
+    Log("conAddAssembly", Value(id) + ", " + Value(slopeDegrees));
+}
+
+void conAddPart(std::int32_t* assembly, D3DXMATRIX* frame, unsigned char* kind, D3DXVECTOR3* cornerA,
+                D3DXVECTOR3* cornerB) {
+    Log("conAddPart",
+        Value(assembly) + ", " + Frame(frame) + ", " + Value(kind) + ", " + Vector(cornerA) + ", " + Vector(cornerB));
+}
+
+CMachinePart* conNewPart(D3DXMATRIX* frame, unsigned char* kind, D3DXVECTOR3* cornerA, D3DXVECTOR3* cornerB,
+                         unsigned char noLift) {
+    int made = 0;
+    {
+        std::lock_guard lock(S().m);
+        made = S().partsMade++ % static_cast<int>(sizeof g_PartHandles);
+    }
+    auto* part = reinterpret_cast<CMachinePart*>(g_PartHandles + made);
+    Log("conNewPart", Frame(frame) + ", " + Value(kind) + ", " + Vector(cornerA) + ", " + Vector(cornerB) + ", " +
+                          Number(noLift) + " -> " + Part(part));
+    return part;
+}
+
+void conAddSubPart(CMachinePart* parent, D3DXMATRIX* frame, unsigned char* kind, D3DXVECTOR3* cornerA,
+                   D3DXVECTOR3* cornerB, unsigned char noLift) {
+    Log("conAddSubPart", Part(parent) + ", " + Frame(frame) + ", " + Value(kind) + ", " + Vector(cornerA) + ", " +
+                             Vector(cornerB) + ", " + Number(noLift));
+}
+
+void conAddPart2(std::int32_t* assembly, CMachinePart* part) {
+    Log("conAddPart2", Value(assembly) + ", " + Part(part));
+}
+
+void conAddClampBase(D3DXMATRIX* frame, unsigned char* kind, D3DXVECTOR3* cornerA, D3DXVECTOR3* cornerB,
+                     unsigned char noLift) {
+    Log("conAddClampBase",
+        Frame(frame) + ", " + Value(kind) + ", " + Vector(cornerA) + ", " + Vector(cornerB) + ", " + Number(noLift));
+}
+
+void conAddClampPart(std::int32_t* jaw, float* slopeDegrees) {
+    Log("conAddClampPart", Value(jaw) + ", " + Value(slopeDegrees));
+}
+
+void conAddClampPackage(std::int32_t* jaw, D3DXMATRIX* frame, unsigned char* kind, D3DXVECTOR3* cornerA,
+                        D3DXVECTOR3* cornerB, unsigned char noLift) {
+    Log("conAddClampPackage", Value(jaw) + ", " + Frame(frame) + ", " + Value(kind) + ", " + Vector(cornerA) + ", " +
+                                  Vector(cornerB) + ", " + Number(noLift));
+}
+
+void conClampClear() { Log("conClampClear"); }
+void conClampTrans(float* x, float* y, float* z) { Log("conClampTrans", Value(x) + ", " + Value(y) + ", " + Value(z)); }
+void conClampPlace(std::int32_t* index, float* value) { Log("conClampPlace", Value(index) + ", " + Value(value)); }
+void conClampLoad() { Log("conClampLoad"); }
+void conSetShowTrace(unsigned char show) { Log("conSetShowTrace", Number(show)); }
+
+void conInitCtrlData(RenderDevice* device, D3DXVECTOR3 tableMaximum, D3DXVECTOR3 tableMinimum,
+                     D3DXVECTOR3 spindleMaximum, D3DXVECTOR3 spindleMinimum) {
+    Log("conInitCtrlData", std::string(device ? "device" : "null") + ", " + Vector(tableMaximum) + ", " +
+                               Vector(tableMinimum) + ", " + Vector(spindleMaximum) + ", " + Vector(spindleMinimum));
+}
+
+unsigned char conTurretInitToolStationMesh(D3DXVECTOR3* cornerA, D3DXVECTOR3* cornerB) {
+    Log("conTurretInitToolStationMesh", Vector(cornerA) + ", " + Vector(cornerB));
+    std::lock_guard lock(S().m);
+    return S().laidOut ? 1 : 0;
+}
+
+void conWPSetSupportedIndex(unsigned char supported) { Log("conWPSetSupportedIndex", Number(supported)); }
+void conWPSetWPColor(D3DMATERIAL9* material, D3DCOLORVALUE* highlight, D3DCOLORVALUE* machined) {
+    Log("conWPSetWPColor", std::string(material ? "material" : "null") + ", " + (highlight ? "colour" : "null") +
+                               ", " + (machined ? "colour" : "null"));
+}
+void conWPSet() { Log("conWPSet"); }
+
+void conWPReset(D3DMATERIAL9*, D3DCOLORVALUE*, D3DCOLORVALUE*, WORKPIECE_INFO* w) {
+    if (!w) return Log("conWPReset", "null");
+    Log("conWPReset", "width " + Number(w->width) + ", height " + Number(w->height) + ", length " +
+                          Number(w->length) + ", radius " + Number(w->radius) + ", inner " + Number(w->innerRadius) +
+                          ", quality " + Number(w->quality) + ", segments " + Number(w->segmentLength) + " " +
+                          Number(w->segmentWidth) + ", split " + Number(w->splitCount) + ", shape " +
+                          Number(w->shape));
+}
+
+unsigned char conPutToolNoMesh(std::int32_t* libraryIndex, unsigned char* pocket, unsigned char* lock) {
+    Log("conPutToolNoMesh", Value(libraryIndex) + ", " + Value(pocket) + ", " + Value(lock));
+    return 1;
+}
+
+void conToolCreateToolMag(const wchar_t* file) {
+    Log("conToolCreateToolMag", file ? platform::wideToUtf8(file) : "null");
+}
+void conOnSelAxis(float knobAngle) { Log("conOnSelAxis", Number(knobAngle)); }
+void conOnSelIncRate(float knobAngle) { Log("conOnSelIncRate", Number(knobAngle)); }
+
+}  // namespace fakecon
