@@ -33,7 +33,7 @@ protected:
     platform::DynamicLibrary library;
 };
 
-TEST_F(ControllerLibrary, DISABLED_EveryExportResolvesByItsPlainName)
+TEST_F(ControllerLibrary, EveryExportResolvesByItsPlainName)
 {
     std::vector<std::string> missing;
     for (std::string_view name : kControllerExportNames)
@@ -42,7 +42,7 @@ TEST_F(ControllerLibrary, DISABLED_EveryExportResolvesByItsPlainName)
     EXPECT_TRUE(missing.empty()) << missing.size() << " exports do not resolve:" << Listed(missing);
 }
 
-TEST(ControllerLibraryExports, DISABLED_ExactlyTheInterfaceIsExportedUnderConNames)
+TEST(ControllerLibraryExports, ExactlyTheInterfaceIsExportedUnderConNames)
 {
     const auto symbols = testing_support::DefinedDynamicSymbols(CONTROLLOR_LIBRARY);
     ASSERT_FALSE(symbols.empty()) << "nm could not read " << CONTROLLOR_LIBRARY;

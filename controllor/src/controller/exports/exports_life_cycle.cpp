@@ -2,6 +2,7 @@
 // interface tag, shut-down of the worker threads, deletion, the control
 // system switch and the work zeros taken from the interpreter.
 #include "controller/controller_config.h"
+#include "controller/dialogs/controllor_app.h"
 #include "controller/engine_lock.h"
 #include "controller/execution/interpreter_callbacks.h"
 #include "controller/exports/controller_instance.h"
@@ -42,6 +43,9 @@ int conInitializeController(int* interfaceVersion)
     // The controller sizes its alarm bits from the texts.
     system->LoadAlarmTexts();
     auto* controller = new CMachineControllor();
+    // The loading dialog when a widget application runs on this thread,
+    // else the headless host.
+    controller->SetRunDialogHost(CControllorApp::MakeRunDialogHost());
     short flag = 1;
     g_interpreterLanguage = system->Language();
     Code_Initialize(&flag, OnCodeMotion, OnCodeError, OnCodeSetAxis, OnCodeToolOffset, &g_interpreterLanguage);
