@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -118,6 +119,20 @@ TEST_F(LoadingDialog, EscapeDoesNotCloseIt) {
     QApplication::processEvents();
     EXPECT_TRUE(dialog.isVisible());
     dialog.hide();
+}
+
+// The instant-analysis box analyses the program only while the controller is
+// in instant mode, and closes either way.
+TEST_F(LoadingDialog, InstantAnalysisRunsOnlyInInstantModeAndTheBoxCloses) {
+    for (const bool instant : {false, true}) {
+        controller.instantMode = instant;
+        fakecon::ClearLog();
+        LoaderThreads threads = ScriptedThreads();
+        CDialogProgress dialog(&threads, CDialogProgress::kInstantAnalysis, nullptr);
+        dialog.exec();
+        const std::vector<std::string> calls = controller.Calls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "InstantAnalysis"), instant ? 1 : 0) << instant;
+    }
 }
 
 int main(int argc, char** argv) {

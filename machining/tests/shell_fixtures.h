@@ -70,6 +70,16 @@ public:
         mutexHandle_ = handle;
         Record("SetMutex");
     }
+    void CopySysData(const std::vector<std::wstring>& names) override {
+        std::string line = "CopySysData(";
+        for (std::size_t i = 0; i < names.size(); ++i) line += (i ? ", " : "") + platform::wideToUtf8(names[i]);
+        Record(line + ")");
+    }
+    void SwitchSystem(const wchar_t* systemFolder, const wchar_t* ruleFile, const wchar_t* macroRuleFile) override {
+        Record("SwitchSystem(" + platform::wideToUtf8(systemFolder) + ", " + platform::wideToUtf8(ruleFile) + ", " +
+               platform::wideToUtf8(macroRuleFile) + ")");
+    }
+    int MachineType() override { return machineType; }
     void InitPos() override { Record("InitPos"); }
     void SystemReady() override { Record("SystemReady"); }
 
@@ -138,6 +148,8 @@ public:
     }
     void ToolCreateToolMag(const wchar_t* file) override { fakecon::conToolCreateToolMag(file); }
     void OnSelAxis(float angle) override { fakecon::conOnSelAxis(angle); }
+    bool IsInstantMode() override { return instantMode; }
+    void InstantAnalysis() override { Record("InstantAnalysis"); }
     void OnSelIncRate(float angle) override { fakecon::conOnSelIncRate(angle); }
 
     // The fakecon log.
@@ -146,6 +158,8 @@ public:
     std::function<std::string()> annotate;
     std::map<std::wstring, int> ini;
     bool writable = true;
+    int machineType = 1;
+    bool instantMode = false;
 
 private:
     void Record(std::string call) {

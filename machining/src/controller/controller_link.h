@@ -9,6 +9,7 @@
 #include <platform/sync.h>
 
 #include <string>
+#include <vector>
 
 class CMachinePart;
 class Mesh;
@@ -36,6 +37,14 @@ public:
 
     // The controller keeps the address and reads the mutex through it.
     virtual void SetMutex(platform::RecursiveMutex** handle) = 0;
+    // The control systems' data folders copied into the user's data folder
+    // (what is there already is kept).
+    virtual void CopySysData(const std::vector<std::wstring>& controlNames) = 0;
+    // The interpreter's rules and the data of a control system folder
+    // (relative to the data folder).
+    virtual void SwitchSystem(const wchar_t* systemFolder, const wchar_t* ruleFile, const wchar_t* macroRuleFile) = 0;
+    // 1 milling machine, 0 turning machine.
+    virtual int MachineType() = 0;
     virtual void InitPos() = 0;
     virtual void SystemReady() = 0;
 
@@ -87,6 +96,10 @@ public:
     virtual void ToolCreateToolMag(const wchar_t* file) = 0;
     virtual void OnSelAxis(float knobAngle) = 0;
     virtual void OnSelIncRate(float knobAngle) = 0;
+
+    // ---- Instant analysis (loader thread) ----
+    virtual bool IsInstantMode() = 0;
+    virtual void InstantAnalysis() = 0;
 };
 
 // The interface version tag the shell was built against.

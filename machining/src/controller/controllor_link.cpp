@@ -2,6 +2,9 @@
 #include "controller/controller_link.h"
 
 #include <controllor/con.h>
+#include <engine/model_mesh_from_mesh.h>
+
+#include <memory>
 
 namespace {
 
@@ -13,7 +16,13 @@ public:
         int tag = static_cast<int>(versionTag);
         return conInitializeController(&tag) != 0;
     }
-    void UninitializeController() override { conUninitializeController(); }
+    void UninitializeController() override {
+        // The magazine keeps the meshes by pointer: it lets go of them first.
+        conTurretSetMesh(nullptr, nullptr);
+        pocketMesh_.reset();
+        holderMesh_.reset();
+        conUninitializeController();
+    }
     void QuitControllerThreads() override { conQuitControllerThreads(); }
 
     std::wstring LanguageText(const wchar_t* key) override {
@@ -31,47 +40,103 @@ public:
         conIniWriteInt(section, key, value);
     }
     void SetMutex(platform::RecursiveMutex** handle) override { conSetMutex(handle); }
-    // The part zero comes from the control system's tables, which nothing in
-    // the shell switches in yet; asking before that only shows the
-    // interpreter's "part zero lost" box.
-    void InitPos() override {}
+    void CopySysData(const std::vector<std::wstring>& controlNames) override {
+        std::vector<const wchar_t*> names;
+        for (const std::wstring& name : controlNames) names.push_back(name.c_str());
+        int count = static_cast<int>(names.size());
+        conCopySysData(names.data(), &count);
+    }
+    void SwitchSystem(const wchar_t* systemFolder, const wchar_t* ruleFile, const wchar_t* macroRuleFile) override {
+        conSwitchSystem(systemFolder, ruleFile, macroRuleFile);
+    }
+    int MachineType() override {
+        const MACHINEPARAMS* params = conGetMachineParams();
+        return params ? params->machineType : 1;
+    }
+    void InitPos() override { conInitPos(); }
     void SystemReady() override { conSystemReady(); }
 
-    // The machine-model exports below are not in the library yet: until they
-    // are, the scene is built without telling the controller.
     bool HasController() override { return conGetController() != nullptr; }
-    void SetDevice(RenderDevice*) override {}
-    void TurretDestroy() override {}
-    void TurretCreate(RenderDevice*) override {}
-    void TurretSetHLMaterial(D3DMATERIAL9) override {}
-    void TurretSetMaterial(D3DMATERIAL9, D3DMATERIAL9) override {}
-    void TurretSetMatrix(D3DXMATRIX, D3DXMATRIX, D3DXMATRIX) override {}
-    void TurretSetMesh(Mesh*, Mesh*) override {}
-    void AddAssembly(int, float) override {}
-    void AddPart(int, D3DXMATRIX*, unsigned char, D3DXVECTOR3, D3DXVECTOR3) override {}
-    CMachinePart* NewPart(D3DXMATRIX*, unsigned char, D3DXVECTOR3, D3DXVECTOR3, unsigned char) override {
-        return nullptr;
+    void SetDevice(RenderDevice* device) override { conSetDevice(device); }
+    void TurretDestroy() override { conTurretDestroy(); }
+    void TurretCreate(RenderDevice* device) override { conTurretCreat(device); }
+    void TurretSetHLMaterial(D3DMATERIAL9 material) override { conTurretSetHLMaterial(material); }
+    void TurretSetMaterial(D3DMATERIAL9 pocket, D3DMATERIAL9 holder) override {
+        conTurretSetMaterial(pocket, holder);
     }
-    void AddSubPart(CMachinePart*, D3DXMATRIX*, unsigned char, D3DXVECTOR3, D3DXVECTOR3, unsigned char) override {}
-    void AddPart2(int, CMachinePart*) override {}
-    void AddClampBase(D3DXMATRIX*, unsigned char, D3DXVECTOR3, D3DXVECTOR3, unsigned char) override {}
-    void AddClampPart(int, float) override {}
-    void AddClampPackage(int, D3DXMATRIX*, unsigned char, D3DXVECTOR3, D3DXVECTOR3, unsigned char) override {}
-    void ClampClear() override {}
-    void ClampTrans(float, float, float) override {}
-    void ClampPlace(int, float) override {}
-    void ClampLoad() override {}
-    void SetShowTrace(bool) override {}
-    void InitCtrlData(RenderDevice*, D3DXVECTOR3, D3DXVECTOR3, D3DXVECTOR3, D3DXVECTOR3) override {}
-    bool TurretInitToolStationMesh(D3DXVECTOR3, D3DXVECTOR3) override { return false; }
-    void WPSetSupportedIndex(bool) override {}
-    void WPSetWPColor(D3DMATERIAL9*, D3DCOLORVALUE*, D3DCOLORVALUE*) override {}
-    void WPSet() override {}
-    void WPReset(D3DMATERIAL9*, D3DCOLORVALUE*, D3DCOLORVALUE*, WORKPIECE_INFO*) override {}
-    bool PutToolNoMesh(int, unsigned char, bool) override { return false; }
-    void ToolCreateToolMag(const wchar_t*) override {}
-    void OnSelAxis(float) override {}
-    void OnSelIncRate(float) override {}
+    void TurretSetMatrix(D3DXMATRIX pocket, D3DXMATRIX holder, D3DXMATRIX spindle) override {
+        conTurretSetMatrix(pocket, holder, spindle);
+    }
+    // The magazine draws through the draw sink, which takes CPU meshes: the
+    // scene's two meshes are copied once per load. The old copies go only
+    // after the magazine holds the new ones (both under the engine mutex).
+    void TurretSetMesh(Mesh* pocket, Mesh* holder) override {
+        auto pocketCopy = pocket ? std::make_unique<ModelMesh>(ModelMeshFromMesh(*pocket)) : nullptr;
+        auto holderCopy = holder ? std::make_unique<ModelMesh>(ModelMeshFromMesh(*holder)) : nullptr;
+        conTurretSetMesh(pocketCopy.get(), holderCopy.get());
+        pocketMesh_ = std::move(pocketCopy);
+        holderMesh_ = std::move(holderCopy);
+    }
+    void AddAssembly(int id, float slopeDegrees) override { conAddAssembly(&id, &slopeDegrees); }
+    void AddPart(int assembly, D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum,
+                 D3DXVECTOR3 minimum) override {
+        conAddPart(&assembly, frame, &kind, &maximum, &minimum);
+    }
+    CMachinePart* NewPart(D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum, D3DXVECTOR3 minimum,
+                          unsigned char noLift) override {
+        // The export takes no kind: a part made this way is always a plain one.
+        (void)kind;
+        return conNewPart(frame, nullptr, &maximum, &minimum, noLift);
+    }
+    void AddSubPart(CMachinePart* parent, D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum,
+                    D3DXVECTOR3 minimum, unsigned char noLift) override {
+        conAddSubPart(parent, frame, &kind, &maximum, &minimum, noLift);
+    }
+    void AddPart2(int assembly, CMachinePart* part) override { conAddPart2(&assembly, part); }
+    void AddClampBase(D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum, D3DXVECTOR3 minimum,
+                      unsigned char noLift) override {
+        conAddClampBase(frame, &kind, &maximum, &minimum, noLift);
+    }
+    void AddClampPart(int jaw, float slopeDegrees) override { conAddClampPart(&jaw, &slopeDegrees); }
+    void AddClampPackage(int jaw, D3DXMATRIX* frame, unsigned char kind, D3DXVECTOR3 maximum, D3DXVECTOR3 minimum,
+                         unsigned char noLift) override {
+        conAddClampPackage(&jaw, frame, &kind, &maximum, &minimum, noLift);
+    }
+    void ClampClear() override { conClampClear(); }
+    void ClampTrans(float x, float y, float z) override { conClampTrans(&x, &y, &z); }
+    void ClampPlace(int index, float value) override { conClampPlace(&index, &value); }
+    void ClampLoad() override { conClampLoad(); }
+    void SetShowTrace(bool show) override { conSetShowTrace(show ? 1 : 0); }
+    void InitCtrlData(RenderDevice* device, D3DXVECTOR3 tableMaximum, D3DXVECTOR3 tableMinimum,
+                      D3DXVECTOR3 spindleMaximum, D3DXVECTOR3 spindleMinimum) override {
+        conInitCtrlData(device, tableMaximum, tableMinimum, spindleMaximum, spindleMinimum);
+    }
+    bool TurretInitToolStationMesh(D3DXVECTOR3 minimum, D3DXVECTOR3 maximum) override {
+        return conTurretInitToolStationMesh(&minimum, &maximum) != 0;
+    }
+    void WPSetSupportedIndex(bool supported) override { conWPSetSupportedIndex(supported ? 1 : 0); }
+    void WPSetWPColor(D3DMATERIAL9* material, D3DCOLORVALUE* highlight, D3DCOLORVALUE* machined) override {
+        conWPSetWPColor(material, highlight, machined);
+    }
+    void WPSet() override { conWPSet(); }
+    void WPReset(D3DMATERIAL9* material, D3DCOLORVALUE* highlight, D3DCOLORVALUE* machined,
+                 WORKPIECE_INFO* workpiece) override {
+        conWPReset(material, highlight, machined, workpiece);
+    }
+    bool PutToolNoMesh(int libraryIndex, unsigned char pocket, bool lock) override {
+        unsigned char takeLock = lock ? 1 : 0;
+        return conPutToolNoMesh(&libraryIndex, &pocket, &takeLock) != 0;
+    }
+    void ToolCreateToolMag(const wchar_t* file) override { conToolCreateToolMag(file); }
+    void OnSelAxis(float knobAngle) override { conOnSelAxis(knobAngle); }
+    void OnSelIncRate(float knobAngle) override { conOnSelIncRate(knobAngle); }
+
+    bool IsInstantMode() override { return conIsInstantMode() != 0; }
+    void InstantAnalysis() override { conSysInstantAnalysis(); }
+
+private:
+    std::unique_ptr<ModelMesh> pocketMesh_;
+    std::unique_ptr<ModelMesh> holderMesh_;
 };
 
 ControllorLink g_Library;

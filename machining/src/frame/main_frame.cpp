@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "app/shell_messages.h"
 #include "controller/controller_link.h"
+#include "frame/default_control_system.h"
 #include "scene/derived_machine_model.h"
 #include "view/dravensk_view.h"
 
@@ -16,6 +17,7 @@ CMainFrame::CMainFrame(const std::wstring& programFolder) : loaderThreads_(MakeL
     setObjectName(QStringLiteral("NCSimMachining_ClassName"));
     setWindowTitle(QString::fromStdWString(Controller().LanguageText(L"APP_TITLE")));
     setWindowIcon(QIcon(QString::fromStdWString(programFolder + L"/icon/machining.ico")));
+    SwitchInDefaultControlSystem(Controller());
     view_ = new CDravenskView(&loaderThreads_, this);
     setCentralWidget(view_);
     hWnd_ = platform::qt::bindWindow(

@@ -1,6 +1,7 @@
 #include "loading/loader_tasks.h"
 
 #include "app/shell_messages.h"
+#include "controller/controller_link.h"
 #include "loading/dialog_progress.h"
 #include "scene/derived_machine_model.h"
 
@@ -21,6 +22,8 @@ DWORD InstantAnalysisTask(CWorkerThread* task) {
         scene->SetMainCamera(2);
         scene->ResetViewMatrix();
     }
+    // The analysis takes the engine mutex itself.
+    if (Controller().IsInstantMode()) Controller().InstantAnalysis();
     platform::PostMessage(dialog->Handle(), WM_CLOSE, 0, 0);
     task->Close();
     return 0;
