@@ -204,7 +204,9 @@ int main(int argc, char** argv)
             int slot = 1;
             const std::wstring text = platform::decodeProgramText(*bytes);
             Code_CreateBufferFromString(&slot, program.wstring().c_str(), text.c_str());
-        } else {
+        } else if (!options->instantReport) {
+            // Instant mode reads the file into its own buffer: loading it
+            // first would tokenise it twice.
             controller.LoadProgram(program.parent_path().wstring(), program.filename().wstring(), name, true,
                                    true);
         }

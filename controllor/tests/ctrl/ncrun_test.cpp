@@ -51,26 +51,16 @@ int Find(const std::vector<std::string>& lines, const std::string& text, int fro
 
 class NcrunTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // The control's data with a G54 zero a little below and in front of
-        // the machine's start, so that the program's X10 Y5 is in reach.
-        std::string partZero(7 * 3 * sizeof(double), '\0');
-        const double g54[3] = {-15.0, -10.0, -300.0};
-        std::memcpy(&partZero[3 * sizeof(double)], g54, sizeof g54);
-        folder.write("0imd/partzero.dat", partZero);
-        folder.write("0imd/variables.txt", "");
-    }
-
     std::string Program(const std::string& text) const { return folder.write("O0001.cnc", text).string(); }
-    std::string Data() const { return "--data " + (folder.path() / "0imd").string(); }
 
     testing_support::TempDir folder{"ncsim-ncrun"};
 };
 
-TEST_F(NcrunTest, AProgramRunsToM30AndTheNotificationsComeInOrder)
+// Without --data the tool runs on the shipped data of the default control,
+// whose G54 puts the work zero over the table's centre.
+TEST_F(NcrunTest, AProgramRunsToM30OnTheShippedOffsetsAndTheNotificationsComeInOrder)
 {
-    const ToolRun run = RunNcrun(Data() + " " + Program("O0001\nG90 G54 G01 X10 Y5 F600\nM30\n"));
+    const ToolRun run = RunNcrun(Program("O0001\nG90 G54 G01 X10 Y5 F600\nM30\n"));
     EXPECT_EQ(run.status, 0);
     ASSERT_GE(run.lines.size(), 3u);
     EXPECT_EQ(run.lines.front(), "N 1336 1 1");
@@ -91,18 +81,37 @@ TEST_F(NcrunTest, AProgramRunsToM30AndTheNotificationsComeInOrder)
 
 TEST_F(NcrunTest, AMovePastTheTravelEndsWithAnAlarmLineAndStatus1)
 {
-    const ToolRun run = RunNcrun("--lang en " + Data() + " " + Program("O0001\nG90 G54 G01 X300 F600\nM30\n"));
+    // G54 lies 420 below the plus end of X, so X500 is 80 past it.
+    const ToolRun run = RunNcrun("--lang en " + Program("O0001\nG90 G54 G01 X500 F6000\nM30\n"));
     EXPECT_EQ(run.status, 1);
     const std::string raised = "N 1335 " + std::to_string(1 << 16 | 6) + " X+ travel limit";
     EXPECT_GE(Find(run.lines, raised), 0);
     EXPECT_GE(Find(run.lines, "PARTS 0"), 0);
 }
 
+// The same move is in reach on the shipped offsets and past the travel on a
+// data folder whose G54 lies near the plus end: --data is the one read.
+TEST_F(NcrunTest, TheDataFolderGivenIsTheOneWhoseOffsetsCount)
+{
+    std::string partZero(7 * 3 * sizeof(double), '\0');
+    const double g54[3] = {-15.0, -10.0, -300.0};
+    std::memcpy(&partZero[3 * sizeof(double)], g54, sizeof g54);
+    folder.write("0imd/partzero.dat", partZero);
+    folder.write("0imd/variables.txt", "");
+    const std::string program = Program("O0001\nG90 G54 G01 X300 F6000\nM30\n");
+
+    EXPECT_EQ(RunNcrun(program).status, 0);
+    const ToolRun run = RunNcrun("--lang en --data " + (folder.path() / "0imd").string() + " " + program);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_GE(Find(run.lines, "N 1335 " + std::to_string(1 << 16 | 6) + " X+ travel limit"), 0);
+}
+
 TEST_F(NcrunTest, InstantModeWritesTheTimeReport)
 {
     const std::string report = (folder.path() / "report.txt").string();
-    // The shipped data: no work offsets.
-    const ToolRun run = RunNcrun("--instant " + report + " " + Program("O0001\nG90 G01 X1000 F1000\nM30\n"));
+    // The estimate starts at the machine zero; the shipped G54 lies 420 below
+    // it in X, so work X-580 is 1000 away.
+    const ToolRun run = RunNcrun("--instant " + report + " " + Program("O0001\nG90 G54 G01 X-580 F1000\nM30\n"));
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(testing_support::TempDir::read(report).find("00H01M00S"), std::string::npos);
     EXPECT_EQ(run.lines.back(), "TIME 00H01M00S");
