@@ -117,6 +117,27 @@ TEST_F(MotionLoopTest, ATipDrivenBelowTheViseBaseStopsTheCycleWithTheCollisionCo
     EXPECT_STREQ(text, controller->AlarmTextAt(6));
 }
 
+TEST_F(MotionLoopTest, ALongStalledPassNeverDropsTheToolBelowItsTarget)
+{
+    // The target leaves the tip 50 above the vise base; one pass stalls for a
+    // second (100 at this feed), so the step just taken is longer than what
+    // is left to go.
+    StartCycle();
+    bool stalled = false;
+    clock->setObserver([&](double) {
+        if (!stalled) {
+            stalled = true;
+            clock->advance(1.0);
+        }
+    });
+    controller->MoveTo(0.0, 0.0, -150.0, 6000.0);
+    clock->setObserver(nullptr);
+
+    EXPECT_NEAR(Position(2), -150.0, 1e-9);
+    EXPECT_EQ(controller->Drive(0)->GetAlarmCode(), 255);
+    EXPECT_TRUE(controller->IsProgramRunning());
+}
+
 TEST_F(MotionLoopTest, AnXMoveOfTheTipIntoTheViseStopsTheCycleWithTheCollisionCode)
 {
     // A tall vise body 20 wide, centred 30 to the minus side of the tip: the

@@ -6,6 +6,7 @@
 #include "controller/machine_maths.h"
 #include "controller/threads/quit_flag.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -102,16 +103,25 @@ void CMachineControllor::RunMotion(CDriver& xDrive, CDriver& yDrive, CDriver& zD
         }
 
         // Whether the test reports for one of X, Y, Z (in this order); the
-        // loop records its own code on the X drive.
-        auto anyAxisReports = [&](bool (CMachineControllor::*test)(unsigned char, unsigned char, double, int&)) {
+        // loop records its own code on the X drive. step gives the length the
+        // test looks at for each axis.
+        auto anyAxisReports = [&](bool (CMachineControllor::*test)(unsigned char, unsigned char, double, int&),
+                                  auto step) {
             for (unsigned char i = 0; i < 3; ++i) {
                 int code = 255;
-                if ((this->*test)(i, u[i] > 0.0, std::fabs(s[i]), code))
+                if ((this->*test)(i, u[i] > 0.0, step(i), code))
                     return true;
             }
             return false;
         };
-        if (anyAxisReports(&CMachineControllor::StockContactTest)) {
+        auto stepTaken = [&](int i) { return std::fabs(s[i]); };
+        // The look-ahead never reaches past the target: after a long pass (a
+        // stalled thread) the step taken can be far longer than what is left,
+        // and looking that far would drop the tool below its target.
+        auto stepAhead = [&](int i) {
+            return done[i] ? 0.0 : std::min(std::fabs(s[i]), std::max(0.0, distance[i] - travelled[i]));
+        };
+        if (anyAxisReports(&CMachineControllor::StockContactTest, stepTaken)) {
             lock.Unlock();
             xDrive.SetMotionCode(kCodeContactPlusX);
             StopCycle();
@@ -141,7 +151,7 @@ void CMachineControllor::RunMotion(CDriver& xDrive, CDriver& yDrive, CDriver& zD
             MoveParts(moved[0], moved[1], moved[2]);
 
         // Looks one step further; a hit leaves the model where the drives are.
-        if (anyAxisReports(&CMachineControllor::CollisionTest)) {
+        if (anyAxisReports(&CMachineControllor::CollisionTest, stepAhead)) {
             lock.Unlock();
             xDrive.SetMotionCode(kCodeCollisionPlusX);
             StopCycle();
