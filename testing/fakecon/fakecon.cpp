@@ -87,7 +87,6 @@ void ClearLog() {
     std::lock_guard lock(S().m);
     S().lines.clear();
     S().partsMade = 0;
-    S().magazine = EmptyMagazine();
 }
 
 void Record(std::string line) {

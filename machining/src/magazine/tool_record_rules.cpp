@@ -78,6 +78,7 @@ TOOL_INFO EdgeFinderRecord() {
     TOOL_INFO record;
     record.T_L = 100.0;
     record.T_D = 8.0;
+    record.T_TYPE = 18;
     return record;
 }
 

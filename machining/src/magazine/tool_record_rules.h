@@ -46,7 +46,7 @@ const wchar_t* InsertWidthLabelKey(int type);
 // The tool list file section the angle list is filled from.
 const wchar_t* AngleListSection(int type);
 
-// The record the fields show after the edge finder type is chosen.
+// The record the fields show after the edge finder type (18) is chosen.
 TOOL_INFO EdgeFinderRecord();
 
 // The texts the fields show for a record (type, material and angle are

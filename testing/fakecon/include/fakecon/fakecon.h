@@ -55,7 +55,7 @@ struct Magazine {
     bool readyMakesCurrent = true;
 };
 // The state the library and magazine calls answer from and change; 25
-// empty holders, no tools and no types until set.
+// empty holders, no tools and no types until set. ClearLog keeps it.
 void SetMagazine(Magazine magazine);
 Magazine CurrentMagazine();
 
