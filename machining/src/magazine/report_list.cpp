@@ -16,6 +16,9 @@ ReportList::ReportList(QWidget* parent) : QTreeWidget(parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     header()->setSectionsMovable(true);
     header()->setStretchLastSection(false);
+    // Grid lines between the cells, as a report list draws them.
+    setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight);"
+                                 " border-bottom: 1px solid palette(midlight); }"));
 }
 
 int ReportList::RowAt(QPoint at) const {

@@ -1,8 +1,8 @@
 #pragma once
-// A list in report style for the magazine dialog: full-row selection,
-// several rows selectable, movable columns, and the row a mouse click hit
-// (-1 for the empty area) handed to the dialog, which works with the last
-// clicked row rather than the selection.
+// A list in report style for the magazine dialog: full-row selection, grid
+// lines, several rows selectable, movable columns, and the row a mouse click
+// hit (-1 for the empty area) handed to the dialog, which works with the
+// last clicked row rather than the selection.
 #include <QPoint>
 #include <QRect>
 #include <QTreeWidget>
