@@ -9,12 +9,20 @@
 namespace fakecon {
 namespace {
 
+Magazine EmptyMagazine() {
+    Magazine magazine;
+    magazine.holderTools.assign(25, 0);
+    return magazine;
+}
+
 struct State {
     std::mutex m;
     std::vector<std::string> lines;
     FrameRoots roots;
     bool laidOut = false;
     int partsMade = 0;
+    Magazine magazine = EmptyMagazine();
+    std::wstring typeText;  // what conToolMagGetToolTypeText last gave out
 };
 
 State& S() {
@@ -195,9 +203,131 @@ void conWPReset(D3DMATERIAL9*, D3DCOLORVALUE*, D3DCOLORVALUE*, WORKPIECE_INFO* w
                           Number(w->shape));
 }
 
+void SetMagazine(Magazine magazine) {
+    std::lock_guard lock(S().m);
+    S().magazine = std::move(magazine);
+}
+
+Magazine CurrentMagazine() {
+    std::lock_guard lock(S().m);
+    return S().magazine;
+}
+
+namespace {
+
+template <class T>
+bool InRange(int index, const std::vector<T>& list) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size();
+}
+
+}  // namespace
+
+// Holders are numbered from 1 here, as the controller takes them.
 unsigned char conPutToolNoMesh(std::int32_t* libraryIndex, unsigned char* pocket, unsigned char* lock) {
     Log("conPutToolNoMesh", Value(libraryIndex) + ", " + Value(pocket) + ", " + Value(lock));
+    std::lock_guard guard(S().m);
+    Magazine& m = S().magazine;
+    if (!m.acceptPut) return 0;
+    if (libraryIndex && pocket && InRange(*libraryIndex, m.tools) && InRange(*pocket - 1, m.holderTools))
+        m.holderTools[*pocket - 1] = m.tools[*libraryIndex].T_TN;
     return 1;
+}
+
+int conGetTurretStationCount() {
+    Log("conGetTurretStationCount");
+    std::lock_guard lock(S().m);
+    return static_cast<int>(S().magazine.holderTools.size());
+}
+
+int conToolGetToolCount() {
+    Log("conToolGetToolCount");
+    std::lock_guard lock(S().m);
+    return static_cast<int>(S().magazine.tools.size());
+}
+
+unsigned char conToolGetToolInfo(std::int32_t* index, TOOL_INFO* out) {
+    Log("conToolGetToolInfo", Value(index));
+    std::lock_guard lock(S().m);
+    if (!index || !out || !InRange(*index, S().magazine.tools)) return 0;
+    *out = S().magazine.tools[*index];
+    return 1;
+}
+
+unsigned char conToolModifyTool(std::int32_t* index, const TOOL_INFO* tool) {
+    Log("conToolModifyTool", Value(index) + ", " + (tool ? "tool " + Number(tool->T_TN) : "null"));
+    std::lock_guard lock(S().m);
+    Magazine& m = S().magazine;
+    if (!m.acceptModify || !index || !tool || !InRange(*index, m.tools)) return 0;
+    m.tools[*index] = *tool;
+    return 1;
+}
+
+unsigned char conToolDelTool(std::int32_t* index) {
+    Log("conToolDelTool", Value(index));
+    std::lock_guard lock(S().m);
+    Magazine& m = S().magazine;
+    if (!m.acceptDelete || !index || !InRange(*index, m.tools)) return 0;
+    m.tools.erase(m.tools.begin() + *index);
+    return 1;
+}
+
+unsigned char conToolAppendTool(const TOOL_INFO* tool) {
+    Log("conToolAppendTool", tool ? "tool " + Number(tool->T_TN) : "null");
+    std::lock_guard lock(S().m);
+    Magazine& m = S().magazine;
+    if (!m.acceptAppend || !tool) return 0;
+    m.tools.push_back(*tool);
+    return 1;
+}
+
+int conToolMagTypeCount() {
+    Log("conToolMagTypeCount");
+    std::lock_guard lock(S().m);
+    return static_cast<int>(S().magazine.typeNames.size());
+}
+
+const wchar_t* conToolMagGetToolTypeText(std::int32_t* index) {
+    Log("conToolMagGetToolTypeText", Value(index));
+    std::lock_guard lock(S().m);
+    const Magazine& m = S().magazine;
+    S().typeText = index && InRange(*index, m.typeNames) ? m.typeNames[*index] : std::wstring();
+    return S().typeText.c_str();
+}
+
+// Holders are indexed from 0 here; the answer tells whether the holder is
+// the current one.
+unsigned char conTurretGetToolInfo2(unsigned char* holder, TOOL_INFO* out) {
+    Log("conTurretGetToolInfo2", Value(holder));
+    std::lock_guard lock(S().m);
+    const Magazine& m = S().magazine;
+    if (!holder || !out || !InRange(*holder, m.holderTools)) return 0;
+    *out = TOOL_INFO();
+    out->T_TN = m.holderTools[*holder];
+    return m.currentHolder == *holder ? 1 : 0;
+}
+
+unsigned char conTurretToolReady(std::int32_t* holder) {
+    Log("conTurretToolReady", Value(holder));
+    std::lock_guard lock(S().m);
+    Magazine& m = S().magazine;
+    if (!m.acceptReady || !holder || !InRange(*holder, m.holderTools)) return 0;
+    if (m.readyMakesCurrent) m.currentHolder = *holder;
+    return 1;
+}
+
+unsigned char conRemoveTool(std::int32_t* holder, unsigned char* all) {
+    Log("conRemoveTool", Value(holder) + ", " + Value(all));
+    std::lock_guard lock(S().m);
+    Magazine& m = S().magazine;
+    if (!m.acceptRemove || !holder || !InRange(*holder, m.holderTools)) return 0;
+    m.holderTools[*holder] = 0;
+    return 1;
+}
+
+unsigned char conTurretIfReadyForRemoveAllTools() {
+    Log("conTurretIfReadyForRemoveAllTools");
+    std::lock_guard lock(S().m);
+    return S().magazine.readyForRemoveAll ? 1 : 0;
 }
 
 void conToolCreateToolMag(const wchar_t* file) {

@@ -87,12 +87,31 @@ QImage MousePicture() {
     return image;
 }
 
+// The magazine dialog's holder pictures (16 x 16, transparent around):
+// a dot of colour, or nothing when colour is invalid.
+QImage HolderPicture(QColor colour) {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    if (!colour.isValid()) return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour.darker(160), 1));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+    return image;
+}
+
 }  // namespace
 
 std::vector<Picture> MachiningTipPictures() { return {{"mice.bmp", Encoded(MousePicture(), "BMP")}}; }
 
 std::vector<Picture> MachiningPictures() {
-    return {{"machining.ico", Encoded(Icon(32), "ICO")}, {"loading.bmp", Encoded(LoadingPicture(), "BMP")}};
+    return {{"machining.ico", Encoded(Icon(32), "ICO")}, {"loading.bmp", Encoded(LoadingPicture(), "BMP")},
+            // The holder at the change position, any other holder, and a
+            // spare the dialog loads but does not show.
+            {"187.png", Png(HolderPicture(QColor(0x22, 0xB0, 0x3A)))},
+            {"188.png", Png(HolderPicture(QColor()))},
+            {"189.png", Png(HolderPicture(QColor(0x9A, 0xA2, 0xAA)))}};
 }
 
 }  // namespace picgen

@@ -1,7 +1,8 @@
 #pragma once
 // The main program's pictures, written into the program folder's icon/:
 // the window icon (machining.ico) and the loading dialog's picture
-// (loading.bmp).
+// (loading.bmp), and the magazine dialog's holder pictures (187.png the
+// ready holder's green dot, 188.png blank, 189.png a spare).
 #include "engine_pictures.h"
 
 #include <vector>

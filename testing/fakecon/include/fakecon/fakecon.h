@@ -7,6 +7,7 @@
 // they are (looked up in the frame trees FrameRoots gives at the time of the
 // call), other pointers as "null" or "?". Numbers are printed with %g.
 // Thread-safe; the roots function is called without fakecon's lock.
+#include <controllor/tool_info.h>
 #include <controllor/workpiece_info.h>
 #include <engine/d3dx_types.h>
 #include <engine/render_types.h>
@@ -35,6 +36,28 @@ void NameFramesOf(FrameRoots roots);
 void ForgetFrames();
 // What TurretInitToolStationMesh answers (false until set).
 void SetStationsLaidOut(bool laidOut);
+
+// ---- The tool library and the magazine, as a test scripts them ----
+struct Magazine {
+    std::vector<TOOL_INFO> tools;           // the library
+    std::vector<std::wstring> typeNames;    // by type index
+    std::vector<int> holderTools;           // tool number per holder (0 none)
+    int currentHolder = -1;                 // the holder at the change position
+    // The controller's answers (a refusal changes nothing).
+    bool acceptAppend = true;
+    bool acceptModify = true;
+    bool acceptDelete = true;
+    bool acceptPut = true;
+    bool acceptRemove = true;
+    bool acceptReady = true;
+    bool readyForRemoveAll = true;
+    // Ready makes the holder the current one.
+    bool readyMakesCurrent = true;
+};
+// The state the library and magazine calls answer from and change; 25
+// empty holders, no tools and no types until set. ClearLog keeps it.
+void SetMagazine(Magazine magazine);
+Magazine CurrentMagazine();
 
 // ---- The exports ----
 unsigned char conHasController();
@@ -73,6 +96,18 @@ void conWPReset(D3DMATERIAL9* material, D3DCOLORVALUE* highlight, D3DCOLORVALUE*
                 WORKPIECE_INFO* workpiece);
 unsigned char conPutToolNoMesh(std::int32_t* libraryIndex, unsigned char* pocket, unsigned char* lock);
 void conToolCreateToolMag(const wchar_t* file);
+int conGetTurretStationCount();
+int conToolGetToolCount();
+unsigned char conToolGetToolInfo(std::int32_t* index, TOOL_INFO* out);
+unsigned char conToolModifyTool(std::int32_t* index, const TOOL_INFO* tool);
+unsigned char conToolDelTool(std::int32_t* index);
+unsigned char conToolAppendTool(const TOOL_INFO* tool);
+int conToolMagTypeCount();
+const wchar_t* conToolMagGetToolTypeText(std::int32_t* index);
+unsigned char conTurretGetToolInfo2(unsigned char* holder, TOOL_INFO* out);
+unsigned char conTurretToolReady(std::int32_t* holder);
+unsigned char conRemoveTool(std::int32_t* holder, unsigned char* all);
+unsigned char conTurretIfReadyForRemoveAllTools();
 void conOnSelAxis(float knobAngle);
 void conOnSelIncRate(float knobAngle);
 
