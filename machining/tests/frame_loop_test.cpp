@@ -1,0 +1,91 @@
+#include "scene_fixture.h"
+
+#include "particles/machine_particles.h"
+
+#include <mutex>
+
+namespace shell_test {
+namespace {
+
+using frameloop = SceneFixture;
+
+TEST_F(frameloop, ResizeToTheSameSizeDoesNothingAndANewSizePlacesThePendantBottomRight) {
+    controller.logFrameCalls = true;
+    scene->OnResize(1000, 800);
+    EXPECT_EQ(scene->pendantViewport.Width, 600u);
+    EXPECT_EQ(scene->pendantViewport.Height, 480u);
+    EXPECT_EQ(scene->pendantViewport.X, 400u);
+    EXPECT_EQ(scene->pendantViewport.Y, 320u);
+    // The docked pendant's depth stays inside the valid range, at its front.
+    EXPECT_EQ(scene->pendantViewport.MinZ, 0.0f);
+    EXPECT_FLOAT_EQ(scene->pendantViewport.MaxZ, 0.112f);
+
+    fakecon::ClearLog();
+    scene->pendantViewport.Width = 1;  // would be recomputed by any work
+    scene->OnResize(1000, 800);
+    EXPECT_TRUE(controller.Calls().empty());
+    EXPECT_EQ(scene->pendantViewport.Width, 1u);
+}
+
+TEST_F(frameloop, InstantModeDrawsOnlyTheControllersTraceWithItsCamera) {
+    LoadShippedScene();
+    ASSERT_TRUE(scene->sprinkler && scene->chips);
+    std::lock_guard engine(*scene->GetMutex());
+    controller.instantMode = true;
+    controller.logFrameCalls = true;
+    fakecon::ClearLog();
+    RecordingDevice* device = factory.Devices().back();
+    device->ClearCalls();
+    scene->sprinkler->Start();
+    scene->OnFrameMove(0.1f);
+    scene->OnRender();
+
+    EXPECT_EQ(controller.Calls(), (std::vector<std::string>{"OnFrameMoveTrace", "OnRender"}));
+    EXPECT_TRUE(scene->sprinkler->Particles().empty());
+    EXPECT_TRUE(device->CallsNamed("SetViewport").empty());
+    for (const RecordedCall& call : device->Calls()) EXPECT_EQ(call.name.find("Draw"), std::string::npos) << call.name;
+    controller.instantMode = false;
+}
+
+TEST_F(frameloop, TheLampFollowsThePowerAndTheStops) {
+    LoadShippedScene();
+    std::lock_guard engine(*scene->GetMutex());
+    controller.powerOn = true;
+    controller.eStop = true;
+    scene->OnFrameMove(0.1f);
+    EXPECT_GT(scene->alarmLamp.Clock(), 0.0f);
+    controller.eStop = false;
+    scene->OnFrameMove(0.1f);
+    EXPECT_EQ(scene->alarmLamp.Clock(), 0.0f);
+}
+
+using session = SceneFixture;
+
+TEST_F(session, LockDuringARunHoldsAndUnlockResumesOnlyAHeldRun) {
+    struct Case {
+        const char* what;
+        bool powerOn, runningAtLock, heldAtUnlock;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"lock during a run, unlock while held", true, true, true, {"OnFeedHold", "OnCycStart"}},
+        {"the user resumed before the unlock", true, true, false, {"OnFeedHold"}},
+        {"nothing ran", true, false, true, {}},
+        {"power off", false, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        fakecon::ClearLog();
+        scene->runningBeforeSessionLoss = false;
+        controller.powerOn = c.powerOn;
+        controller.autoRun = c.runningAtLock;
+        controller.feedHold = false;
+        scene->OnWTSsessionChange(false);
+        controller.autoRun = false;
+        controller.feedHold = c.heldAtUnlock;
+        scene->OnWTSsessionChange(true);
+        EXPECT_EQ(controller.Calls(), c.expected) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace shell_test
