@@ -2,6 +2,8 @@
 
 #include "particles/machine_particles.h"
 
+#include <engine/mesh_hierarchy.h>
+
 #include <mutex>
 
 namespace shell_test {
@@ -47,16 +49,38 @@ TEST_F(frameloop, InstantModeDrawsOnlyTheControllersTraceWithItsCamera) {
     controller.instantMode = false;
 }
 
-TEST_F(frameloop, TheLampFollowsThePowerAndTheStops) {
+// The diffuse colour the alarm lamp shows now.
+D3DCOLORVALUE LampColour(const CDerivedMachineModel& scene) {
+    const auto* container = static_cast<const D3DXMESHCONTAINER_EXTENDED*>(scene.alarmLightFrame->pMeshContainer);
+    return container->Materials[0].Diffuse;
+}
+
+bool SameColour(const D3DCOLORVALUE& a, const D3DCOLORVALUE& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+TEST_F(frameloop, TheLampBlinksRedOnAStopTurnsGreenOnReleaseAndShowsItsOwnColourWithoutPower) {
     LoadShippedScene();
+    ASSERT_NE(scene->alarmLightFrame, nullptr);
     std::lock_guard engine(*scene->GetMutex());
+    const D3DCOLORVALUE own = LampColour(*scene);
+
     controller.powerOn = true;
     controller.eStop = true;
     scene->OnFrameMove(0.1f);
-    EXPECT_GT(scene->alarmLamp.Clock(), 0.0f);
+    EXPECT_TRUE(SameColour(LampColour(*scene), scene->alarmRed.Diffuse));
+    for (int frame = 0; frame < 8; ++frame) scene->OnFrameMove(0.1f);
+    ASSERT_GE(scene->alarmLamp.Clock(), 0.8f);
+    EXPECT_TRUE(SameColour(LampColour(*scene), own)) << "dark part of the blink";
+
     controller.eStop = false;
     scene->OnFrameMove(0.1f);
+    EXPECT_TRUE(SameColour(LampColour(*scene), scene->alarmGreen.Diffuse));
     EXPECT_EQ(scene->alarmLamp.Clock(), 0.0f);
+
+    controller.powerOn = false;
+    scene->OnFrameMove(0.1f);
+    EXPECT_TRUE(SameColour(LampColour(*scene), own));
 }
 
 using session = SceneFixture;
