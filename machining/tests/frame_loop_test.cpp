@@ -1,9 +1,11 @@
 #include "scene_fixture.h"
 
 #include "particles/machine_particles.h"
+#include "scene/controller_callbacks.h"
 
 #include <engine/mesh_hierarchy.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace shell_test {
@@ -81,6 +83,20 @@ TEST_F(frameloop, TheLampBlinksRedOnAStopTurnsGreenOnReleaseAndShowsItsOwnColour
     controller.powerOn = false;
     scene->OnFrameMove(0.1f);
     EXPECT_TRUE(SameColour(LampColour(*scene), own));
+}
+
+TEST_F(frameloop, TheControllersRedrawMovesAndDrawsOneFrameUnderTheEngineMutex) {
+    SetTheScene(nullptr);
+    EXPECT_EQ(OnControllerRedraw(0.1), 0);
+    SetTheScene(scene.get());
+    LoadShippedScene();
+    ASSERT_NE(controller.redrawCallback, nullptr);
+    controller.logFrameCalls = true;
+    fakecon::ClearLog();
+    EXPECT_EQ(controller.redrawCallback(0.1), 1);
+    const std::vector<std::string> calls = controller.Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "OnFrameMove"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "OnRender"), calls.end());
 }
 
 using session = SceneFixture;
