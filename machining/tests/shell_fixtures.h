@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <atomic>
+
 #include <functional>
 #include <map>
 #include <mutex>
@@ -152,6 +154,48 @@ public:
     void InstantAnalysis() override { Record("InstantAnalysis"); }
     void OnSelIncRate(float angle) override { fakecon::conOnSelIncRate(angle); }
 
+    // The frame loop: what the controller reports comes from the fields
+    // below (read on the redraw thread), what the scene asks is logged.
+    bool IsMeasureMode() override { return measureMode; }
+    void OnFrameMoveTrace(D3DXMATRIX*) override { RecordFrameCall("OnFrameMoveTrace"); }
+    void OnFrameMoveWP(double, D3DXMATRIX*) override { RecordFrameCall("OnFrameMoveWP"); }
+    void OnFrameMove(double, D3DXMATRIX*) override { RecordFrameCall("OnFrameMove"); }
+    float TurretGetToolTip() override { return toolTip; }
+    bool IsPowerOn() override { return powerOn; }
+    bool IsEStop() override { return eStop; }
+    bool IsOverTravel() override { return overTravel; }
+    bool IsFeedrate0() override { return feedrate0; }
+    void OnRender(DrawSink*) override { RecordFrameCall("OnRender"); }
+    bool IniIsNeedShowBody() override { return showBody; }
+    void OnResize(int width, int height) override {
+        RecordFrameCall("OnResize(" + std::to_string(width) + ", " + std::to_string(height) + ")");
+    }
+    void OnLostDevice() override { RecordFrameCall("OnLostDevice"); }
+    void OnResetDevice() override { RecordFrameCall("OnResetDevice"); }
+    bool IsAutoRun() override { return autoRun; }
+    bool IsFeedHold() override { return feedHold; }
+    void OnFeedHold() override { Record("OnFeedHold"); }
+    void OnCycStart() override { Record("OnCycStart"); }
+    void SetSceneCallbacks(int (*redraw)(double), void (*soundVolume)(unsigned char, int),
+                           void (*soundControl)(unsigned char, int), void (*coolant)(int),
+                           void (*chips)(int)) override {
+        redrawCallback = redraw;
+        soundVolumeCallback = soundVolume;
+        soundControlCallback = soundControl;
+        coolantCallback = coolant;
+        chipsCallback = chips;
+    }
+    std::atomic<bool> measureMode{false}, instantMode{false}, powerOn{false}, eStop{false}, overTravel{false},
+        feedrate0{false}, showBody{true}, autoRun{false}, feedHold{false};
+    std::atomic<float> toolTip{0};
+    // The redraw thread's calls are logged only while a test asks for them.
+    std::atomic<bool> logFrameCalls{false};
+    int (*redrawCallback)(double) = nullptr;
+    void (*soundVolumeCallback)(unsigned char, int) = nullptr;
+    void (*soundControlCallback)(unsigned char, int) = nullptr;
+    void (*coolantCallback)(int) = nullptr;
+    void (*chipsCallback)(int) = nullptr;
+
     // The fakecon log.
     std::vector<std::string> Calls() const { return fakecon::Lines(); }
     // Runs before each shell-link call is recorded (any thread).
@@ -159,9 +203,11 @@ public:
     std::map<std::wstring, int> ini;
     bool writable = true;
     int machineType = 1;
-    bool instantMode = false;
 
 private:
+    void RecordFrameCall(std::string call) {
+        if (logFrameCalls) Record(std::move(call));
+    }
     void Record(std::string call) {
         if (annotate) call += annotate();
         fakecon::Record(std::move(call));

@@ -1,5 +1,6 @@
 #include "sprite_pictures.h"
 
+#include "dds_bytes.h"
 #include "png_bytes.h"
 
 #include <QImage>
@@ -49,6 +50,9 @@ QImage Chip() {
 
 }  // namespace
 
-std::vector<Picture> SpritePictures() { return {{"bolt.png", Png(Drop())}, {"chips.png", Png(Chip())}}; }
+// The engine's own tests read the PNG forms; the scene's coolant and chips the DDS forms.
+std::vector<Picture> SpritePictures() {
+    return {{"bolt.png", Png(Drop())}, {"chips.png", Png(Chip())}, {"bolt.dds", Dds(Drop())}, {"chips.dds", Dds(Chip())}};
+}
 
 }  // namespace picgen

@@ -5,7 +5,8 @@
 
 namespace picgen {
 
-// "bolt.png": a soft round coolant drop; "chips.png": a curled chip. 32 x 32.
+// "bolt.png": a soft round coolant drop; "chips.png": a curled chip. 32 x 32;
+// each also as "bolt.dds" and "chips.dds".
 std::vector<Picture> SpritePictures();
 
 }  // namespace picgen

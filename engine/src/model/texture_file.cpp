@@ -1,9 +1,14 @@
 #include "model/texture_file.h"
 
+#include "model/dds_image.h"
+
 #include <QImage>
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
 #include <cstring>
 
 namespace engine::model {
@@ -37,6 +42,14 @@ HRESULT CreateTextureFromFile(RenderDevice* device, const std::filesystem::path&
     if (!out) return D3DERR_INVALIDCALL;
     *out = nullptr;
     if (!device) return D3DERR_INVALIDCALL;
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".dds") {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return CreateTextureFromImage(device, ReadDdsImage(bytes), out);
+    }
     return CreateTextureFromImage(device, QImage(QString::fromStdString(file.string())), out);
 }
 

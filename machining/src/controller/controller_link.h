@@ -12,6 +12,7 @@
 #include <vector>
 
 class CMachinePart;
+class DrawSink;
 class Mesh;
 class RenderDevice;
 
@@ -100,6 +101,32 @@ public:
     // ---- Instant analysis (loader thread) ----
     virtual bool IsInstantMode() = 0;
     virtual void InstantAnalysis() = 0;
+    // ---- Frame loop, device events and the session (redraw thread under the
+    // engine mutex; the session change on the GUI thread) ----
+    virtual bool IsMeasureMode() = 0;
+    virtual void OnFrameMoveTrace(D3DXMATRIX* world) = 0;
+    virtual void OnFrameMoveWP(double seconds, D3DXMATRIX* world) = 0;
+    // The controller moves and cuts.
+    virtual void OnFrameMove(double seconds, D3DXMATRIX* world) = 0;
+    // The height of the spindle tool's tip, 0 with an empty spindle.
+    virtual float TurretGetToolTip() = 0;
+    virtual bool IsPowerOn() = 0;
+    virtual bool IsEStop() = 0;
+    virtual bool IsOverTravel() = 0;
+    virtual bool IsFeedrate0() = 0;
+    virtual void OnRender(DrawSink* sink) = 0;
+    virtual bool IniIsNeedShowBody() = 0;
+    virtual void OnResize(int width, int height) = 0;
+    virtual void OnLostDevice() = 0;
+    virtual void OnResetDevice() = 0;
+    virtual bool IsAutoRun() = 0;
+    virtual bool IsFeedHold() = 0;
+    virtual void OnFeedHold() = 0;
+    virtual void OnCycStart() = 0;
+    // The scene's five controller callbacks.
+    virtual void SetSceneCallbacks(int (*redraw)(double), void (*soundVolume)(unsigned char, int),
+                                   void (*soundControl)(unsigned char, int), void (*coolant)(int),
+                                   void (*chips)(int)) = 0;
 };
 
 // The interface version tag the shell was built against.

@@ -134,6 +134,37 @@ public:
     bool IsInstantMode() override { return conIsInstantMode() != 0; }
     void InstantAnalysis() override { conSysInstantAnalysis(); }
 
+    bool IsMeasureMode() override { return conIsMeasureMode() != 0; }
+    void OnFrameMoveTrace(D3DXMATRIX* world) override { conOnFrameMoveTrace(world); }
+    void OnFrameMoveWP(double seconds, D3DXMATRIX* world) override { conOnFrameMoveWP(&seconds, world); }
+    void OnFrameMove(double seconds, D3DXMATRIX* world) override { conOnFrameMove(&seconds, world); }
+    float TurretGetToolTip() override {
+        float height = 0;
+        conTurretGetToolTip(nullptr, &height, nullptr, nullptr);
+        return height;
+    }
+    bool IsPowerOn() override { return conIsPowerOn() != 0; }
+    bool IsEStop() override { return conIsEStop() != 0; }
+    bool IsOverTravel() override { return conIsOverTravel() != 0; }
+    bool IsFeedrate0() override { return conIsFeedrate0() != 0; }
+    void OnRender(DrawSink* sink) override { conOnRender(sink); }
+    bool IniIsNeedShowBody() override { return conIniIsNeedShowBody() != 0; }
+    void OnResize(int width, int height) override { conOnResize(&width, &height); }
+    void OnLostDevice() override { conOnLostDevice(); }
+    void OnResetDevice() override { conOnResetDevice(); }
+    bool IsAutoRun() override { return conIsAutoRun() != 0; }
+    bool IsFeedHold() override { return conIsFeedHold() != 0; }
+    void OnFeedHold() override { conOnFeedHold(); }
+    void OnCycStart() override { conOnCycStart(); }
+    void SetSceneCallbacks(RedrawCallback redraw, SoundVolCallback soundVolume, SoundCtrlCallback soundControl,
+                           CoolantCallback coolant, ChipsCallback chips) override {
+        conSetCallBackRedraw(redraw);
+        conSetCallBackSoundVol(soundVolume);
+        conSetCallBackSoundCtrl(soundControl);
+        conSetCallBackCoolant(coolant);
+        conSetCallBackChips(chips);
+    }
+
 private:
     std::unique_ptr<ModelMesh> pocketMesh_;
     std::unique_ptr<ModelMesh> holderMesh_;

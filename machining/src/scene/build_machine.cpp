@@ -4,6 +4,7 @@
 #include "scene/derived_machine_model.h"
 
 #include "controller/controller_link.h"
+#include "scene/controller_callbacks.h"
 #include "scene/machine_registration.h"
 #include "scene/tips_panel.h"
 #include "scene/vise.h"
@@ -101,6 +102,8 @@ bool CDerivedMachineModel::BuildMachine(const wchar_t* machineFile, LoadProgress
     }
     StepText(L"APP_LOAD_SETTM", progress);
     StepText(L"APP_LOAD_SETCTRL", progress);
+    controller.SetSceneCallbacks(OnControllerRedraw, OnControllerSoundVol, OnControllerSoundCtrl,
+                                 OnControllerCoolant, OnControllerChips);
 
     if (hasMagazine) {
         RegisterMachineParts(frames);
@@ -136,7 +139,10 @@ bool CDerivedMachineModel::BuildMachine(const wchar_t* machineFile, LoadProgress
     if (!pocketsLaidOut) PutDefaultSpindleTool();
     if (controller.IniReadInt(L"MODEL", L"showtip") != 0) CreateTipsPanel();
     StepText(L"APP_LOAD_CREATEWP", progress);
+    if (D3DXFRAME_EXTENDED* nozzle = MachineFrame(L"coolantnozzle"))
+        CreateCoolantSystem(&nozzle->LocalTransformationMatrix);
     StepText(L"APP_LOAD_INICOOL", progress);
+    if (D3DXFRAME_EXTENDED* spindle = MachineFrame(L"mainspindle")) CreateChipsSystem(&spindle->LocalTransformationMatrix);
     StepText(L"APP_LOAD_READFILE", progress);
     StepText(L"APP_LOAD_READFILE", progress, 2);
     progress.Advance();

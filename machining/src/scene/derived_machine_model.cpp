@@ -2,6 +2,7 @@
 
 #include "app/shell_messages.h"
 #include "controller/controller_link.h"
+#include "particles/machine_particles.h"
 #include "scene/tips_panel.h"
 #include "scene/tool_panel.h"
 

@@ -7,6 +7,7 @@
 // the redraw thread); LoadScene on the loader thread, holding the engine
 // mutex while it builds the scene. Step texts go to the loading dialog as
 // posted language keys, so the loader never waits for the GUI thread.
+#include "scene/alarm_lamp.h"
 #include "scene/load_progress.h"
 
 #include <engine/machine_model.h>
@@ -19,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class CMachineChips;
+class CMachineSprinkler;
 class CMachineTool;
 class CMachineToolBar;
 struct D3DXFRAME_EXTENDED;
@@ -43,6 +46,27 @@ public:
 
     void Render() override;
 
+    // The frame loop (redraw thread, engine mutex held).
+    void OnFrameMove(float seconds) override;
+    void OnRender() override;
+    // Size and device events (engine mutex held).
+    void OnResize(int width, int height) override;
+    void OnPostResize() override;
+    void OnLostDevice() override;
+    void OnResetDevice() override;
+    void UpdatePendantWorld();
+    // A lost desktop session holds a running program; its return resumes it.
+    void OnWTSsessionChange(const bool& connected) override;
+
+    // Coolant and chips (created by the scene load, kept by pointer to the frame).
+    void CreateCoolantSystem(D3DXMATRIX* nozzle);
+    void CreateChipsSystem(D3DXMATRIX* spindle);
+    // Any thread: only the systems' emitting flags change.
+    void SwitchCoolant(bool on);
+    void SwitchChips(bool on);
+    void UpdateCoolantWorld(const D3DXMATRIX& modelWorld);
+    void UpdateChipsWorld(const D3DXMATRIX& modelWorld, float tipHeight);
+
     std::atomic<unsigned char> sceneLoaded{0};
     std::atomic<HWND> loadingDialog{nullptr};
     std::wstring programFolder;
@@ -58,6 +82,14 @@ public:
     D3DMATERIAL9 stockMaterialC;
     D3DMATERIAL9 alarmRed;
     D3DMATERIAL9 alarmGreen;
+    // The docked pendant's sub-view and world.
+    D3DVIEWPORT9 pendantViewport{};
+    D3DXMATRIX pendantWorld;
+    // Whether a program ran when the desktop session was lost.
+    bool runningBeforeSessionLoss = false;
+    std::unique_ptr<CMachineSprinkler> sprinkler;
+    std::unique_ptr<CMachineChips> chips;
+    AlarmLamp alarmLamp;  // redraw thread only
 
     // The machine assembly (loader thread, engine mutex held): the machine
     // node, the vise, the frames the scene draws itself, the magazine and
