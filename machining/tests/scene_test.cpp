@@ -1,6 +1,8 @@
 #include "scene_fixture.h"
 
 #include <engine/engine_thread.h>
+#include <engine/sound.h>
+#include <testing/recording_sound_backend.h>
 
 #include <algorithm>
 
@@ -28,6 +30,21 @@ TEST_F(MachineSceneTest, CreateSceneMakesSoundsLightsAndFiveCamerasThenDraws) {
     EXPECT_EQ(measuring.farZ, 1000.0f);
     EXPECT_EQ(scene->GetCamera(0).eye, D3DXVECTOR3(0, 0, -5000));
     EXPECT_EQ(scene->GetCamera(0).nearZ, 50.0f);
+}
+
+TEST_F(MachineSceneTest, OnlySoundsThreeAndFourAreTurnedDownTo90And40) {
+    auto backend = std::make_shared<testing_support::RecordingSoundBackend>();
+    scene->m_SoundManager.Init(backend);
+    ASSERT_TRUE(scene->CreateScene(kSceneWindow, false));
+    ASSERT_EQ(scene->m_Sounds.size(), 5u);
+    const long expected[5] = {0, 0, 0, CEngine_Sound::VolumeToHundredthsOfDecibel(90),
+                              CEngine_Sound::VolumeToHundredthsOfDecibel(40)};
+    for (std::size_t n = 0; n < 5; ++n) {
+        auto buffer = backend->Buffer(n);
+        ASSERT_TRUE(buffer) << "sound " << n << " did not load";
+        EXPECT_EQ(buffer->Volume(), expected[n]) << "sound " << n;
+    }
+    EXPECT_LT(expected[4], expected[3]);
 }
 
 TEST_F(MachineSceneTest, DeviceThatCannotBeCreatedLeavesNoSoundsAndNoRedrawThread) {

@@ -96,7 +96,8 @@ bool CSceneManager::CreateTheD3DDevice(HWND window, bool fullScreen) {
     m_pd3dDevice->SetRenderState(D3DRS_MULTISAMPLEANTIALIAS, TRUE);
     SelFillMode(false);
 
-    m_SoundManager.Init(window, DSSCL_NORMAL);
+    // A backend handed over before the device (tests record with one) is kept.
+    if (!m_SoundManager.GetBackend()) m_SoundManager.Init(window, DSSCL_NORMAL);
     m_SoundManager.SetPrimaryBufferFormat(1, 22050, 16);
 
     m_pText = std::make_unique<CMachineTexts>(m_pd3dDevice);
