@@ -67,7 +67,13 @@ std::string Part(const CMachinePart* part) {
     return "part" + std::to_string(handle - g_PartHandles + 1);
 }
 
-std::string Vector(const D3DXVECTOR3& v) { return "(" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + ")"; }
+// Appended piece by piece: a chain of operator+ starting from a literal trips
+// a false -Wrestrict in optimised builds.
+std::string Vector(const D3DXVECTOR3& v) {
+    std::string text = "(";
+    text.append(Number(v.x)).append(", ").append(Number(v.y)).append(", ").append(Number(v.z)).append(")");
+    return text;
+}
 std::string Vector(const D3DXVECTOR3* v) { return v ? Vector(*v) : "null"; }
 template <class T>
 std::string Value(const T* value) {

@@ -21,12 +21,7 @@ const wchar_t* const kHelpEnglish =
     L"Troubleshoot,enable Hardware acceleration.";
 
 std::wstring labelled(const wchar_t* label, const wchar_t* text) {
-    // Appended piece by piece: chained operator+ on wide strings trips a
-    // false -Wrestrict in optimised builds.
-    std::wstring message = label ? label : L"";
-    message += L':';
-    message += text;
-    return message;
+    return std::wstring(label ? label : L"") + L":" + text;
 }
 
 std::wstring messageFor(const wchar_t* label, HRESULT result) {
@@ -34,11 +29,9 @@ std::wstring messageFor(const wchar_t* label, HRESULT result) {
     case D3DERR_DEVICELOST: return labelled(label, L"Device lost");
     case D3DERR_INVALIDCALL: return labelled(label, L"Invalid Call");
     case D3DERR_OUTOFVIDEOMEMORY: return labelled(label, L"Out of video memory");
-    case D3DERR_NOTAVAILABLE: {
-        std::wstring message = labelled(label, L"This device does not support the queried technique.");
-        message.append(L"\n\n").append(kHelpChinese).append(L"\n\n").append(kHelpEnglish);
-        return message;
-    }
+    case D3DERR_NOTAVAILABLE:
+        return labelled(label, L"This device does not support the queried technique.") + L"\n\n" + kHelpChinese +
+               L"\n\n" + kHelpEnglish;
     default: {
         // An empty box would tell the user nothing: show the code instead.
         wchar_t code[16];
