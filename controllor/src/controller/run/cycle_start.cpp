@@ -38,9 +38,7 @@ int CMachineControllor::CycleStart()
         // override at 0 keeps it held.
         if (!interpolation_.IsHeld() || state_.IsAlarm(kAlarmFeedOverrideZero))
             return 1;
-        state_.PostCycleState(1);
-        interpolation_.ReleaseHold();
-        HostLinks().CallSoundCtrl(kSoundFeedMotion, 1);
+        ResumeHeldRun();
         return 0;
     }
     // An unbound or shut-down controller has no run thread that would end
