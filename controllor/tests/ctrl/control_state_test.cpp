@@ -31,6 +31,15 @@ protected:
         state.SetAlarmCount(12);
     }
 
+    // Alarm notices point into the system controller's texts: the windows go
+    // (dropping what is still queued) before the teardown destroys them.
+    void TearDown() override
+    {
+        system.close();
+        control.close();
+        ScratchProgramFolder::TearDown();
+    }
+
     // Everything both windows got since the last call.
     void Flush()
     {

@@ -125,6 +125,14 @@ protected:
         conSetSystemHwnd(window.handle());
     }
 
+    // Alarm notices point into the system controller's texts: the window goes
+    // (dropping what is still queued) before the teardown destroys them.
+    void TearDown() override
+    {
+        window.close();
+        InitializedController::TearDown();
+    }
+
     // Delivers what is queued, then forgets everything recorded.
     void ClearWindow()
     {
