@@ -244,6 +244,7 @@ ProgramWordTable* conSysOpenFile(const wchar_t* folder, const wchar_t* file, con
     std::wstring text = platform::decodeAnsiText(*bytes);
     if (header && *header) text = std::wstring(header) + L"\n" + text;
     FillBuffer(state.buffers[0], text);
+    if (const int number = NumberOf(header); number >= 0) state.lastOpened = number;
     return &state.buffers[0];
 }
 
