@@ -50,6 +50,19 @@ TEST_F(FakeController, EachCallIsOneLineWithItsArgumentsAndResetForgetsState)
     EXPECT_EQ(conSysGetOffsetValue(&row, &column), 0.0);
 }
 
+TEST_F(FakeController, AReturnedTextStaysUntilTheNextCallOfTheSameExport)
+{
+    fakeconSetProgPath(L"/prog");
+    const wchar_t* folder = conSysGetProgPath();
+    const wchar_t* text = conSysLoadLanString(L"KEY_A");
+    conSysLoadLanString2(L"KEY_B");
+    int buffer = 0, line = 0, column = 0;
+    conBufferItemStr(&buffer, &line, &column);
+    EXPECT_STREQ(folder, L"/prog");
+    EXPECT_STREQ(text, L"KEY_A");
+    fakeconSetProgPath(std::filesystem::path(NCSIM_BIN_DIR).wstring().c_str());
+}
+
 TEST_F(FakeController, SwitchesToggleOnlyWhilePoweredExceptTheProgramLock)
 {
     EXPECT_EQ(conSbk(), 0);

@@ -79,8 +79,7 @@ const wchar_t* conBufferItemStr(int* buffer, int* line, int* column)
     Lock lock(state.m);
     const ProgramWordTable* table = Buffer(state, buffer);
     const std::wstring* word = table && line && column ? table->Word(*line, *column) : nullptr;
-    state.text = word ? *word : std::wstring();
-    return state.text.c_str();
+    return KeepText(state, __func__, word ? *word : std::wstring());
 }
 
 int conSysGetNNum(int* line, int* buffer)

@@ -12,8 +12,7 @@ const wchar_t* LanguageText(const char* name, const wchar_t* key)
     Call(name, key);
     State& state = S();
     Lock lock(state.m);
-    state.text = key ? key : L"";
-    return state.text.c_str();
+    return KeepText(state, name, key ? key : L"");
 }
 
 }  // namespace
@@ -82,8 +81,7 @@ const wchar_t* conSysGetProgPath()
     Call(__func__);
     State& state = S();
     Lock lock(state.m);
-    state.text = state.progPath;
-    return state.text.c_str();
+    return KeepText(state, __func__, state.progPath);
 }
 
 const wchar_t* conSysGetCurSysPath()
@@ -91,8 +89,7 @@ const wchar_t* conSysGetCurSysPath()
     Call(__func__);
     State& state = S();
     Lock lock(state.m);
-    state.text = ProgramFolder(state).wstring();
-    return state.text.c_str();
+    return KeepText(state, __func__, ProgramFolder(state).wstring());
 }
 
 int conIniReadInt(const wchar_t* section, const wchar_t* key)

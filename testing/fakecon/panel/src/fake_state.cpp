@@ -88,6 +88,13 @@ void FillBuffer(ProgramWordTable& table, std::wstring_view text)
     if (table.LineCount() == 0) table.AppendLine({L";"});
 }
 
+const wchar_t* KeepText(State& state, const char* name, std::wstring text)
+{
+    std::wstring& kept = state.texts[name];
+    kept = std::move(text);
+    return kept.c_str();
+}
+
 int BufferIndex(const int* buffer) { return buffer && (*buffer == 0 || *buffer == 1) ? *buffer : -1; }
 
 std::string Arg(double value)
@@ -162,8 +169,7 @@ const wchar_t* fakeconProgramFolder()
 {
     State& state = S();
     Lock lock(state.m);
-    state.text = ProgramFolder(state).wstring();
-    return state.text.c_str();
+    return KeepText(state, __func__, ProgramFolder(state).wstring());
 }
 
 void fakeconSetLanguage(unsigned char code)

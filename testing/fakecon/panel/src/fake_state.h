@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
 #include <type_traits>
@@ -42,7 +43,7 @@ struct State {
     int lastOpened = 0;
     std::filesystem::path folder;  // made on first use
     std::wstring progPath;
-    std::wstring text;  // the last text handed out
+    std::map<std::string, std::wstring> texts;  // the last text each export handed out
 
     HWND systemWindow = nullptr;
     HWND controlWindow = nullptr;
@@ -61,6 +62,9 @@ void ResetState(State& state);
 // The temporary program folder, made on first use.
 const std::filesystem::path& ProgramFolder(State& state);
 
+// Keeps text as the answer of export name, valid until its next call.
+const wchar_t* KeepText(State& state, const char* name, std::wstring text);
+
 // A buffer reset to its starting text.
 void ResetBuffer(ProgramWordTable& table);
 // Cuts text into lines of blank-separated words, each line ending in ";".
@@ -78,15 +82,18 @@ std::string Arg(T value)
 {
     return std::to_string(static_cast<long long>(value));
 }
+// Pointers to one number (texts are printed as texts).
+template <typename T>
+constexpr bool kNumber = std::is_arithmetic_v<T> && !std::is_same_v<std::remove_cv_t<T>, wchar_t>;
 template <typename T>
 std::string Arg(const T* pointer)
-    requires(std::is_arithmetic_v<T>)
+    requires kNumber<T>
 {
     return pointer ? Arg(*pointer) : std::string("null");
 }
 template <typename T>
 std::string Arg(T* pointer)
-    requires(std::is_arithmetic_v<T>)
+    requires kNumber<T>
 {
     return Arg(static_cast<const T*>(pointer));
 }
