@@ -145,7 +145,7 @@ TEST_F(measure, AnInstantProgramTakenIsReplayedBehindTheAnalysisBox) {
     for (auto& thread : threads) thread->Close();
 }
 
-TEST(overlaylayout, TheOverTravelBoxIsCentredOrAtTheCornerOfAShortEdge) {
+TEST(overlaylayout, TheAlarmBoxIsCentredOrAtTheCornerOfAShortEdgeAndTheTipSitsBesideTheCursor) {
     struct Case {
         int width, height;
         RECT box;
@@ -163,6 +163,11 @@ TEST(overlaylayout, TheOverTravelBoxIsCentredOrAtTheCornerOfAShortEdge) {
         EXPECT_EQ(box.right, c.box.right) << c.width << "x" << c.height;
         EXPECT_EQ(box.bottom, c.box.bottom) << c.width << "x" << c.height;
     }
+    const RECT tip = ToolTipBox(POINT{100, 50});
+    EXPECT_EQ(tip.left, 115);
+    EXPECT_EQ(tip.top, 50);
+    EXPECT_EQ(tip.right, 225);
+    EXPECT_EQ(tip.bottom, 130);
 }
 
 // The 25-pixel text exists while a mode or an alarm shows it and goes in the

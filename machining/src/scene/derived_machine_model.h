@@ -153,8 +153,6 @@ public:
     // The 2D pass (redraw thread, engine mutex held): the report, the
     // measured point, the pocket tool tip, the over-travel alarm, the panels.
     void OnRender2D() override;
-    // Remembers where the cursor is for the tool tip (engine mutex held).
-    void OnMouseMove(POINT point) override;
 
     D3DXVECTOR3 measuredPoint{0, 0, 0};
     // The faces' names by face number, then the selection's name (index 5).
@@ -188,7 +186,6 @@ private:
     void LoadModelPaths(std::wstring& machinePath, std::wstring& pendantPath);
 
     CMachineTexts& BigText();
-    POINT cursor_{0, 0};  // engine mutex held
 
     mutable std::mutex failureMutex_;
     std::wstring failure_;

@@ -32,8 +32,6 @@ CMachineTexts& CDerivedMachineModel::BigText() {
     return *bigText;
 }
 
-void CDerivedMachineModel::OnMouseMove(POINT point) { cursor_ = point; }
-
 void CDerivedMachineModel::OnRender2D() {
     ControllerLink& controller = Controller();
     const auto width = static_cast<LONG>(m_d3dpp.BackBufferWidth);
@@ -51,7 +49,8 @@ void CDerivedMachineModel::OnRender2D() {
                                kModeTextColour);
         return;
     }
-    if (mouseOnPocket && tipText) tipText->DrawTextLine(GetText(), ToolTipBox(cursor_), 0, kTipColour);
+    // The engine keeps the last cursor point of the mouse messages with the tip.
+    if (mouseOnPocket && tipText) tipText->DrawTextLine(GetText(), ToolTipBox(m_ptTip), 0, kTipColour);
     if (controller.HasController() && controller.IsOverTravel())
         BigText().DrawTextLine(controller.GetAlarmInfo().c_str(), OverTravelBox(width, height), 0, kAlarmColour);
     else
