@@ -10,13 +10,21 @@
 
 namespace {
 
+// The keys with a text in the [String] section, where the program's texts are looked up.
 std::set<std::wstring> KeysOf(const char* file) {
     std::ifstream in(std::string(NCSIM_BIN_DIR) + "/language/" + file);
     std::set<std::wstring> keys;
     std::string line;
+    bool inStrings = false;
     while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind('[', 0) == 0) {
+            inStrings = line == "[String]";
+            continue;
+        }
         const auto equals = line.find('=');
-        if (equals != std::string::npos && equals > 0 && line.substr(equals + 1).find_first_not_of(' ') != std::string::npos)
+        if (inStrings && equals != std::string::npos && equals > 0 &&
+            line.substr(equals + 1).find_first_not_of(' ') != std::string::npos)
             keys.insert(platform::utf8ToWide(line.substr(0, equals)));
     }
     return keys;

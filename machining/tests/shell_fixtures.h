@@ -185,6 +185,51 @@ public:
         coolantCallback = coolant;
         chipsCallback = chips;
     }
+    // Measuring and instant machining: the controller's answers come from
+    // the fields below.
+    void WPSelMeasurePanel(int face) override {
+        Record("WPSelMeasurePanel(" + std::to_string(face) + ")");
+        measurePanel = face;
+        measureMode = true;
+    }
+    int WPGetMeasurePanel() override { return measurePanel; }
+    D3DXVECTOR3 WPCheckIntersectTri(UINT message, LPARAM point, const D3DXMATRIX&, const D3DXMATRIX&, int width,
+                                    int height) override {
+        Record("WPCheckIntersectTri(" + std::to_string(message) + ", " + std::to_string(point) + ", " +
+               std::to_string(width) + ", " + std::to_string(height) + ")");
+        std::lock_guard lock(m_);
+        return pickedPoint;
+    }
+    void QuitMeasure() override {
+        Record("QuitMeasure");
+        if (measureMode)
+            measureMode = false;
+        else
+            instantMode = false;
+    }
+    void SetInstantTraceCncCode(bool on) override {
+        Record(std::string("SetInstantTraceCncCode(") + (on ? "1" : "0") + ")");
+        if (enterInstantMode) instantMode = on;
+    }
+    bool SysInstantTracedCncCode(const wchar_t* path, const wchar_t* name) override {
+        Record("SysInstantTracedCncCode(" + platform::wideToUtf8(path) + ", " + platform::wideToUtf8(name) + ")");
+        return acceptInstantProgram;
+    }
+    std::wstring GetTimeReport() override {
+        std::lock_guard lock(m_);
+        return timeReport;
+    }
+    std::wstring GetAlarmInfo() override {
+        std::lock_guard lock(m_);
+        return alarmInfo;
+    }
+    std::atomic<int> measurePanel{-1};
+    std::atomic<bool> enterInstantMode{true}, acceptInstantProgram{true};
+    // Under m_ while the redraw thread runs.
+    D3DXVECTOR3 pickedPoint{0, 0, 0};
+    std::wstring timeReport;
+    std::wstring alarmInfo;
+
     std::atomic<bool> measureMode{false}, instantMode{false}, powerOn{false}, eStop{false}, overTravel{false},
         feedrate0{false}, showBody{true}, autoRun{false}, feedHold{false};
     std::atomic<float> toolTip{0};

@@ -128,6 +128,7 @@ public:
     void SetBkColor(DWORD colour) { m_dwBkColor = colour; }
     void ShowFPS(bool on) { m_bShowFPS = on; }
     void RenderModel(bool on) { m_bRenderModel = on; }
+    bool IsModelRendered() const { return m_bRenderModel; }
     void SetMouseEntersDlg(bool on) { m_bMouseOverPanel = on; }
     void MouseEventType(bool on) { m_bHostMouseMode = on; }
     void HasMeshTip(unsigned char mode) { m_TipMode = mode; }

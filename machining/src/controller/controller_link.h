@@ -127,6 +127,26 @@ public:
     virtual void SetSceneCallbacks(int (*redraw)(double), void (*soundVolume)(unsigned char, int),
                                    void (*soundControl)(unsigned char, int), void (*coolant)(int),
                                    void (*chips)(int)) = 0;
+
+    // ---- Measuring and instant machining (GUI thread; the overlays read
+    // the report, the face and the alarm on the redraw thread under the
+    // engine mutex) ----
+    // Measuring on a stock face: 0 top, 1 left, 2 right, 3 front, 4 back.
+    virtual void WPSelMeasurePanel(int face) = 0;
+    // The face being measured; -1 without a controller.
+    virtual int WPGetMeasurePanel() = 0;
+    // The stock picked under the mouse message's point (x low, y high 16
+    // bits of lParam) with the measuring camera; the measuring point.
+    virtual D3DXVECTOR3 WPCheckIntersectTri(UINT message, LPARAM point, const D3DXMATRIX& view,
+                                            const D3DXMATRIX& projection, int width, int height) = 0;
+    // Leaves measuring, or instant machining when not measuring.
+    virtual void QuitMeasure() = 0;
+    virtual void SetInstantTraceCncCode(bool on) = 0;
+    // Remembers the program for the instant replay; false when refused.
+    virtual bool SysInstantTracedCncCode(const wchar_t* path, const wchar_t* name) = 0;
+    virtual std::wstring GetTimeReport() = 0;
+    // The alarm text of the over-travel (at most 127 characters; empty without).
+    virtual std::wstring GetAlarmInfo() = 0;
 };
 
 // The interface version tag the shell was built against.

@@ -165,6 +165,36 @@ public:
         conSetCallBackChips(chips);
     }
 
+    void WPSelMeasurePanel(int face) override { conWPSelMeasurePanel(face); }
+    int WPGetMeasurePanel() override {
+        const int* face = conWPGetMeasurePanel();
+        return face ? *face : -1;
+    }
+    D3DXVECTOR3 WPCheckIntersectTri(UINT message, LPARAM point, const D3DXMATRIX& view, const D3DXMATRIX& projection,
+                                    int width, int height) override {
+        int messageNumber = static_cast<int>(message);
+        int packedPoint = static_cast<int>(point);
+        const float* measured = conWPCheckIntersectTri(nullptr, &messageNumber, nullptr, &packedPoint, nullptr, &view,
+                                                       &projection, &width, &height);
+        return measured ? D3DXVECTOR3(measured[0], measured[1], measured[2]) : D3DXVECTOR3(0, 0, 0);
+    }
+    void QuitMeasure() override { conQuitMeasure(0); }
+    void SetInstantTraceCncCode(bool on) override { conSetInstantTraceCncCode(on ? 1 : 0); }
+    bool SysInstantTracedCncCode(const wchar_t* path, const wchar_t* name) override {
+        return conSysInstantTracedCncCode(path, name) != 0;
+    }
+    std::wstring GetTimeReport() override {
+        const wchar_t* report = conGetTimeReport();
+        return report ? std::wstring(report) : std::wstring();
+    }
+    std::wstring GetAlarmInfo() override {
+        // The controller leaves the buffer as it is when no axis holds an alarm.
+        wchar_t buffer[128] = {};
+        conGetAlarmInfo(buffer, static_cast<int>(std::size(buffer)));
+        buffer[std::size(buffer) - 1] = L'\0';
+        return buffer;
+    }
+
 private:
     std::unique_ptr<ModelMesh> pocketMesh_;
     std::unique_ptr<ModelMesh> holderMesh_;

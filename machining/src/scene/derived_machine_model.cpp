@@ -7,6 +7,7 @@
 #include "scene/tool_panel.h"
 
 #include <engine/gl_device.h>
+#include <engine/machine_texts.h>
 #include <platform/message.h>
 
 namespace {
@@ -26,6 +27,11 @@ CDerivedMachineModel::CDerivedMachineModel()
       stockMaterialC(StockMaterialC()),
       alarmRed(AlarmRedMaterial()),
       alarmGreen(AlarmGreenMaterial()) {
+    static constexpr const wchar_t* kMeasureLabelKeys[] = {L"DLL_MEASURE_TOP",  L"DLL_MEASURE_LEFT",
+                                                           L"DLL_MEASURE_RIGHT", L"DLL_MEASURE_FRONT",
+                                                           L"DLL_MEASURE_BACK", L"DLL_MEASURE_SEL"};
+    for (std::size_t label = 0; label < measureLabels.size(); ++label)
+        measureLabels[label] = Controller().LanguageText(kMeasureLabelKeys[label]);
     g_hEngineMutex = GetMutex();
     Controller().SetMutex(&g_hEngineMutex);
 }
@@ -37,6 +43,8 @@ CDerivedMachineModel::~CDerivedMachineModel() {
     QuitEngine();
     tipsPanel.reset();
     toolPanel.reset();
+    bigText.reset();
+    tipText.reset();
 }
 
 void CDerivedMachineModel::StepText(const wchar_t* key, LoadProgress& progress, int steps) {

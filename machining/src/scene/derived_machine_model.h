@@ -7,20 +7,24 @@
 // the redraw thread); LoadScene on the loader thread, holding the engine
 // mutex while it builds the scene. Step texts go to the loading dialog as
 // posted language keys, so the loader never waits for the GUI thread.
+#include "loading/loader_tasks.h"
 #include "scene/alarm_lamp.h"
 #include "scene/load_progress.h"
 
 #include <engine/machine_model.h>
 #include <engine/mesh_info.h>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 class CMachineChips;
+class CMachineTexts;
 class CMachineSprinkler;
 class CMachineTool;
 class CMachineToolBar;
@@ -118,6 +122,50 @@ public:
     // Whether the tool panel is shown now (for toolbarhide at exit).
     bool IsToolPanelShown() const;
 
+    // ---- Measuring, instant machining and the 2D overlays ----
+    // Both modes are the controller's; entering and leaving switch the
+    // scene under the engine mutex, so no frame sees half of it. GUI thread.
+    // Measuring a stock face (0 top, 1 left, 2 right, 3 front, 4 back): the
+    // stock alone, scaled, from the front. While a program runs it is
+    // refused with a box; otherwise measuringCommand becomes commandId (the
+    // frame's record of the face command in use). True when entered.
+    bool EnterMeasureMode(int face, int commandId, int& measuringCommand);
+    // Leaves measuring or instant machining: the machine, camera 0 and the
+    // axis triad come back.
+    void ReturnToNormalMode();
+    // Asks for an NC program and replays it at once behind the modal
+    // analysis box; refused with a box while a program runs.
+    void RunInstantMachining(LoaderThreads* threads);
+    // The replay of that program file; when the controller does not take
+    // it the scene goes back to normal. True when the replay ran.
+    bool StartInstantMachining(const std::filesystem::path& program, LoaderThreads* threads);
+    // Asks for a file and writes the machining-time report into it.
+    void ExportTimeReport();
+    // Writes the report to file (html or txt); anything else, or a file that
+    // cannot be written, gets the write-failed box. True when written.
+    bool ExportTimeReportTo(const std::filesystem::path& file);
+    // The render window's mouse messages while measuring: the controller
+    // picks on the stock with the measuring camera, the point is kept in
+    // measuredPoint. Takes the engine mutex.
+    void MeasureOnStock(UINT message, LPARAM lParam);
+    // "face selection:[face] X=... Y=... Z=..." of the point measured last.
+    std::wstring MeasuredPointText() const;
+    // The 2D pass (redraw thread, engine mutex held): the report, the
+    // measured point, the pocket tool tip, the over-travel alarm, the panels.
+    void OnRender2D() override;
+
+    D3DXVECTOR3 measuredPoint{0, 0, 0};
+    // The faces' names by face number, then the selection's name (index 5).
+    std::array<std::wstring, 6> measureLabels;
+    // The mouse is on a magazine pocket or the spindle; the tip is the
+    // engine model's text.
+    std::atomic<bool> mouseOnPocket{false};
+    // The tool tip's 16-pixel text on its backdrop (made by the load).
+    std::unique_ptr<CMachineTexts> tipText;
+    // 25-pixel text, made when a mode or an alarm needs it and let go in a
+    // normal frame without alarm.
+    std::unique_ptr<CMachineTexts> bigText;
+
     // Frames kept from the machine model (null when the model has none).
     D3DXFRAME_EXTENDED* alarmLightFrame = nullptr;
     D3DXFRAME_EXTENDED* spindleFrame = nullptr;
@@ -136,6 +184,8 @@ private:
     D3DXFRAME_EXTENDED* MachineFrame(const wchar_t* name);
     std::wstring DataPath(const wchar_t* relative) const;
     void LoadModelPaths(std::wstring& machinePath, std::wstring& pendantPath);
+
+    CMachineTexts& BigText();
 
     mutable std::mutex failureMutex_;
     std::wstring failure_;

@@ -8,6 +8,7 @@
 #include "scene/tips_panel.h"
 #include "scene/tool_panel.h"
 
+#include <engine/machine_texts.h>
 #include <engine/picking.h>
 
 namespace {
@@ -22,6 +23,8 @@ constexpr float kPendantMaxZ = 0.112f;
 
 void CDerivedMachineModel::OnResize(int width, int height) {
     if (width == m_nLastWidth && height == m_nLastHeight) return;
+    if (tipText) tipText->Resize(width, height);
+    if (bigText) bigText->Resize(width, height);
     if (toolPanel) toolPanel->ResizePanel(width, height);
     if (tipsPanel) tipsPanel->Resize(width, height);
 
@@ -69,6 +72,8 @@ void CDerivedMachineModel::OnPostResize() {
 }
 
 void CDerivedMachineModel::OnLostDevice() {
+    if (tipText) tipText->OnLostDevice();
+    if (bigText) bigText->OnLostDevice();
     if (toolPanel) toolPanel->LostDevice();
     if (sprinkler) sprinkler->onLostDevice();
     if (chips) chips->onLostDevice();
@@ -77,6 +82,8 @@ void CDerivedMachineModel::OnLostDevice() {
 }
 
 void CDerivedMachineModel::OnResetDevice() {
+    if (tipText) tipText->OnResetDevice();
+    if (bigText) bigText->OnResetDevice();
     if (toolPanel) toolPanel->ResetDevice();
     if (sprinkler) sprinkler->onResetDevice();
     if (chips) chips->onResetDevice();

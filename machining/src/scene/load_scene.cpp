@@ -5,6 +5,7 @@
 #include "app/shell_messages.h"
 #include "controller/controller_link.h"
 
+#include <engine/machine_texts.h>
 #include <platform/codec.h>
 #include <platform/dynlib.h>
 #include <platform/message.h>
@@ -16,6 +17,7 @@ namespace {
 
 using ModelWriter = unsigned char (*)(const wchar_t* name, wchar_t* pathBuf);
 constexpr std::size_t kPathCharacters = 1024;
+constexpr int kTipTextHeight = 16;
 
 std::wstring WriteModel(const platform::DynamicLibrary& library, const char* entry, const wchar_t* name) {
     const auto writer = library.function<ModelWriter>(entry);
@@ -40,6 +42,10 @@ void CDerivedMachineModel::LoadModelPaths(std::wstring& machinePath, std::wstrin
 bool CDerivedMachineModel::LoadScene(LoadProgress& progress) {
     {
         std::unique_lock lock(*GetMutex());
+        tipText = std::make_unique<CMachineTexts>(GetDevice());
+        tipText->CreateD3DFont(kTipTextHeight, true, L"Arial");
+        tipText->HasPanel(true);
+        tipText->Resize(static_cast<int>(m_d3dpp.BackBufferWidth), static_cast<int>(m_d3dpp.BackBufferHeight));
         StepText(L"APP_LOAD_INIENGINE", progress);
         std::wstring machinePath;
         std::wstring pendantPath;
