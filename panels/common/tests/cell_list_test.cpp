@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 
 #include <memory>
 #include <vector>
@@ -138,6 +139,18 @@ TEST_F(CellList, ReturnEndsTheEditWithItsValueAndMovesRight) {
         EXPECT_EQ(list.Editor(), nullptr);
         EXPECT_EQ(list.GetCurrentColumn(), 2);
     }
+    // Return typed into the editor itself ends the edit the same way.
+    edits.clear();
+    list.SetCurrentCell(0, 1);
+    ASSERT_NE(list.Editor(), nullptr);
+    list.Editor()->setText("4");
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(list.Editor(), &typed);
+    QApplication::processEvents();
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].value, 4.0f);
+    EXPECT_EQ(list.Editor(), nullptr);
+
     // Without an editor Return reports nothing.
     edits.clear();
     list.HandleKey(VK_RETURN);

@@ -26,9 +26,24 @@ void TraceCell(const char* what, int row, int column) {
 
 }  // namespace
 
+namespace {
+
+// Gone for the list at once, deleted once control is back in the event
+// loop: the editor may be the one whose signal got us here.
+void Discard(QWidget* editor) {
+    if (!editor) return;
+    QObject::disconnect(editor, nullptr, nullptr, nullptr);
+    editor->hide();
+    editor->deleteLater();
+}
+
+}  // namespace
+
 void CCtrlListCustomized::DeleteEditors() {
-    delete m_choiceBox.data();
-    delete m_editor.data();
+    Discard(m_choiceBox);
+    m_choiceBox = nullptr;
+    Discard(m_editor);
+    m_editor = nullptr;
 }
 
 void CCtrlListCustomized::OpenEditor() {
@@ -72,7 +87,8 @@ void CCtrlListCustomized::EndEditByReturn(int row, int column) {
     TraceCell("Return", row, column);
     if (!m_editor) return;
     const QString text = m_editor->text();
-    delete m_editor.data();
+    Discard(m_editor);
+    m_editor = nullptr;
     if (platform::debugLogEnabled()) platform::debugLog(L"m_pEdit:" + text.toStdWString());
     SetCellText(row, column, text);
     InvalidateCell(row, column);

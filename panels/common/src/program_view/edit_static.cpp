@@ -8,23 +8,46 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <unordered_map>
 
 namespace {
 
-// The view's font as Qt measures it.
+// The view's font as Qt measures it. A word's width is the sum of its
+// characters' advances, each measured once: shaping every word of a long
+// program costs far more than laying it out, and the screens' faces have no
+// kerning worth the difference.
 class QtWordMetrics : public panelframe::WordMetrics {
 public:
-    explicit QtWordMetrics(const QFont& font) : m_metrics(font) {}
+    explicit QtWordMetrics(const QFont& font) : m_metrics(font) { m_ascii.fill(-1); }
     int LineHeight() const override { return m_metrics.height() + std::max(0, m_metrics.leading()); }
     int AverageCharWidth() const override { return m_metrics.averageCharWidth(); }
     int TextWidth(const std::wstring& word) const override {
-        return m_metrics.horizontalAdvance(QString::fromStdWString(word));
+        int width = 0;
+        for (wchar_t c : word) width += Advance(c);
+        return width;
     }
 
 private:
+    int Advance(wchar_t c) const {
+        if (c >= 0 && c < 128) {
+            int& cached = m_ascii[static_cast<size_t>(c)];
+            if (cached < 0) cached = Measure(c);
+            return cached;
+        }
+        auto [it, added] = m_other.try_emplace(c, 0);
+        if (added) it->second = Measure(c);
+        return it->second;
+    }
+    int Measure(wchar_t c) const {
+        return m_metrics.horizontalAdvance(QString::fromStdWString(std::wstring(1, c)));
+    }
+
     QFontMetrics m_metrics;
+    mutable std::array<int, 128> m_ascii;
+    mutable std::unordered_map<wchar_t, int> m_other;
 };
 
 }  // namespace
