@@ -5,6 +5,7 @@
 #include "frame/ribbon_bar.h"
 
 #include <QAction>
+#include <QTabBar>
 #include <QToolButton>
 
 namespace {
@@ -144,4 +145,35 @@ TEST_F(MainFrameCommands, MeasuringCommandsReachTheSceneModes) {
     frame->OnCommand(cmd::kMeasureCancelPoint);
     EXPECT_EQ(CallsStartingWith("WPMeasureCancelPoints"),
               (std::vector<std::string>{"WPMeasureCancelPoints(all)", "WPMeasureCancelPoints(last)"}));
+}
+
+TEST_F(MainFrameCommands, BarHoldsItsButtonsInOrderAndHelpOpensTheManual) {
+    CMFCRibbonBarEx* bar = frame->RibbonBar();
+    EXPECT_EQ(frame->menuWidget(), bar);
+    std::vector<std::string> texts;
+    for (QToolButton* button : bar->findChildren<QToolButton*>())
+        if (!qobject_cast<QTabBar*>(button->parent())) texts.push_back(button->text().toStdString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "DLL_MEASURE", "APP_FILE", "IDS_OPTION_WND", "IDS_RIBBON_VIEWS",
+                                               "IDS_RIBBON_PANEL", "IDS_RIBBON_OPTIONS", "IDS_CHECK_FOR_UPDATE", ""}));
+    EXPECT_EQ(CommandsIn(bar->Menu(RibbonMenu::Application)), Ids({cmd::kExit}));
+    EXPECT_FALSE(bar->HelpButton()->icon().isNull());
+    bar->HelpButton()->click();
+    EXPECT_EQ(CallsStartingWith("OpenHelp").size(), 1u);
+}
+
+TEST_F(MainFrameCommands, PluginMenuIsShownAsItIsAndMarksTheEntryInUse) {
+    QMenu plugins;
+    for (int entry = 0; entry < 2; ++entry) AddCommand(&plugins, cmd::kFirstPluginEntry + entry, QString::number(entry));
+    std::vector<int> switched;
+    frame->panelHost.entryCount = [] { return 2; };
+    frame->panelHost.currentEntry = [] { return 1; };
+    frame->panelHost.switchToEntry = [&switched](int entry) { switched.push_back(entry); };
+    frame->SetPluginMenu(&plugins);
+    EXPECT_EQ(frame->RibbonBar()->Menu(RibbonMenu::Plugin), &plugins);
+    emit plugins.aboutToShow();
+    EXPECT_FALSE(plugins.actions()[0]->isChecked());
+    EXPECT_TRUE(plugins.actions()[1]->isChecked());
+    plugins.actions()[0]->trigger();
+    EXPECT_EQ(switched, std::vector<int>{0});
+    frame->SetPluginMenu(nullptr);
 }

@@ -202,6 +202,7 @@ public:
         Record(std::string("WPMeasureCancelPoints(") + (all ? "all" : "last") + ")");
     }
     void WatchVariables() override { Record("WatchVariables"); }
+    void OpenHelp() override { Record("OpenHelp"); }
     Contact contact;
     int languageCode = 1;
     std::atomic<bool> doorClosed{true};

@@ -151,6 +151,8 @@ public:
     // Takes back the last measured point, or all of them.
     virtual void WPMeasureCancelPoints(bool all) = 0;
     virtual void WatchVariables() = 0;
+    // The user manual of the current language.
+    virtual void OpenHelp() = 0;
 };
 
 // The interface version tag the shell was built against.

@@ -187,6 +187,7 @@ public:
         conWPMeasureCancelPT(&flag);
     }
     void WatchVariables() override { conWatchVariables(); }
+    void OpenHelp() override { conSysOpenHelp(); }
 
 private:
     std::unique_ptr<ModelMesh> pocketMesh_;

@@ -2,7 +2,7 @@
 // What the frame's commands call in parts of the shell that connect
 // themselves to the frame: the scene's measuring and instant-machining modes
 // with the time report, the magazine's picked tools, and the control panel
-// host (plug-in entries, program import and export, help). An empty hook
+// host (plug-in entries, program import and export). An empty hook
 // makes its command do nothing (logged).
 #include "loading/loader_tasks.h"
 
@@ -29,7 +29,6 @@ struct PanelHostHooks {
     // The entry in use, -1 when none.
     std::function<int()> currentEntry;
     std::function<int()> entryCount;
-    std::function<void()> help;
     // Whether the serial key panel is enabled.
     std::function<bool()> serialKeyPanel;
 };

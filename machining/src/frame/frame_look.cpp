@@ -27,4 +27,4 @@ QPalette BlackPalette() {
     return palette;
 }
 
-void ApplyBlackLook(QWidget* frame) { frame->setPalette(BlackPalette()); }
+void ApplyBlackLook(QWidget* widget) { widget->setPalette(BlackPalette()); }

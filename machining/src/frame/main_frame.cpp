@@ -50,6 +50,8 @@ CMainFrame::CMainFrame(const std::wstring& programFolder)
     CreateStatusBar();
     keyFilter_ = new KeyFilter(this);
     keyFilter_->Watch(this);
+    // Floating on the second screen the pane is a window of its own.
+    keyFilter_->Watch(pane_);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this] { OnDisplayChange(); });
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] { OnDisplayChange(); });
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this] { OnDisplayChange(); });
@@ -181,6 +183,7 @@ void CMainFrame::OnDisplayChange() {
 
 std::unique_ptr<QMenu> CMainFrame::BuildSceneContextMenu() {
     auto menu = std::make_unique<QMenu>(this);
+    ApplyBlackLook(menu.get());
     ControllerLink& controller = Controller();
     if (controller.IsMeasureMode()) {
         FillMeasuringMenu(menu.get(), true, FrameText);

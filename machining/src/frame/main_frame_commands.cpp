@@ -177,7 +177,7 @@ void CMainFrame::OnCommand(int id) {
         case cmd::kContactMail: OpenContact(id); break;
         case cmd::kExportProgram: CallHook(id, panelHost.exportProgram); break;
         case cmd::kImportProgram: CallHook(id, panelHost.importProgram); break;
-        case cmd::kHelp: CallHook(id, panelHost.help); break;
+        case cmd::kHelp: controller.OpenHelp(); break;
         case cmd::kShowPanel:
             pane_->show();
             pane_->raise();

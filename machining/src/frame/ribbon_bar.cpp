@@ -1,6 +1,7 @@
 #include "frame/ribbon_bar.h"
 
 #include "frame/command_ids.h"
+#include "frame/frame_look.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -90,6 +91,7 @@ CMFCRibbonBarEx::CMFCRibbonBarEx(const TextOf& textOf, const QString& iconFolder
 
 QMenu* CMFCRibbonBarEx::NewMenu(RibbonMenu which) {
     auto* menu = new QMenu(this);
+    ApplyBlackLook(menu);
     connect(menu, &QMenu::aboutToShow, menu, [this, menu] { ApplyCommandStates(menu, stateOf_()); });
     menus_[static_cast<int>(which)] = menu;
     return menu;
