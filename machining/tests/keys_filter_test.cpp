@@ -2,6 +2,10 @@
 // nothing else; a dialog keeps its keys.
 #include "frame_fixture.h"
 
+#include "view/dravensk_view.h"
+
+#include <engine/render_window.h>
+
 #include <QAction>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -54,6 +58,18 @@ TEST_F(KeysFilter, MainWindowKeysReachTheSinkAndNoShortcut) {
         EXPECT_EQ(sunk[i].second, kKeys[i].modifiers);
     }
     EXPECT_EQ(fired, 0);
+
+    // The 3D view is a window of its own inside the frame: its keys too.
+    sunk.clear();
+    QWindow* view = frame->View()->GetRenderWindow();
+    ASSERT_NE(view, nullptr);
+    // Without a scene the view keeps its container hidden; shown it is as
+    // in the running program.
+    for (QWidget* child : frame->View()->findChildren<QWidget*>())
+        if (child->inherits("QWindowContainer")) child->show();
+    QApplication::processEvents();
+    QTest::keyClick(view, Qt::Key_F1);
+    EXPECT_EQ(sunk, (std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_F1, Qt::NoModifier}}));
 }
 
 TEST_F(KeysFilter, FileDialogKeepsItsKeys) {

@@ -31,4 +31,7 @@ struct PanelHostHooks {
     std::function<int()> entryCount;
     // Whether the serial key panel is enabled.
     std::function<bool()> serialKeyPanel;
+    // With the key panel: the plug-in's windows into the second-monitor
+    // window (true) or back into the pane (false).
+    std::function<void(bool secondMonitor)> placePlugin;
 };

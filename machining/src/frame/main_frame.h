@@ -86,6 +86,7 @@ private:
     void ChooseAndCall(bool save, const QString& filter, const QString& suffix,
                        void (ControllerLink::*call)(const wchar_t*));
     void SwitchPluginEntry(int id);
+    void ToggleDualMonitor();
     void OpenOptions();
     void OpenStockOptions();
     void OpenClampOptions();

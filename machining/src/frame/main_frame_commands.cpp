@@ -57,6 +57,14 @@ void CMainFrame::OpenContact(int id) {
     OpenUrl(*url);
 }
 
+void CMainFrame::ToggleDualMonitor() {
+    const PaneLayout layout = ToggledPaneLayout(SerialKeyPanel(), ScreenCount(), dualMonitor_);
+    ApplyPaneLayout(layout);
+    // The key-panel variant moves the plug-in itself, not the pane.
+    if (SerialKeyPanel() && ScreenCount() > 1)
+        CallHook(cmd::kDualMonitor, panelHost.placePlugin, layout.placement == PanePlacement::HiddenForKeyPanel);
+}
+
 void CMainFrame::SwitchPluginEntry(int id) {
     if (RefusedDuringRun(L"APP_STOPAUTO")) return;
     CallHook(id, panelHost.switchToEntry, id - cmd::kFirstPluginEntry);
@@ -184,7 +192,7 @@ void CMainFrame::OnCommand(int id) {
             pane_->activateWindow();
             break;
         case cmd::kOptions: OpenOptions(); break;
-        case cmd::kDualMonitor: ApplyPaneLayout(ToggledPaneLayout(SerialKeyPanel(), ScreenCount(), dualMonitor_)); break;
+        case cmd::kDualMonitor: ToggleDualMonitor(); break;
         case cmd::kCheckForUpdate: CheckForUpdates(); break;
         case cmd::kSaveStock:
             if (RefusedDuringRun(L"APP_SAVE_WP")) break;
