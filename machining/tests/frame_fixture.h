@@ -3,6 +3,7 @@
 // folder of the test's own, boxes recorded, file choices answered at once.
 #include "shell_fixtures.h"
 
+#include "app/settings.h"
 #include "frame/file_dialogs.h"
 #include "frame/main_frame.h"
 #include "frame/measuring_command.h"
@@ -25,6 +26,8 @@ protected:
     void SetUp() override {
         qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
         ensureWidgetsApplication();
+        // The settings' folder is read once per process: each test starts empty.
+        MachiningSettings()->clear();
         previousNotifier = platform::installNotifier(boxes);
         previousChooser = SetFileChooser([this](QWidget*, const FileChoice& choice) {
             choices.push_back(choice);
