@@ -24,6 +24,12 @@ const QString kToolFilter = QStringLiteral("Tools (*.tls)");
 
 void Unavailable(int id) { platform::debugLog("command " + std::to_string(id) + ": nothing is connected to it"); }
 
+// The engine mutex, when the scene has made it.
+std::unique_lock<platform::RecursiveMutex> LockEngine(const CDerivedMachineModel& scene) {
+    platform::RecursiveMutex* mutex = scene.GetMutex();
+    return mutex ? std::unique_lock(*mutex) : std::unique_lock<platform::RecursiveMutex>();
+}
+
 template <typename Hook, typename... Args>
 void CallHook(int id, const Hook& hook, Args&&... args) {
     if (hook) hook(std::forward<Args>(args)...);
@@ -87,7 +93,7 @@ void CMainFrame::OpenOptions() {
         scene->EnableSound(sound);
         scene->ShowBody(body);
         {
-            std::lock_guard lock(*scene->GetMutex());
+            auto lock = LockEngine(*scene);
             scene->ShowShadowVolume(shadow);
         }
         // Takes effect when the device is next made.
@@ -129,7 +135,7 @@ void CMainFrame::CheckForUpdates() {
 void CMainFrame::ResetView(unsigned char view) {
     CDerivedMachineModel* scene = TheScene();
     if (!scene || !scene->sceneLoaded.load()) return;
-    std::lock_guard lock(*scene->GetMutex());
+    auto lock = LockEngine(*scene);
     scene->RotationReset(view);
     scene->ResetPendantPlacement();
 }
