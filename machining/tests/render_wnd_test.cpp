@@ -49,3 +49,16 @@ TEST_F(RenderWndTest, NegativeSizeComponentsArriveAsZero) {
     ASSERT_EQ(resets.size(), 1u);
     EXPECT_EQ(resets[0].rfind("200, 100", 0), 0u) << resets[0];
 }
+
+TEST_F(RenderWndTest, RightClickAsksForTheContextMenuButARightDragDoesNot) {
+    CRenderWnd handler(kSceneWindow, scene.get());
+    std::vector<std::pair<int, int>> clicks;
+    handler.SetOnRightClick([&clicks](int x, int y) { clicks.emplace_back(x, y); });
+    handler.WindowProc(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+    handler.WindowProc(WM_RBUTTONUP, 0, MAKELPARAM(12, 11));
+    // A drag turns the view: no menu at its end.
+    handler.WindowProc(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+    handler.WindowProc(WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(60, 10));
+    handler.WindowProc(WM_RBUTTONUP, 0, MAKELPARAM(60, 10));
+    EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{12, 11}}));
+}

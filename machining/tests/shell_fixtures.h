@@ -229,6 +229,28 @@ public:
     D3DXVECTOR3 pickedPoint{0, 0, 0};
     std::wstring timeReport;
     std::wstring alarmInfo;
+    Contact ReadContact() override {
+        Record("ReadContact");
+        return contact;
+    }
+    int LanguageCode() override { return languageCode; }
+    void WriteWP(const wchar_t* path) override { Record("WriteWP(" + platform::wideToUtf8(path) + ")"); }
+    void ReadWP(const wchar_t* path) override { Record("ReadWP(" + platform::wideToUtf8(path) + ")"); }
+    void WriteTool(const wchar_t* path) override { Record("WriteTool(" + platform::wideToUtf8(path) + ")"); }
+    void ReadTool(const wchar_t* path) override { Record("ReadTool(" + platform::wideToUtf8(path) + ")"); }
+    void Locate() override { Record("Locate"); }
+    void OnOpenDoor() override { Record("OnOpenDoor"); }
+    bool IsDoorClosed() override { return doorClosed; }
+    bool IsMode(int mode) override { return mode == operatingMode; }
+    void WPMeasureCancelPoints(bool all) override {
+        Record(std::string("WPMeasureCancelPoints(") + (all ? "all" : "last") + ")");
+    }
+    void WatchVariables() override { Record("WatchVariables"); }
+    void OpenHelp() override { Record("OpenHelp"); }
+    Contact contact;
+    int languageCode = 1;
+    std::atomic<bool> doorClosed{true};
+    std::atomic<int> operatingMode{0};
 
     std::atomic<bool> measureMode{false}, instantMode{false}, powerOn{false}, eStop{false}, overTravel{false},
         feedrate0{false}, showBody{true}, autoRun{false}, feedHold{false};

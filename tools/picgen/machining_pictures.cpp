@@ -1,5 +1,6 @@
 #include "machining_pictures.h"
 
+#include "frame_pictures.h"
 #include "png_bytes.h"
 
 #include <QImage>
@@ -106,12 +107,16 @@ QImage HolderPicture(QColor colour) {
 std::vector<Picture> MachiningTipPictures() { return {{"mice.bmp", Encoded(MousePicture(), "BMP")}}; }
 
 std::vector<Picture> MachiningPictures() {
-    return {{"machining.ico", Encoded(Icon(32), "ICO")}, {"loading.bmp", Encoded(LoadingPicture(), "BMP")},
-            // The holder at the change position, any other holder, and a
-            // spare the dialog loads but does not show.
-            {"187.png", Png(HolderPicture(QColor(0x22, 0xB0, 0x3A)))},
-            {"188.png", Png(HolderPicture(QColor()))},
-            {"189.png", Png(HolderPicture(QColor(0x9A, 0xA2, 0xAA)))}};
+    std::vector<Picture> pictures{{"machining.ico", Encoded(Icon(32), "ICO")},
+                                  {"loading.bmp", Encoded(LoadingPicture(), "BMP")},
+                                  // The holder at the change position, any other holder, and a
+                                  // spare the dialog loads but does not show.
+                                  {"187.png", Png(HolderPicture(QColor(0x22, 0xB0, 0x3A)))},
+                                  {"188.png", Png(HolderPicture(QColor()))},
+                                  {"189.png", Png(HolderPicture(QColor(0x9A, 0xA2, 0xAA)))}};
+    // The command bar's pictures.
+    for (Picture& picture : FramePictures()) pictures.push_back(std::move(picture));
+    return pictures;
 }
 
 }  // namespace picgen

@@ -2,7 +2,8 @@
 // The main program's pictures, written into the program folder's icon/:
 // the window icon (machining.ico) and the loading dialog's picture
 // (loading.bmp), and the magazine dialog's holder pictures (187.png the
-// ready holder's green dot, 188.png blank, 189.png a spare).
+// ready holder's green dot, 188.png blank, 189.png a spare), and the command
+// bar's pictures (frame_pictures.h).
 #include "engine_pictures.h"
 
 #include <vector>

@@ -147,6 +147,31 @@ public:
     virtual std::wstring GetTimeReport() = 0;
     // The alarm text of the over-travel (at most 127 characters; empty without).
     virtual std::wstring GetAlarmInfo() = 0;
+    // ---- Commands of the main frame (GUI thread) ----
+    // config.ini [CONTACT]: the update address, the web site, two e-mail
+    // addresses and the support text.
+    struct Contact {
+        std::wstring update, host, email1, email2, support;
+    };
+    virtual Contact ReadContact() = 0;
+    // 0 Chinese, 1 English.
+    virtual int LanguageCode() = 0;
+    virtual void WriteWP(const wchar_t* path) = 0;
+    virtual void ReadWP(const wchar_t* path) = 0;
+    virtual void WriteTool(const wchar_t* path) = 0;
+    virtual void ReadTool(const wchar_t* path) = 0;
+    // The axes back to their reference position.
+    virtual void Locate() = 0;
+    // Opens a closed door, closes an open one.
+    virtual void OnOpenDoor() = 0;
+    virtual bool IsDoorClosed() = 0;
+    // Whether the operating mode is mode (2 MEM).
+    virtual bool IsMode(int mode) = 0;
+    // Takes back the last measured point, or all of them.
+    virtual void WPMeasureCancelPoints(bool all) = 0;
+    virtual void WatchVariables() = 0;
+    // The user manual of the current language.
+    virtual void OpenHelp() = 0;
 };
 
 // The interface version tag the shell was built against.

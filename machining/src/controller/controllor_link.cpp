@@ -194,6 +194,29 @@ public:
         buffer[std::size(buffer) - 1] = L'\0';
         return buffer;
     }
+    Contact ReadContact() override {
+        wchar_t update[256] = {}, host[256] = {}, email1[256] = {}, email2[256] = {}, support[256] = {};
+        conSysReadContact(update, host, email1, email2, support);
+        return {update, host, email1, email2, support};
+    }
+    int LanguageCode() override {
+        const unsigned char* code = conSysGetLanguageCode();
+        return code ? *code : 1;
+    }
+    void WriteWP(const wchar_t* path) override { conWriteWP(path); }
+    void ReadWP(const wchar_t* path) override { conReadWP(path); }
+    void WriteTool(const wchar_t* path) override { conWriteTool(path); }
+    void ReadTool(const wchar_t* path) override { conReadTool(path); }
+    void Locate() override { conLocate(); }
+    void OnOpenDoor() override { conOnOpenDoor(); }
+    bool IsDoorClosed() override { return conGetDoorState() != 0; }
+    bool IsMode(int mode) override { return conSysModeCmp(mode) != 0; }
+    void WPMeasureCancelPoints(bool all) override {
+        unsigned char flag = all ? 1 : 0;
+        conWPMeasureCancelPT(&flag);
+    }
+    void WatchVariables() override { conWatchVariables(); }
+    void OpenHelp() override { conSysOpenHelp(); }
 
 private:
     std::unique_ptr<ModelMesh> pocketMesh_;

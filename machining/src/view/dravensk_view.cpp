@@ -36,6 +36,12 @@ CDravenskView::CDravenskView(LoaderThreads* loaderThreads, QWidget* parent)
     container_ = QWidget::createWindowContainer(renderWindow_, this);
     container_->hide();
     renderWnd_ = std::make_unique<CRenderWnd>(renderWindow_->Handle(), TheScene());
+    renderWnd_->SetOnRightClick([this](int x, int y) {
+        const QPoint global = renderWindow_->mapToGlobal(QPoint(x, y) / renderWindow_->devicePixelRatio());
+        QTimer::singleShot(0, this, [this, global] {
+            if (contextMenuHandler_) contextMenuHandler_(global);
+        });
+    });
     renderWindow_->SetMessageHandler([this](UINT message, WPARAM wParam, LPARAM lParam) {
         return renderWnd_->WindowProc(message, wParam, lParam);
     });

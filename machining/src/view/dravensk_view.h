@@ -28,6 +28,9 @@ public:
     RenderWindow* GetRenderWindow() const { return renderWindow_; }
     // Called once the loading dialog closed: whether the scene loaded.
     void SetOnSceneLoaded(std::function<void(bool)> callback) { onSceneLoaded_ = std::move(callback); }
+    // Called, once the click's handling is over, with the screen position of
+    // a right click in the render window.
+    void SetContextMenuHandler(std::function<void(const QPoint&)> handler) { contextMenuHandler_ = std::move(handler); }
     // Stops the redraw thread and the controller's threads (once).
     void StopScene();
 
@@ -51,4 +54,5 @@ private:
     bool updated_ = false;
     bool stopped_ = false;
     std::function<void(bool)> onSceneLoaded_;
+    std::function<void(const QPoint&)> contextMenuHandler_;
 };
