@@ -1,7 +1,5 @@
 #include <panelframe/control_panel_base.h>
 
-#include "panel_window.h"
-
 #include <panelframe/system_base.h>
 
 #include <controllor/con.h>
@@ -20,27 +18,7 @@ constexpr int kModeHandle = 7;
 
 }  // namespace
 
-CControlPanelBase::CControlPanelBase(int templateId) : m_templateId(templateId) {}
-
-CControlPanelBase::~CControlPanelBase()
-{
-    panelframe::DetachPanelWindow(*this);
-}
-
-bool CControlPanelBase::Create(int templateId, QWidget* parent)
-{
-    if (m_handle != nullptr)
-        return false;
-    m_templateId = templateId;
-    m_handle = panelframe::AttachPanelWindow(
-        *this, parent, [this](UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); });
-    OnInitDialog();
-    return true;
-}
-
-BOOL CControlPanelBase::PreTranslateMessage(platform::MSG*) { return 0; }
-void CControlPanelBase::OnInitDialog() {}
-LRESULT CControlPanelBase::WindowProc(UINT, WPARAM, LPARAM) { return 0; }
+CControlPanelBase::CControlPanelBase(int templateId) : CPanelDialog(templateId) {}
 
 void CControlPanelBase::TellOwnerMode(int mode)
 {

@@ -1,7 +1,5 @@
 #include <panelframe/system_base.h>
 
-#include "panel_window.h"
-
 #include <platform/message.h>
 #include <platform/registered_message.h>
 
@@ -28,25 +26,8 @@ unsigned char KeyByte(WPARAM packed, int index)
 
 }  // namespace
 
-CSystemBase::CSystemBase(int templateId) : m_templateId(templateId) {}
+CSystemBase::CSystemBase(int templateId) : CPanelDialog(templateId) {}
 
-CSystemBase::~CSystemBase()
-{
-    panelframe::DetachPanelWindow(*this);
-}
-
-bool CSystemBase::Create(int templateId, QWidget* parent)
-{
-    if (m_handle != nullptr)
-        return false;
-    m_templateId = templateId;
-    m_handle = panelframe::AttachPanelWindow(
-        *this, parent, [this](UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); });
-    OnInitDialog();
-    return true;
-}
-
-BOOL CSystemBase::PreTranslateMessage(platform::MSG*) { return 0; }
 void CSystemBase::SetTemplateId(int* id)
 {
     if (id != nullptr)
@@ -64,7 +45,6 @@ void CSystemBase::OnCycleStart() {}
 void CSystemBase::OnFeedHold() {}
 void CSystemBase::OnExternalKey(unsigned char*, unsigned char*, unsigned char*, unsigned char*) {}
 void CSystemBase::GetScreenRect(int*, int*, int*, int*) {}
-void CSystemBase::OnInitDialog() {}
 
 bool CSystemBase::PostExternalKey(HWND window, unsigned char raw, unsigned char keyCode, unsigned char extra,
                                   unsigned char state)

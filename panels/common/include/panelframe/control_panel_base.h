@@ -5,22 +5,11 @@
 // in (the external-key dispatcher of the system window calls them with the
 // panel's codes). GUI thread only.
 #include <panelframe/cnc_control.h>
+#include <panelframe/panel_dialog.h>
 
-#include <platform/msg.h>
-#include <platform/wintypes.h>
-
-#include <QWidget>
-
-class CControlPanelBase : public QWidget, public CCNCControl {
+class CControlPanelBase : public CPanelDialog, public CCNCControl {
 public:
     explicit CControlPanelBase(int templateId);
-    ~CControlPanelBase() override;
-    CControlPanelBase(const CControlPanelBase&) = delete;
-    CControlPanelBase& operator=(const CControlPanelBase&) = delete;
-
-    // As CSystemBase::Create.
-    virtual bool Create(int templateId, QWidget* parent);
-    virtual BOOL PreTranslateMessage(platform::MSG* message);
 
     // Mode selections: false, and nothing called, when the control is already
     // in the mode (except the two JOG selections, which always select).
@@ -70,12 +59,7 @@ public:
     virtual void OnFeedOverrideKnob(unsigned char* position);
     virtual void OnSpindleOverrideKnob(unsigned char* position);
 
-    HWND Handle() const { return m_handle; }
     int GetTemplateId() const { return m_templateId; }
-
-protected:
-    virtual void OnInitDialog();
-    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     // Selects mode unless it is already selected; tells the owner.
@@ -83,7 +67,4 @@ private:
     // The same, then the rapid switch off.
     bool SelectModeWithoutRapid(int mode);
     void TellOwnerMode(int mode);
-
-    int m_templateId;
-    HWND m_handle = nullptr;
 };

@@ -5,27 +5,16 @@
 // here; the control's own window fills them in. GUI thread only, except
 // PostExternalKey.
 #include <panelframe/cnc_control.h>
+#include <panelframe/panel_dialog.h>
 
 #include <platform/msg.h>
 #include <platform/wintypes.h>
 
-#include <QWidget>
-
 #include <string>
 
-class CSystemBase : public QWidget, public CCNCControl {
+class CSystemBase : public CPanelDialog, public CCNCControl {
 public:
     explicit CSystemBase(int templateId);
-    ~CSystemBase() override;
-    CSystemBase(const CSystemBase&) = delete;
-    CSystemBase& operator=(const CSystemBase&) = delete;
-
-    // Makes the window a child of parent (a top-level window without one),
-    // gives it its handle and lays it out from template templateId
-    // (OnInitDialog). False when it was already created.
-    virtual bool Create(int templateId, QWidget* parent);
-    // A message before the host dispatches it; TRUE when handled.
-    virtual BOOL PreTranslateMessage(platform::MSG* message);
 
     virtual void SetTemplateId(int* id);
     virtual int GetTemplateId() const;
@@ -46,9 +35,6 @@ public:
                                unsigned char* state);
     virtual void GetScreenRect(int* left, int* top, int* right, int* bottom);
 
-    // The window's handle once created, else null.
-    HWND Handle() const { return m_handle; }
-
     // From any thread: queues the key for OnExternalKey on the window's
     // thread, with copies of the four bytes; never waits. False when the
     // window is gone.
@@ -56,12 +42,5 @@ public:
                                 unsigned char state);
 
 protected:
-    // Builds the children from the template; runs once, from Create.
-    virtual void OnInitDialog();
-    // Messages posted or sent to the window's handle.
-    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-
-private:
-    int m_templateId;
-    HWND m_handle = nullptr;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
