@@ -37,4 +37,14 @@ void* windowObject(HWND hwnd)
     return it == o.byWindow.end() ? nullptr : it->second;
 }
 
+MessageDispatcher& sharedGuiDispatcher(const std::function<MessageDispatcher*()>& create)
+{
+    static std::mutex m;
+    static MessageDispatcher* dispatcher = nullptr;
+    const std::lock_guard lock(m);
+    if (dispatcher == nullptr)
+        dispatcher = create();
+    return *dispatcher;
+}
+
 }  // namespace platform

@@ -62,7 +62,11 @@ bool QtDispatcher::isOwnThread() const
 
 QtDispatcher& guiDispatcher()
 {
-    static QtDispatcher* const dispatcher = new QtDispatcher;  // never destroyed: receivers may outlive main
+    // Shared with every module of the process (each plug-in carries its own
+    // copy of this adapter), so that one of them unloaded leaves nothing
+    // behind. Never destroyed: receivers may outlive main.
+    static QtDispatcher* const dispatcher =
+        static_cast<QtDispatcher*>(&sharedGuiDispatcher([] { return new QtDispatcher; }));
     return *dispatcher;
 }
 
