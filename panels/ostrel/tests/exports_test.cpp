@@ -13,6 +13,7 @@
 #include <panelframe/sysplugin.h>
 
 #include <platform/qt/qt_dispatcher.h>
+#include <testing/temp_dir.h>
 
 #include <QPointer>
 #include <QThread>
@@ -59,6 +60,25 @@ protected:
     {
         sysCreatDlg(&hostHandle, &x, &y, &variant, &width, &height);
     }
+
+    // What the system window does when it starts: the control's rules and
+    // data for the interpreter.
+    static void SwitchToTheMillingControl()
+    {
+        conSwitchSystem(L"ostrel\\0imd", L"coderule\\ostrel.cmt", L"coderule\\ostrel_macro.cmt");
+    }
+
+    // A program in NC buffer 0, as the editor has one open.
+    void OpenProgram(const std::string& text)
+    {
+        SwitchToTheMillingControl();
+        const auto file = programs.write("O0001.cnc", text);
+        unsigned char isPath = 1;
+        unsigned char keep = 0;
+        ASSERT_NE(conSysOpenFile(programs.path().wstring().c_str(), L"O0001.cnc", L"O0001", &isPath, &keep), nullptr);
+    }
+
+    testing_support::TempDir programs{"ostrel-programs"};
 
     std::unique_ptr<QWidget> host;
     HWND hostHandle = nullptr;
@@ -272,6 +292,7 @@ TEST_F(ExportsTest, WithoutASystemWindowTheForwardingExportsDoNothing)
     EXPECT_EQ((std::array<int, 4>{left, top, right, bottom}), (std::array<int, 4>{1, 2, 3, 4}));
     platform::MSG message{hostHandle, WM_KEYDOWN, VK_RETURN, 1};
     EXPECT_EQ(sysDllPreTranslateMessage(&message), 0);
+    EXPECT_EQ(sysDllPreTranslateMessage(nullptr), 0);
     sysImportCnc(L"/tmp/O0001.cnc", L"O0001.cnc");
     EXPECT_TRUE(boxes->requests().empty());
 }
@@ -282,6 +303,61 @@ TEST_F(ExportsTest, ImportWithoutAProgramViewWarnsAndReadsNothing)
     sysImportCnc(L"/nowhere/O0001.cnc", L"O0001.cnc");
     ASSERT_EQ(boxes->requests().size(), 1u);
     EXPECT_EQ(boxes->requests()[0].text, std::wstring(conSysLoadLanString2(L"APP_WARNING_SWITCH")));
+}
+
+// A system window with a program open in its editor.
+class EditingSystem : public OstrelSystem {
+public:
+    EditingSystem() : OstrelSystem(L"ostrel\\0imd", 2, 0) {}
+    QWidget* GetProgramView() override { return &view; }
+    void GetCurrentProgram(std::wstring& path, std::wstring& name) override
+    {
+        path = L"O0001";
+        name = L"O0001";
+    }
+    void LoadProgramTable(ProgramWordTable* table) override { loaded.push_back(table); }
+
+    QWidget view;
+    std::vector<ProgramWordTable*> loaded;
+};
+
+TEST_F(ExportsTest, ImportReadsTheFileFromItsFolderIntoTheOpenProgram)
+{
+    OpenProgram("O0001\nG00 X0\nM30\n");
+    auto window = std::make_unique<EditingSystem>();
+    EditingSystem& editor = *window;
+    editor.Create(OstrelSystem::kTemplateId, host.get());
+    Plugin().systemWindow = std::move(window);
+    const testing_support::TempDir folder("ostrel-import");
+    const auto file = folder.write("O0123.cnc", "O0123\nG01 X5\nM30\n");
+
+    sysImportCnc(file.wstring().c_str(), L"O0123.cnc");
+    ASSERT_EQ(editor.loaded.size(), 1u);
+    EXPECT_NE(editor.loaded[0], nullptr);
+    EXPECT_TRUE(boxes->requests().empty());
+
+    // A bare name has no folder: no file is found there, and the import ends
+    // without touching the open program.
+    sysImportCnc(L"O0123.cnc", L"O0123.cnc");
+    EXPECT_EQ(editor.loaded.size(), 1u);
+    EXPECT_TRUE(boxes->requests().empty());
+}
+
+TEST_F(ExportsTest, ExportWritesToTheWholePathHoweverLong)
+{
+    OpenProgram("O0001\nG01 X12.5\nM30\n");
+    const testing_support::TempDir folder("ostrel-export");
+    std::filesystem::path target = folder.path();
+    for (int i = 0; i < 6; ++i)
+        target /= std::string(200, static_cast<char>('a' + i));
+    std::filesystem::create_directories(target);
+    target /= "O0001.cnc";
+    ASSERT_GT(target.native().size(), 1100u);
+
+    sysExprotCnc(target.wstring().c_str());
+    EXPECT_TRUE(std::filesystem::is_regular_file(target));
+    EXPECT_NE(testing_support::TempDir::read(target).find("X12.5"), std::string::npos);
+    sysExprotCnc(nullptr);
 }
 
 TEST_F(ExportsTest, TheCallbacksAreKeptAndGivenBack)

@@ -6,7 +6,10 @@
 
 #include <controllor/con.h>
 #include <platform/notifier.h>
+#include <platform/paths.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -16,6 +19,15 @@ std::wstring FolderOf(const std::wstring& path)
 {
     const std::size_t separator = path.find_last_of(L"\\/");
     return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator);
+}
+
+// The controller makes an empty program of a file it cannot read; imported,
+// that would replace the open program's text with nothing.
+bool IsReadableFile(const std::wstring& folder, const wchar_t* fileName)
+{
+    const std::filesystem::path file = platform::nativePath(folder) / std::filesystem::path(fileName);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) && std::ifstream(file, std::ios::binary).is_open();
 }
 
 }  // namespace
@@ -37,6 +49,8 @@ SYSPLUGIN_API void sysImportCnc(const wchar_t* fullPath, const wchar_t* fileName
         return;
     }
     const std::wstring folder = FolderOf(fullPath);
+    if (!IsReadableFile(folder, fileName))
+        return;
     unsigned char isPath = 1;
     unsigned char keepPath = 0;
     ProgramWordTable* table = conSysOpenFile(folder.c_str(), fileName, currentName.c_str(), &isPath, &keepPath);

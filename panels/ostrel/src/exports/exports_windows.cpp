@@ -101,6 +101,8 @@ SYSPLUGIN_API void sysDestroySubSysPanel()
 
 SYSPLUGIN_API BOOL sysDllPreTranslateMessage(platform::MSG* message)
 {
+    if (message == nullptr)
+        return 0;
     PluginState& plugin = Plugin();
     if (plugin.operatorPanel)
         plugin.operatorPanel->PreTranslateMessage(message);
