@@ -231,6 +231,19 @@ TEST_F(ExportsTest, ANewOperatorPanelStandsBeforeTheOldOneGoes)
     EXPECT_TRUE(ChildrenOfType<CControlPanelBase>(*host).empty());
 }
 
+TEST_F(ExportsTest, ThePanelNeverReportsToAGoneSystemWindow)
+{
+    CreateSystemWindow(0);
+    sysCreatSubSysPanel(hostHandle, 0, 0, 0, 0, 1);
+    auto* panel = dynamic_cast<CControlPanelBase*>(sysGetSubSysPanelInstance());
+    ASSERT_NE(panel, nullptr);
+    CreateSystemWindow(1);
+    EXPECT_EQ(panel->GetOwner(), sysGetSYSInstance());
+    sysDestroyDlg();
+    EXPECT_EQ(panel->GetOwner(), nullptr);
+    EXPECT_TRUE(panel->SelectJogMode());  // nobody to tell, nothing to crash on
+}
+
 TEST_F(ExportsTest, APanelWithoutSystemWindowHasNoOwner)
 {
     sysCreatSubSysPanel(hostHandle, 0, 0, 0, 0, 2);

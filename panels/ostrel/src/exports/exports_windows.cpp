@@ -57,6 +57,9 @@ SYSPLUGIN_API void sysCreatDlg(HWND* parent, int* x, int* y, unsigned char* vari
     window.setGeometry(x != nullptr ? *x : 0, y != nullptr ? *y : 0, layout.windowWidth, layout.windowHeight);
     window.show();
     plugin.systemHandle = window.Handle();
+    // An operator panel that outlived the previous window reports to this one.
+    if (plugin.operatorPanel)
+        plugin.operatorPanel->SetOwner(&window);
     platform::SendMessage(window.Handle(), WM_FONTCHANGE, 0, 0);
     // A host that sizes the screen shows it bare, without keypad and keys.
     if (sized)

@@ -21,6 +21,9 @@ void DestroySystemWindow()
 {
     PluginState& plugin = Plugin();
     plugin.systemHandle = nullptr;
+    // The operator panel reports to its system window: never to a gone one.
+    if (plugin.operatorPanel)
+        plugin.operatorPanel->SetOwner(nullptr);
     plugin.systemWindow.reset();
 }
 

@@ -19,6 +19,7 @@ struct PluginState {
 
 PluginState& Plugin();
 
-// Destroys the system window, if any.
+// Destroys the system window, if any; the operator panel is left without
+// owner.
 void DestroySystemWindow();
 void DestroyOperatorPanel();
