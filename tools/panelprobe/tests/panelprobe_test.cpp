@@ -110,7 +110,7 @@ TEST(PanelProbeScript, ReadsCommandsAndNamesTheFirstBadLine)
 TEST(PanelProbeRun, ShowsTheOstrelWindowsOnTheRealController)
 {
     const ProbeRun run = RunProbe(std::string("--plugin ") + OSTREL_MODULE + " --con real --panel 1",
-                             "dump\nkey POS\next 90 1\next 90 0\npc F1\nwait 10\n");
+                             "dump\nkey POS\next 90 1\next 90 0\npc F1\nclick OstrelControl\nnotify 0x401 0 0\nwait 10\n");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("PLUGIN \"Ostrel\" 2\nVARIANT 0 \"0iMD\" 2\nVARIANT 1 \"0iMF\" 2\n"),
               std::string::npos)
