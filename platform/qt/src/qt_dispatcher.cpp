@@ -1,5 +1,7 @@
 #include <platform/qt/qt_dispatcher.h>
 
+#include <platform/window_object.h>
+
 #include <QCoreApplication>
 #include <QThread>
 #include <QVariant>
@@ -11,14 +13,12 @@ namespace {
 
 constexpr const char* kHwndProperty = "platform_hwnd";
 
-// HWND -> bound object. Guarded: objectOf may be asked from any thread.
+// HWND -> the connection that ends the binding with its object. The objects
+// themselves are kept in the shared platform library (window_object.h), so
+// that a handle bound in one module finds its object in another.
 struct Bindings {
     std::mutex m;
-    struct Entry {
-        QPointer<QObject> object;
-        QMetaObject::Connection onDestroyed;
-    };
-    std::unordered_map<HWND, Entry> objects;
+    std::unordered_map<HWND, QMetaObject::Connection> onDestroyed;
 };
 
 Bindings& bindings()
@@ -62,7 +62,11 @@ bool QtDispatcher::isOwnThread() const
 
 QtDispatcher& guiDispatcher()
 {
-    static QtDispatcher* const dispatcher = new QtDispatcher;  // never destroyed: receivers may outlive main
+    // Shared with every module of the process (each plug-in carries its own
+    // copy of this adapter), so that one of them unloaded leaves nothing
+    // behind. Never destroyed: receivers may outlive main.
+    static QtDispatcher* const dispatcher =
+        static_cast<QtDispatcher*>(&sharedGuiDispatcher([] { return new QtDispatcher; }));
     return *dispatcher;
 }
 
@@ -77,13 +81,15 @@ HWND bindWindow(QObject* object, MessageHandler handler)
         {
             Bindings& b = bindings();
             const std::lock_guard lock(b.m);
-            b.objects.erase(hwnd);
+            b.onDestroyed.erase(hwnd);
         }
+        setWindowObject(hwnd, nullptr);
         unregisterWindow(hwnd);
     });
+    setWindowObject(hwnd, object);
     Bindings& b = bindings();
     const std::lock_guard lock(b.m);
-    b.objects[hwnd] = {object, onDestroyed};
+    b.onDestroyed[hwnd] = onDestroyed;
     return hwnd;
 }
 
@@ -96,11 +102,12 @@ void unbindWindow(QObject* object)
     {
         Bindings& b = bindings();
         const std::lock_guard lock(b.m);
-        if (const auto it = b.objects.find(hwnd); it != b.objects.end()) {
-            QObject::disconnect(it->second.onDestroyed);
-            b.objects.erase(it);
+        if (const auto it = b.onDestroyed.find(hwnd); it != b.onDestroyed.end()) {
+            QObject::disconnect(it->second);
+            b.onDestroyed.erase(it);
         }
     }
+    setWindowObject(hwnd, nullptr);
     unregisterWindow(hwnd);
 }
 
@@ -114,10 +121,7 @@ HWND windowOf(const QObject* object)
 
 QObject* objectOf(HWND hwnd)
 {
-    Bindings& b = bindings();
-    const std::lock_guard lock(b.m);
-    const auto it = b.objects.find(hwnd);
-    return it == b.objects.end() ? nullptr : it->second.object.data();
+    return static_cast<QObject*>(windowObject(hwnd));
 }
 
 }  // namespace platform::qt

@@ -2,6 +2,7 @@
 // synchronously from other threads, and gone with the object.
 #include <platform/qt/dialog_units.h>
 #include <platform/qt/qt_dispatcher.h>
+#include <platform/window_object.h>
 
 #include <testing/gui_application.h>
 
@@ -91,6 +92,20 @@ TEST_F(QtDispatcherTest, ADestroyedOrUnboundObjectIsNoLongerAWindow)
     unbindWindow(&object);
     EXPECT_FALSE(platform::IsWindow(second));
     EXPECT_EQ(windowOf(&object), nullptr);
+    EXPECT_EQ(objectOf(second), nullptr);
+}
+
+// A plug-in module carries its own copy of this adapter: the binding must be
+// found through the shared platform library, not the adapter's own state.
+TEST_F(QtDispatcherTest, TheBoundObjectIsKeptWhereEveryModuleFindsIt)
+{
+    HWND hwnd = nullptr;
+    {
+        QObject object;
+        hwnd = bindWindow(&object, [](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+        EXPECT_EQ(platform::windowObject(hwnd), &object);
+    }
+    EXPECT_EQ(platform::windowObject(hwnd), nullptr);
 }
 
 TEST(DialogUnitsTest, UnitsScaleByAQuarterAndAnEighthOfTheBaseWithRounding)

@@ -1,0 +1,9 @@
+#pragma once
+// Names of the external panel's keys for panelprobe scripts ("POS", "JOG+",
+// "START", ...), compared without case.
+#include <panelframe/panel_codes.h>
+
+#include <optional>
+#include <string>
+
+std::optional<PanelKeyCode> PanelKeyByName(const std::string& name);

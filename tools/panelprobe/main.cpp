@@ -1,0 +1,99 @@
+// panelprobe: loads a control panel plug-in as the main program does, with
+// the real controller library or the fake one, plays a script of keys,
+// clicks and notifications on its windows and prints what it shows (see
+// plugin_host.h for the lines), then the controller's call log:
+//   LOG, then the fake controller's lines as they were logged.
+// Runs headless (offscreen Qt platform unless another is set).
+//
+// Exit status: 0 the script ran, 1 a command could not be played, 2 bad usage
+// or a library that does not load.
+#include "controller_binding.h"
+#include "plugin_host.h"
+#include "probe_options.h"
+#include "probe_script.h"
+
+#include <platform/paths.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+int Fail(const std::string& message)
+{
+    std::cerr << "panelprobe: " << message << '\n';
+    return 2;
+}
+
+std::optional<std::string> ReadScript(const std::string& source)
+{
+    std::stringstream text;
+    if (source == "-") {
+        text << std::cin.rdbuf();
+        return text.str();
+    }
+    std::ifstream file(source);
+    if (!file)
+        return std::nullopt;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    const std::optional<ProbeOptions> options =
+        ParseProbeOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "panelprobe: " << error << '\n' << kProbeUsage;
+        return 2;
+    }
+    std::vector<ScriptCommand> commands;
+    if (options->script) {
+        const std::optional<std::string> text = ReadScript(*options->script);
+        if (!text)
+            return Fail("cannot read " + *options->script);
+        std::optional<std::vector<ScriptCommand>> parsed = ParseScript(*text, error);
+        if (!parsed)
+            return Fail(error);
+        commands = std::move(*parsed);
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Qt reads options of its own ("-plugin") from the command line: it gets
+    // only the program's name.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+
+    std::unique_ptr<ControllerBinding> controller = ControllerBinding::Load(options->controller, error);
+    if (!controller)
+        return Fail(error);
+    controller->Start(options->machineType);
+    int status = 0;
+    {
+        std::unique_ptr<PluginHost> host = PluginHost::Load(options->plugin, error);
+        if (!host)
+            return Fail(error);
+        host->Describe();
+        host->Open(*options, controller->Controller(), controller->SystemController());
+        for (const ScriptCommand& command : commands) {
+            if (!host->Play(command, error)) {
+                std::cerr << "panelprobe: line " << command.line << ": " << error << '\n';
+                status = 1;
+                break;
+            }
+        }
+        host->Close();
+    }
+    std::printf("LOG\n%s", controller->Log().c_str());
+    std::fflush(stdout);
+    controller->Stop();
+    return status;
+}

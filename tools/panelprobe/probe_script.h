@@ -1,0 +1,24 @@
+#pragma once
+// The script panelprobe plays, one command a line ('#' starts a comment):
+//   key NAME        press and release an external-panel key by name
+//   ext CODE STATE  one external-panel key code with its state byte
+//   pc KEY          a PC key (Qt's key name: F1, A, Return, PgUp, ...)
+//   click NAME      click the visible widget of that object name
+//   notify MSG W L  post a message to the system window
+//   wait MS         let the GUI thread run for MS milliseconds
+//   dump            print the visible widgets
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ScriptCommand {
+    enum class Kind { Key, Ext, Pc, Click, Notify, Wait, Dump };
+    Kind kind = Kind::Dump;
+    std::string text;  // key name, PC key or object name
+    std::int64_t numbers[3] = {0, 0, 0};
+    int line = 0;
+};
+
+// Null, with the reason in error ("line N: ..."), on the first bad line.
+std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, std::string& error);

@@ -1,0 +1,143 @@
+// panelprobe: its command line and script, and a run of the Ostrel plug-in
+// on the real controller library.
+#include "probe_options.h"
+#include "probe_script.h"
+
+#include <testing/temp_dir.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProbeRun {
+    int status = -1;
+    std::string output;
+};
+
+ProbeRun RunProbe(const std::string& arguments, const std::string& script)
+{
+    const testing_support::TempDir folder("panelprobe-test");
+    const auto file = folder.write("script.txt", script);
+    const std::string command = std::string(PANELPROBE) + " " + arguments + " --script '" + file.string() + "'";
+    ProbeRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::vector<std::string> Arguments(std::initializer_list<const char*> words)
+{
+    return {words.begin(), words.end()};
+}
+
+TEST(PanelProbeOptions, ReadsEveryOptionAndRefusesBadValues)
+{
+    std::string error;
+    const auto options = ParseProbeOptions(Arguments({"--plugin", "x.so", "--con", "fake", "--machine", "0",
+                                                      "--variant", "1", "--panel", "2", "--size", "500x400",
+                                                      "--script", "-"}),
+                                           error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->plugin, "x.so");
+    EXPECT_EQ(options->controller, ControllerKind::Fake);
+    EXPECT_EQ(options->machineType, 0);
+    EXPECT_EQ(options->variant, 1);
+    EXPECT_EQ(options->panel, 2);
+    EXPECT_EQ(options->width, 500);
+    EXPECT_EQ(options->height, 400);
+    EXPECT_EQ(options->script, "-");
+
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"--con", "real"},
+        {"--plugin"},
+        {"--plugin", "x.so", "--con", "other"},
+        {"--plugin", "x.so", "--machine", "2"},
+        {"--plugin", "x.so", "--panel", "3"},
+        {"--plugin", "x.so", "--size", "500"},
+        {"--plugin", "x.so", "--size", "500x"},
+        {"--plugin", "x.so", "--variant", "x"},
+        {"--plugin", "x.so", "stray"},
+    };
+    for (const auto& arguments : bad) {
+        error.clear();
+        EXPECT_FALSE(ParseProbeOptions(arguments, error)) << ::testing::PrintToString(arguments);
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(PanelProbeScript, ReadsCommandsAndNamesTheFirstBadLine)
+{
+    std::string error;
+    const auto commands = ParseScript("# a comment\nkey POS\n\next 90 1  # jog +\npc F1\nclick ok\n"
+                                      "notify 0x401 2 -3\nwait 50\ndump\n",
+                                      error);
+    ASSERT_TRUE(commands) << error;
+    ASSERT_EQ(commands->size(), 7u);
+    EXPECT_EQ((*commands)[0].kind, ScriptCommand::Kind::Key);
+    EXPECT_EQ((*commands)[0].text, "POS");
+    EXPECT_EQ((*commands)[1].kind, ScriptCommand::Kind::Ext);
+    EXPECT_EQ((*commands)[1].numbers[0], 90);
+    EXPECT_EQ((*commands)[1].numbers[1], 1);
+    EXPECT_EQ((*commands)[1].line, 4);
+    EXPECT_EQ((*commands)[4].numbers[0], 0x401);
+    EXPECT_EQ((*commands)[4].numbers[2], -3);
+    EXPECT_EQ((*commands)[6].kind, ScriptCommand::Kind::Dump);
+
+    for (const auto& [script, line] : {std::pair{"dump\njump 3\n", "line 2"},
+                                       {"ext 90\n", "line 1"},
+                                       {"wait soon\n", "line 1"},
+                                       {"dump\ndump 1\n", "line 2"}}) {
+        error.clear();
+        EXPECT_FALSE(ParseScript(script, error)) << script;
+        EXPECT_EQ(error.rfind(line, 0), 0u) << error;
+    }
+}
+
+TEST(PanelProbeRun, ShowsTheOstrelWindowsOnTheRealController)
+{
+    const ProbeRun run = RunProbe(std::string("--plugin ") + OSTREL_MODULE + " --con real --panel 1",
+                             "dump\nkey POS\next 90 1\next 90 0\npc F1\nclick OstrelControl\nnotify 0x401 0 0\nwait 10\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("PLUGIN \"Ostrel\" 2\nVARIANT 0 \"0iMD\" 2\nVARIANT 1 \"0iMF\" 2\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("SYSTEM OstrelSystem 720x426\nPANEL OstrelControl 720x287\n"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("DUMP 1\nW 0 OstrelSystem \"\"\nW 0 OstrelControl \"\"\n"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("PC F1 ignored\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nLOG\n"), std::string::npos) << run.output;
+}
+
+TEST(PanelProbeRun, TurningSizedAndFailingRuns)
+{
+    const std::string plugin = std::string("--plugin ") + OSTREL_MODULE + " --con real";
+    const ProbeRun turning = RunProbe(plugin + " --machine 0 --variant 1 --size 500x400", "");
+    EXPECT_EQ(turning.status, 0) << turning.output;
+    EXPECT_NE(turning.output.find("VARIANT 1 \"0iTF\" 2\n"), std::string::npos) << turning.output;
+    EXPECT_NE(turning.output.find("SYSTEM OstrelSystem 650x550\nLOG\n"), std::string::npos) << turning.output;
+
+    const ProbeRun noWindow = RunProbe(plugin + " --variant 5", "dump\n");
+    EXPECT_EQ(noWindow.status, 0);
+    EXPECT_NE(noWindow.output.find("SYSTEM none\nDUMP 1\nLOG\n"), std::string::npos) << noWindow.output;
+
+    EXPECT_EQ(RunProbe(plugin, "key NOSUCHKEY\ndump\n").status, 1);
+    EXPECT_EQ(RunProbe(plugin, "click nothing\n").status, 1);
+    EXPECT_EQ(RunProbe("--plugin /nonexistent/libNone.so --con real", "").status, 2);
+}
+
+}  // namespace
