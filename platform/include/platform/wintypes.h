@@ -107,3 +107,12 @@ constexpr int GET_Y_LPARAM(LPARAM lParam) { return static_cast<short>((lParam >>
 // The width and height of a sunken window edge, in pixels (the system metrics
 // SM_CXEDGE and SM_CYEDGE of a standard display).
 constexpr int kSystemEdgePixels = 2;
+
+// A colour as the screens keep it: red in the low byte, then green, then blue.
+using COLORREF = DWORD;
+constexpr COLORREF RGB(int red, int green, int blue) {
+    return static_cast<COLORREF>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF colour) { return static_cast<int>(colour & 0xFF); }
+constexpr int GetGValue(COLORREF colour) { return static_cast<int>((colour >> 8) & 0xFF); }
+constexpr int GetBValue(COLORREF colour) { return static_cast<int>((colour >> 16) & 0xFF); }
