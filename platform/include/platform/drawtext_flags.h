@@ -14,3 +14,6 @@ constexpr UINT DT_SINGLELINE = 0x0020;
 constexpr UINT DT_EXPANDTABS = 0x0040;
 constexpr UINT DT_NOCLIP = 0x0100;
 constexpr UINT DT_CALCRECT = 0x0400;
+// A line wider than the rectangle ends in an ellipsis instead of being cut
+// (not with DT_WORDBREAK, which wraps instead).
+constexpr UINT DT_END_ELLIPSIS = 0x8000;

@@ -1,9 +1,31 @@
 #include <platform/qt/draw_text.h>
 
 #include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace platform::qt {
+namespace {
 
+// The text as it is laid out: with DT_END_ELLIPSIS each line that is too
+// wide for rect loses its end to an ellipsis (a single line is one line,
+// its line feeds shown as spaces).
+QString shownText(const QFont& font, const QString& text, const QRect& rect, UINT format) {
+    if (!(format & DT_END_ELLIPSIS) || (format & DT_WORDBREAK)) return text;
+    const QFontMetrics metrics(font);
+    const int width = std::max(rect.width(), 0);
+    if (format & DT_SINGLELINE) {
+        QString line = text;
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return metrics.elidedText(line, Qt::ElideRight, width);
+    }
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, width);
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 int qtTextFlags(UINT format) {
     int flags = 0;
@@ -32,7 +54,7 @@ int qtTextFlags(UINT format) {
 
 QRect textBounds(const QFont& font, const QString& text, const QRect& rect, UINT format) {
     if (text.isEmpty()) return QRect(rect.topLeft(), QSize(0, 0));
-    return QFontMetrics(font).boundingRect(rect, qtTextFlags(format), text);
+    return QFontMetrics(font).boundingRect(rect, qtTextFlags(format), shownText(font, text, rect, format));
 }
 
 int drawText(QPainter& painter, const QString& text, QRect& rect, UINT format) {
@@ -47,7 +69,7 @@ int drawText(QPainter& painter, const QString& text, QRect& rect, UINT format) {
     }
     painter.save();
     if (!(format & DT_NOCLIP)) painter.setClipRect(rect, Qt::IntersectClip);
-    painter.drawText(rect, qtTextFlags(format), text);
+    painter.drawText(rect, qtTextFlags(format), shownText(painter.font(), text, rect, format));
     painter.restore();
     return bounds.height();
 }

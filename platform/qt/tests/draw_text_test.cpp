@@ -90,6 +90,24 @@ TEST_F(DrawTextTest, ClippingUnlessNoClip) {
     EXPECT_GT(draw(text, narrow, DT_NOCLIP).right(), narrow.right() + 50);
 }
 
+TEST_F(DrawTextTest, EndEllipsisShortensOnlyWhatDoesNotFit) {
+    const QRect narrow(10, 10, 60, 30);
+    const QString text = QStringLiteral("a long line of text");
+    const UINT format = DT_SINGLELINE | DT_END_ELLIPSIS;
+    const QRect elided = platform::qt::textBounds(font_, text, narrow, format);
+    EXPECT_LE(elided.width(), narrow.width());
+    EXPECT_GT(elided.width(), narrow.width() / 2);
+    EXPECT_GT(platform::qt::textBounds(font_, text, narrow, DT_SINGLELINE).width(), narrow.width());
+    // A text that fits is drawn as it is.
+    const QString shortText = QStringLiteral("ab");
+    EXPECT_EQ(draw(shortText, narrow, format), draw(shortText, narrow, DT_SINGLELINE));
+    // Each line of a multi-line text is shortened on its own.
+    int height = 0;
+    const QRect lines = draw(text + QStringLiteral("\n") + text, QRect(10, 10, 60, 100), DT_END_ELLIPSIS, &height);
+    EXPECT_LE(lines.right(), 10 + 60);
+    EXPECT_TRUE(twoLinesHigh(height, lineHeight())) << height;
+}
+
 TEST_F(DrawTextTest, CalcRectFitsWithoutDrawing) {
     QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

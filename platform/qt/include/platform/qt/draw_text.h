@@ -8,6 +8,8 @@
 //    (line feeds always break, except on a single line);
 //  - DT_EXPANDTABS expands tabs to stops of eight average character widths;
 //  - DT_NOCLIP draws outside the rectangle, otherwise the text is clipped;
+//  - DT_END_ELLIPSIS ends each line too wide for rect in an ellipsis
+//    (without DT_WORDBREAK);
 //  - DT_CALCRECT draws nothing and fits rect to the text instead: left and
 //    top stay, right and bottom bound the laid-out text.
 #include <platform/drawtext_flags.h>
