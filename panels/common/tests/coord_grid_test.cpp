@@ -149,6 +149,11 @@ TEST_F(coord_grid, OutsideTheGridNothingChanges) {
 
     EXPECT_EQ(grid.SetCellText("Z", 1, 1), 1);
     EXPECT_EQ(grid.GetCellText(1, 1), "Z");
+    // As a window message: row in the low word, column in the high word.
+    EXPECT_EQ(grid.OnSetText(MAKEWPARAM(0, 1), "M"), 0);
+    EXPECT_EQ(grid.GetCellText(0, 1), "M");
+    grid.OnSetText(MAKEWPARAM(0, 5), "N");
+    EXPECT_TRUE(grid.GetCellText(0, 5).isEmpty());
 }
 
 TEST_F(coord_grid, BlinkStartsRedAlternatesAndStops) {

@@ -44,6 +44,9 @@ public:
     virtual int SetCellText(const QString& text, int row, int col);
     // Empty outside the grid.
     virtual QString GetCellText(int row, int col) const;
+    // A text sent as a window message (WM_SETTEXT): the row in the low word
+    // of wParam, the column in the high word. Always 0.
+    LRESULT OnSetText(WPARAM wParam, const QString& text);
     // On: the cell turns to the blink colour now and alternates with the
     // text colour every second. Off: stops when (row, col) is the blinking
     // cell; either way the cell of row at the blink column gets the text

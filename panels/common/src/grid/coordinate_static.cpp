@@ -99,6 +99,11 @@ int CWelmarcCoordinateStatic::SetCellText(const QString& text, int row, int col)
     return 1;
 }
 
+LRESULT CWelmarcCoordinateStatic::OnSetText(WPARAM wParam, const QString& text) {
+    SetCellText(text, static_cast<int>(wParam & 0xFFFF), static_cast<int>((wParam >> 16) & 0xFFFF));
+    return 0;
+}
+
 QString CWelmarcCoordinateStatic::GetCellText(int row, int col) const {
     const Cell* cell = CellAt(m_rows, row, col);
     return cell ? cell->text : QString();
