@@ -14,8 +14,6 @@ inline QColor ToQColor(COLORREF colour) { return QColor(GetRValue(colour), GetGV
 // An empty or inverted RECT gives an empty QRect.
 inline QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
 
-inline RECT MakeRect(int left, int top, int right, int bottom) { return RECT{left, top, right, bottom}; }
-
 inline RECT Shrunk(RECT rect, int by) { return RECT{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by}; }
 
 // The fixed-pitch face a control falls back to when it was given no font.

@@ -82,8 +82,8 @@ void CCtrlButtonCustom::Render() {
     if (m_pictureLayout != panelframe::SecondPictureLayout::None && m_secondPicture)
         m_secondPicture->Draw(painter, ToQRect(parts.picture));
 
-    const panelframe::CaptionLines lines = panelframe::SplitCaption(text());
     if (text().isEmpty()) return;
+    const panelframe::CaptionLines lines = panelframe::SplitCaption(text());
     RECT area = parts.caption;
     if (pressed) area = RECT{area.left + 1, area.top + 1, area.right + 1, area.bottom + 1};
     painter.setPen(ToQColor(m_textColor));
