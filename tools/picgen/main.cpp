@@ -1,8 +1,9 @@
-// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips]: writes one set of
+// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel]: writes one set of
 // pictures (the engine's by default), one file per picture.
 #include "engine_pictures.h"
 #include "machining_pictures.h"
 #include "options_pictures.h"
+#include "panel_pictures.h"
 #include "sprite_pictures.h"
 
 #include <platform/paths.h>
@@ -14,8 +15,9 @@
 int main(int argc, char** argv) {
     const std::string set = argc == 3 ? argv[2] : "engine";
     if (argc < 2 || argc > 3 ||
-        (set != "engine" && set != "options" && set != "sprites" && set != "machining" && set != "tips")) {
-        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips]\n");
+        (set != "engine" && set != "options" && set != "sprites" && set != "machining" && set != "tips" &&
+         set != "panel")) {
+        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel]\n");
         return 2;
     }
     const char* target = argv[1];
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
                           : set == "sprites"   ? picgen::SpritePictures()
                           : set == "machining" ? picgen::MachiningPictures()
                           : set == "tips"      ? picgen::MachiningTipPictures()
+                          : set == "panel"     ? picgen::PanelPictures()
                                                : picgen::EnginePictures();
     for (const picgen::Picture& picture : pictures) {
         ok = platform::replaceFileAtomically(folder / picture.fileName, picture.png) && ok;
