@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace modeldata_test {
@@ -61,6 +62,16 @@ public:
         return false;
     }
 
+    // Every frame with its world matrix: its transformation matrix times
+    // those of the frames above it.
+    std::vector<std::pair<D3DXFRAME_EXTENDED*, D3DXMATRIX>> PlacedFrames() {
+        std::vector<std::pair<D3DXFRAME_EXTENDED*, D3DXMATRIX>> frames;
+        D3DXMATRIX identity;
+        D3DXMatrixIdentity(&identity);
+        collectPlaced(mesh_.GetFrame(), identity, frames);
+        return frames;
+    }
+
     DWORD TriangleCount() {
         DWORD count = 0;
         for (D3DXFRAME_EXTENDED* frame : Frames()) {
@@ -79,8 +90,34 @@ private:
         }
     }
 
+    static void collectPlaced(D3DXFRAME* frame, const D3DXMATRIX& parent,
+                              std::vector<std::pair<D3DXFRAME_EXTENDED*, D3DXMATRIX>>& frames) {
+        for (; frame; frame = frame->pFrameSibling) {
+            D3DXMATRIX world;
+            D3DXMatrixMultiply(&world, &frame->TransformationMatrix, &parent);
+            frames.emplace_back(static_cast<D3DXFRAME_EXTENDED*>(frame), world);
+            collectPlaced(frame->pFrameFirstChild, world, frames);
+        }
+    }
+
     CMachineMesh mesh_;
 };
+
+// The corners of every face of a frame's meshes, three a face, placed by a
+// matrix (identity for the frame's own coordinates).
+inline std::vector<D3DXVECTOR3> FaceCorners(const D3DXFRAME& frame, const D3DXMATRIX& matrix) {
+    std::vector<D3DXVECTOR3> corners;
+    for (const D3DXMESHCONTAINER* c = frame.pMeshContainer; c; c = c->pNextMeshContainer) {
+        const Mesh& mesh = *c->MeshData.pMesh;
+        for (DWORD i = 0; i < mesh.GetNumFaces() * 3; ++i) {
+            const D3DXVECTOR3 own = mesh.GetPosition(mesh.GetIndex(i));
+            D3DXVECTOR3 placed;
+            D3DXVec3TransformCoord(&placed, &own, &matrix);
+            corners.push_back(placed);
+        }
+    }
+    return corners;
+}
 
 // A frame's mesh box in its own coordinates: maximum, minimum.
 struct Box {

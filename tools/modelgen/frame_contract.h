@@ -168,6 +168,22 @@ inline constexpr float kHolderLengthOffset = 302.0f;  // a library tool lies thi
 inline constexpr float kNumberCircleRadius = 300.0f;  // pocket numbers about the disc centre
 inline constexpr float kNumberOffsetX = -55.5f;       // pocket numbers stand on the disc's -x face
 
+// The main view the model is laid out for: its eye looks level at the
+// model's origin from straight in front, with this vertical field of view.
+// The whole machine fits that view, and its eye sees the vise on the table,
+// the spindle and the pendant at its rack.
+inline constexpr std::array<float, 3> kMainViewEye = {0.0f, 0.0f, -5000.0f};
+inline constexpr float kMainViewFieldOfViewDegrees = 45.0f;
+// Where the scene hangs the pendant: this far from the "HandleRack" frame's origin.
+inline constexpr std::array<float, 3> kPendantFromRack = {-60.0f, 30.0f, 0.0f};
+
+// The coolant jet as the scene sends it: it starts this far from the
+// "coolantnozzle" frame's origin, in the machine's axes, and runs along the
+// frame's own +y turned about its z axis by the tilt (negative turns it
+// towards +x).
+inline constexpr std::array<float, 3> kCoolantJetOffset = {-70.0f, -100.0f, 0.0f};
+inline constexpr float kCoolantJetTiltDegrees = -45.0f;
+
 // Travels of the default machine (config.ini [VMC500] xmax, ymax, zmax).
 inline constexpr float kTravelX = 500.0f;
 inline constexpr float kTravelY = 400.0f;

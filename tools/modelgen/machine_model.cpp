@@ -17,10 +17,16 @@ namespace fc = frame_contract;
 
 constexpr float kPi = 3.14159265f;
 
-// Heights and places (scene millimetres). The model is at the machine's home:
-// the table centred under the spindle, the spindle head at the top of its
-// travel.
+// Heights and places (scene millimetres) are measured from the floor below;
+// the model is at the machine's home: the table centred under the spindle,
+// the spindle head at the top of its travel.
 constexpr float kFloor = 0.0f;
+// The model's origin stands this high above the floor. The main view looks
+// level at the origin from straight in front, so the origin is its eye:
+// high enough above the table to look over the door sill and the splash
+// guard onto the table, and near the middle of the machine's height so that
+// the whole machine fits the view.
+constexpr float kOriginHeight = 1300.0f;
 constexpr float kBedTop = 700.0f;
 constexpr float kSaddleY = 750.0f;            // saddle frame; it spans 705 to 805, its ways to 820
 constexpr float kTableTop = 900.0f;           // the worktable frame sits on the table surface
@@ -39,6 +45,12 @@ constexpr float kDiscY = kSpindleY + fc::kSpindleMountY - fc::kPocketMountX + kP
 // The arm turns halfway between the spindle axis and the tilted pocket.
 constexpr float kArmX = kDiscX / 2.0f;
 constexpr float kArmY = kSpindleY + fc::kSpindleMountY - 42.0f;  // at the holders' flange
+
+// A machine frame placed by its height above the floor.
+void MachinePart(XWriter& x, const std::string& name, Vec3 fromFloor, const Shape& shape,
+                 const std::vector<Material>& materials) {
+    PartFrame(x, name, {fromFloor.x, fromFloor.y - kOriginHeight, fromFloor.z}, shape, materials);
+}
 
 // The table: a block with T-slot bars whose tops make the surface at y = 0.
 Shape TableShape() {
@@ -129,6 +141,38 @@ Shape CoolantPipe(Vec3 to) {
     return pipe;
 }
 
+// The coolant nozzle on its pipe from the spindle head, right of the
+// spindle, clear of the change arm's sweep on the left. The scene starts the
+// jet at an offset from the nozzle frame and sends it along the frame's
+// tilted +y, which runs up at 45 degrees towards +x; the frame is turned a
+// half turn about z, so the jet runs down at 45 degrees towards -x instead,
+// past the tool below the holder. The nozzle's tip is where the jet starts,
+// its axis along the jet.
+void CoolantNozzle(XWriter& x, const std::vector<Material>& pipe, const std::vector<Material>& nozzle) {
+    const Vec3 jetStart{180, kSpindleY - 60, -10};
+    const Vec3 offset{fc::kCoolantJetOffset[0], fc::kCoolantJetOffset[1], fc::kCoolantJetOffset[2]};
+    const Vec3 at{jetStart.x - offset.x, jetStart.y - offset.y - kOriginHeight, jetStart.z - offset.z};
+    // The half turn takes the frame's x to -x and its y to -y.
+    const float turn[16] = {-1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, at.x, at.y, at.z, 1};
+    // In the frame's axes: the tip is where the turn takes the offset back
+    // to, and the jet runs along +y tilted towards +x.
+    const Vec3 tip{-offset.x, -offset.y, offset.z};
+    const float tilt = fc::kCoolantJetTiltDegrees * kPi / 180.0f;
+    const Vec3 along{-std::sin(tilt), std::cos(tilt), 0}, across{std::cos(tilt), std::sin(tilt), 0};
+    constexpr float length = 45, collar = 12;
+    Shape shape = Frustum(9, 3, -length, length, 48);
+    Append(shape, Cylinder(11, -length - collar, collar, 48), 0);
+    // The pipe runs from the head's right side to the back of the collar.
+    const float back = length + collar;
+    const Vec3 nozzleBack{jetStart.x + back * along.x, jetStart.y + back * along.y, jetStart.z};
+    const Vec3 base{150, kSpindleY + 60, -60};
+    MachinePart(x, "coolant", base,
+                CoolantPipe({nozzleBack.x - base.x, nozzleBack.y - base.y, nozzleBack.z - base.z}), pipe);
+    x.BeginFrame("coolantnozzle", turn);
+    x.AddMesh("coolantnozzleMesh", Placed(shape, {across, along, {0, 0, 1}, tip}), nozzle);
+    x.EndFrame();
+}
+
 // The disc with a boss for each pocket, turning about x through its centre.
 Shape DiscShape() {
     Shape disc = Placed(Cylinder(kDiscRadius, -45, 55, 240), AlongX({0, 0, 0}));
@@ -161,15 +205,26 @@ Shape ArmShape() {
     return arm;
 }
 
-// A door: a frame round its window, in the door's own coordinates.
-Shape DoorShape(float halfWidth, float halfHeight, float windowHalfWidth, float windowHalfHeight,
-                float windowCentreY) {
-    const float wTop = windowCentreY + windowHalfHeight, wBottom = windowCentreY - windowHalfHeight;
-    Shape door = Box({-halfWidth, wTop, -7}, {halfWidth, halfHeight, 7});
-    Append(door, Box({-halfWidth, -halfHeight, -7}, {halfWidth, wBottom, 7}), 0);
-    Append(door, Box({-halfWidth, wBottom, -7}, {-windowHalfWidth, wTop, 7}), 0);
-    Append(door, Box({windowHalfWidth, wBottom, -7}, {halfWidth, wTop, 7}), 0);
+// A door leaf, in its own coordinates: a frame round its window.
+struct Window {
+    float left, right, bottom, top;
+};
+
+Shape DoorShape(float halfWidth, float halfHeight, const Window& w) {
+    Shape door = Box({-halfWidth, w.top, -7}, {halfWidth, halfHeight, 7});
+    Append(door, Box({-halfWidth, -halfHeight, -7}, {halfWidth, w.bottom, 7}), 0);
+    Append(door, Box({-halfWidth, w.bottom, -7}, {w.left, w.top, 7}), 0);
+    Append(door, Box({w.right, w.bottom, -7}, {halfWidth, w.top, 7}), 0);
     return door;
+}
+
+Vec3 Centre(const Window& w) { return {(w.left + w.right) / 2, (w.bottom + w.top) / 2, 0}; }
+
+// The pane of a door's window about the window's centre, reaching into the
+// frame all round.
+Shape PaneShape(const Window& w) {
+    const float halfX = (w.right - w.left) / 2 + 5, halfY = (w.top - w.bottom) / 2 + 5;
+    return Box({-halfX, -halfY, -3}, {halfX, halfY, 3});
 }
 
 Shape HandleShape() {
@@ -242,72 +297,84 @@ std::string MachineModel() {
     x.BeginFrameAt("Machine", 0, 0, 0);
 
     // Fixed structure.
-    PartFrame(x, "Bottom", {0, 0, 0}, Box({-1150, kFloor, -960}, {1050, 150, 900}), {iron});
-    PartFrame(x, "Bed", {0, 0, 0}, BedShape(), {iron, steel});
-    PartFrame(x, "Column", {0, 0, 0}, ColumnShape(), {iron, steel});
+    MachinePart(x, "Bottom", {0, 0, 0}, Box({-1150, kFloor, -960}, {1050, 150, 900}), {iron});
+    MachinePart(x, "Bed", {0, 0, 0}, BedShape(), {iron, steel});
+    MachinePart(x, "Column", {0, 0, 0}, ColumnShape(), {iron, steel});
     // The Z screw reaches from the head's nut at the bottom of its travel to the column top.
     constexpr float screwBottom = kSpindleY + 300 - fc::kTravelZ;
-    PartFrame(x, "ZScrew", {0, screwBottom, (kHeadBack + kColumnFront) / 2},
-              Screw(20, 3, 10, 0, 2140 - screwBottom, 32, 4), {steel});
-    PartFrame(x, "YScrew", {0, kBedTop - 20, 0}, Placed(Screw(18, 3, 10, -640, 1200, 16, 3), AlongZ({0, 0, 0})),
-              {steel});
-    PartFrame(x, "MagazineSupport", {kDiscX, kDiscY, 0},
-              Join({Placed(Cylinder(60, 10, 40, 96), AlongX({0, 0, 0})), Box({40, -80, -80}, {50, 80, 80})}),
-              {iron});
-    PartFrame(x, "ArmBracket", {kArmX, kArmY, 0},
-              Join({Placed(Cylinder(46, 130, 60, 96), At({0, 0, 0})), Box({-40, 160, 40}, {40, 190, kColumnFront})}),
-              {iron});
+    MachinePart(x, "ZScrew", {0, screwBottom, (kHeadBack + kColumnFront) / 2},
+                Screw(20, 3, 10, 0, 2140 - screwBottom, 32, 4), {steel});
+    MachinePart(x, "YScrew", {0, kBedTop - 20, 0}, Placed(Screw(18, 3, 10, -640, 1200, 16, 3), AlongZ({0, 0, 0})),
+                {steel});
+    MachinePart(x, "MagazineSupport", {kDiscX, kDiscY, 0},
+                Join({Placed(Cylinder(60, 10, 40, 96), AlongX({0, 0, 0})), Box({40, -80, -80}, {50, 80, 80})}),
+                {iron});
+    MachinePart(x, "ArmBracket", {kArmX, kArmY, 0},
+                Join({Placed(Cylinder(46, 130, 60, 96), At({0, 0, 0})), Box({-40, 160, 40}, {40, 190, kColumnFront})}),
+                {iron});
 
     // Table (X and Y) and saddle (Y).
-    PartFrame(x, "Worktable", {0, kTableTop, 0}, TableShape(), {steel});
-    PartFrame(x, "base", {0, kSaddleY, 0}, SaddleShape(), {iron, steel});
-    PartFrame(x, "wt_1", {-560, 830, 0}, Box({-160, -10, -200}, {160, 10, 200}), {blue});
-    PartFrame(x, "wt_2", {560, 830, 0}, Box({-160, -10, -200}, {160, 10, 200}), {blue});
-    PartFrame(x, "wt_3", {0, 780, -300}, Box({-320, -20, -40}, {320, 20, 40}), {black});
-    PartFrame(x, "y_wt_1", {0, 722, -330}, Box({-300, -12, -70}, {300, 12, 70}), {blue});
-    PartFrame(x, "y_wt_2", {0, 706, -470}, Box({-290, -6, -70}, {290, 6, 70}), {blue});
+    MachinePart(x, "Worktable", {0, kTableTop, 0}, TableShape(), {steel});
+    MachinePart(x, "base", {0, kSaddleY, 0}, SaddleShape(), {iron, steel});
+    MachinePart(x, "wt_1", {-560, 830, 0}, Box({-160, -10, -200}, {160, 10, 200}), {blue});
+    MachinePart(x, "wt_2", {560, 830, 0}, Box({-160, -10, -200}, {160, 10, 200}), {blue});
+    MachinePart(x, "wt_3", {0, 780, -300}, Box({-320, -20, -40}, {320, 20, 40}), {black});
+    MachinePart(x, "y_wt_1", {0, 722, -330}, Box({-300, -12, -70}, {300, 12, 70}), {blue});
+    MachinePart(x, "y_wt_2", {0, 706, -470}, Box({-290, -6, -70}, {290, 6, 70}), {blue});
 
     // Spindle head (Z).
-    PartFrame(x, "MainSpindle", {0, kSpindleY, 0}, SpindleShape(), {steel});
-    PartFrame(x, "MainSpindleGuard", {0, kSpindleY, 0}, HeadShape(), {white, black, blue});
-    PartFrame(x, "coolant", {-120, kSpindleY + 20, -120}, CoolantPipe({60, -150, 60}), {black});
-    PartFrame(x, "coolantnozzle", {-60, kSpindleY - 130, -60}, Placed(Frustum(8, 3, -20, 20, 32), At({0, 0, 0})),
-              {amber});
+    MachinePart(x, "MainSpindle", {0, kSpindleY, 0}, SpindleShape(), {steel});
+    MachinePart(x, "MainSpindleGuard", {0, kSpindleY, 0}, HeadShape(), {white, black, blue});
+    CoolantNozzle(x, {black}, {amber});
 
     // Magazine and change arm.
-    PartFrame(x, "ToolMagzine", {kDiscX, kDiscY, 0}, DiscShape(), {blue, steel});
+    MachinePart(x, "ToolMagzine", {kDiscX, kDiscY, 0}, DiscShape(), {blue, steel});
     {
         // Pocket 1 at the top of the disc, turned so that a holder in it lies
         // along the disc's axis with its tool towards -x.
-        const float m[16] = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, kDiscX, kDiscY + kPocketRadius, 0, 1};
+        const float m[16] = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0,
+                             kDiscX, kDiscY + kPocketRadius - kOriginHeight, 0, 1};
         x.BeginFrame("pocket", m);
         x.AddMesh("pocketMesh", PocketShape(), {Paint("PocketGrey", 0.45f, 0.47f, 0.5f)});
         x.EndFrame();
     }
-    PartFrame(x, "Holder", {0, kSpindleY + fc::kSpindleMountY, 0}, HolderShape(), {Paint("HolderSteel", 0.6f, 0.6f, 0.64f)});
-    PartFrame(x, "Arm", {kArmX, kArmY, 0}, ArmShape(), {steel});
-    PartFrame(x, "ArmAxis", {kArmX, kArmY, 0}, Cylinder(38, 15, 115, 96), {iron});
+    MachinePart(x, "Holder", {0, kSpindleY + fc::kSpindleMountY, 0}, HolderShape(), {Paint("HolderSteel", 0.6f, 0.6f, 0.64f)});
+    MachinePart(x, "Arm", {kArmX, kArmY, 0}, ArmShape(), {steel});
+    MachinePart(x, "ArmAxis", {kArmX, kArmY, 0}, Cylinder(38, 15, 115, 96), {iron});
 
-    // Doors: closed, sliding apart along x.
-    // In front of the front panels, so that they slide over them.
+    // Doors: closed, sliding apart along x, in front of the front panels so
+    // that they slide over them. They meet right of the spindle axis, so the
+    // main view sees the tool and the middle of the vise through the left
+    // window; the handles sit beside the spindle, above the view's line of
+    // sight to the table.
     constexpr float doorY = 1050, doorHalfHeight = 800, kDoorZ = kEnclosureFront - 19;
-    PartFrame(x, "DoorLeft", {-300, doorY, kDoorZ}, DoorShape(300, doorHalfHeight, 200, 450, 150), {white});
-    PartFrame(x, "glasses1", {-300, doorY + 150, kDoorZ}, Box({-205, -455, -3}, {205, 455, 3}), {glass});
-    PartFrame(x, "KnobLeft", {-60, doorY, kDoorZ - 37}, HandleShape(), {black});
-    PartFrame(x, "DoorRight", {300, doorY, kDoorZ}, DoorShape(300, doorHalfHeight, 200, 450, 150), {white});
-    PartFrame(x, "glasses02", {300, doorY + 150, kDoorZ}, Box({-205, -455, -3}, {205, 455, 3}), {glass});
-    PartFrame(x, "KnobRight", {60, doorY, kDoorZ - 37}, HandleShape(), {black});
+    constexpr float meet = 100, opening = 600;  // the opening runs from -opening to +opening
+    constexpr float leftHalf = (opening + meet) / 2, rightHalf = (opening - meet) / 2;
+    constexpr float outerStile = 40, meetingStile = 20;
+    constexpr Window leftWindow{-leftHalf + outerStile, leftHalf - meetingStile, -300, 600};
+    constexpr Window rightWindow{-rightHalf + meetingStile, rightHalf - outerStile, -300, 600};
+    constexpr float leftX = meet - leftHalf, rightX = meet + rightHalf;
+    constexpr float handleY = doorY + 300, handleZ = kDoorZ - 37, handleGap = 30;
+    const Vec3 leftPane = Centre(leftWindow), rightPane = Centre(rightWindow);
+    MachinePart(x, "DoorLeft", {leftX, doorY, kDoorZ}, DoorShape(leftHalf, doorHalfHeight, leftWindow), {white});
+    MachinePart(x, "glasses1", {leftX + leftPane.x, doorY + leftPane.y, kDoorZ}, PaneShape(leftWindow), {glass});
+    MachinePart(x, "KnobLeft", {meet - handleGap, handleY, handleZ}, HandleShape(), {black});
+    MachinePart(x, "DoorRight", {rightX, doorY, kDoorZ}, DoorShape(rightHalf, doorHalfHeight, rightWindow), {white});
+    MachinePart(x, "glasses02", {rightX + rightPane.x, doorY + rightPane.y, kDoorZ}, PaneShape(rightWindow), {glass});
+    MachinePart(x, "KnobRight", {meet + handleGap, handleY, handleZ}, HandleShape(), {black});
 
     // Enclosure and what the scene draws itself.
-    PartFrame(x, "Body", {0, 0, 0}, EnclosureShape(), {white});
-    PartFrame(x, "Guard", {0, 0, 0}, GuardShape(), {Paint("GuardGrey", 0.6f, 0.62f, 0.64f)});
-    PartFrame(x, "bigglasses1", {-1140, 1300, 0}, Box({-4, -500, -500}, {4, 500, 500}), {glass});
-    PartFrame(x, "bigglasses2", {1040, 1300, 0}, Box({-4, -500, -500}, {4, 500, 500}), {glass});
-    PartFrame(x, "Background", {0, 1200, 878}, Box({-1120, -1000, -2}, {1020, 1060, 0}), {Paint("Backdrop", 0.3f, 0.4f, 0.52f)});
-    PartFrame(x, "logo", {0, 2060, kEnclosureFront - 1}, Box({-300, -50, -2}, {300, 50, 0}), {blue});
-    PartFrame(x, "AlarmLight", {900, 2300, 700}, AlarmLightShape(), {green});
-    // The pendant hangs beside the rack with its front, which faces -x, outwards.
-    PartFrame(x, "HandleRack", {-1150, 1250, -700}, Box({-60, -20, -40}, {0, 20, 40}), {black});
+    MachinePart(x, "Body", {0, 0, 0}, EnclosureShape(), {white});
+    MachinePart(x, "Guard", {0, 0, 0}, GuardShape(), {Paint("GuardGrey", 0.6f, 0.62f, 0.64f)});
+    MachinePart(x, "bigglasses1", {-1140, 1300, 0}, Box({-4, -500, -500}, {4, 500, 500}), {glass});
+    MachinePart(x, "bigglasses2", {1040, 1300, 0}, Box({-4, -500, -500}, {4, 500, 500}), {glass});
+    MachinePart(x, "Background", {0, 1200, 878}, Box({-1120, -1000, -2}, {1020, 1060, 0}), {Paint("Backdrop", 0.3f, 0.4f, 0.52f)});
+    MachinePart(x, "logo", {0, 2060, kEnclosureFront - 1}, Box({-300, -50, -2}, {300, 50, 0}), {blue});
+    MachinePart(x, "AlarmLight", {900, 2300, 700}, AlarmLightShape(), {green});
+    // The rack stands out from the front panel left of the door opening, in
+    // the main view and clear of the opened left door; the pendant hangs on
+    // its left with its front, which faces -x, outwards.
+    MachinePart(x, "HandleRack", {-1040, 1250, kEnclosureFront - 50}, Box({-60, -20, -50}, {0, 20, 50}), {black});
 
     x.EndFrame();
     return x.Text();
