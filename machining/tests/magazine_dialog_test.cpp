@@ -22,42 +22,7 @@
 
 namespace {
 
-// The dialog's controller calls, answered by fakecon; texts are their keys.
-class FakeconServices final : public magazine::MagazineServices {
-public:
-    explicit FakeconServices(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::wstring Text(const wchar_t* key) override { return key; }
-    std::wstring ProgramFolder() override { return folder_.wstring(); }
-    bool Chinese() override { return false; }
-    int TypeCount() override { return fakecon::conToolMagTypeCount(); }
-    std::wstring TypeName(int type) override { return fakecon::conToolMagGetToolTypeText(&type); }
-    int ToolCount() override { return fakecon::conToolGetToolCount(); }
-    bool Tool(int index, TOOL_INFO& out) override { return fakecon::conToolGetToolInfo(&index, &out) != 0; }
-    bool AppendTool(const TOOL_INFO& tool) override { return fakecon::conToolAppendTool(&tool) != 0; }
-    bool ModifyTool(int index, const TOOL_INFO& tool) override {
-        return fakecon::conToolModifyTool(&index, &tool) != 0;
-    }
-    bool DeleteTool(int index) override { return fakecon::conToolDelTool(&index) != 0; }
-    int HolderCount() override { return fakecon::conGetTurretStationCount(); }
-    bool Holder(int holder, TOOL_INFO& out) override {
-        unsigned char index = static_cast<unsigned char>(holder);
-        return fakecon::conTurretGetToolInfo2(&index, &out) != 0;
-    }
-    bool Ready(int holder) override { return fakecon::conTurretToolReady(&holder) != 0; }
-    bool Mount(int libraryIndex, int holderNumber, bool lock) override {
-        unsigned char number = static_cast<unsigned char>(holderNumber);
-        unsigned char take = lock ? 1 : 0;
-        return fakecon::conPutToolNoMesh(&libraryIndex, &number, &take) != 0;
-    }
-    bool Remove(int holder) override {
-        unsigned char all = 0;
-        return fakecon::conRemoveTool(&holder, &all) != 0;
-    }
-    bool ReadyForRemoveAll() override { return fakecon::conTurretIfReadyForRemoveAllTools() != 0; }
-
-private:
-    std::filesystem::path folder_;
-};
+using shell_test::FakeconMagazineServices;
 
 TOOL_INFO Tool(int number, int type, double length, double diameter) {
     TOOL_INFO t;
@@ -112,7 +77,7 @@ protected:
     }
 
     void Open() {
-        dialog = std::make_unique<CDlgToolMagazine>(std::make_unique<FakeconServices>(folder), nullptr);
+        dialog = std::make_unique<CDlgToolMagazine>(std::make_unique<FakeconMagazineServices>(folder), nullptr);
         dialog->showMessage = [this](const QString& text) { messages.push_back(text.toStdWString()); };
         dialog->runMenu = [this](QMenu& menu, QPoint) -> QAction* {
             menuTexts.clear();

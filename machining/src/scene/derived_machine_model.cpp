@@ -2,6 +2,7 @@
 
 #include "app/shell_messages.h"
 #include "controller/controller_link.h"
+#include "magazine/dlg_tool_magazine.h"
 #include "particles/machine_particles.h"
 #include "scene/tips_panel.h"
 #include "scene/tool_panel.h"
@@ -37,6 +38,7 @@ CDerivedMachineModel::~CDerivedMachineModel() {
     QuitEngine();
     tipsPanel.reset();
     toolPanel.reset();
+    delete magazineDialog.data();
 }
 
 void CDerivedMachineModel::StepText(const wchar_t* key, LoadProgress& progress, int steps) {

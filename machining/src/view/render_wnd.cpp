@@ -10,6 +10,6 @@ LRESULT CRenderWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         const int height = GET_Y_LPARAM(lParam);
         lParam = MAKELPARAM(std::max(width, 0), std::max(height, 0));
     }
-    if (scene_ && scene_->sceneLoaded.load()) return scene_->HandleMessages(window_, message, wParam, lParam);
+    if (scene_ && scene_->sceneLoaded.load()) return scene_->OnRenderWindowMessage(window_, message, wParam, lParam);
     return 0;
 }
