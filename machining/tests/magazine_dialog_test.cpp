@@ -8,6 +8,8 @@
 #include <fakecon/fakecon.h>
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -135,6 +137,27 @@ TEST_F(magazine_dialog, opens_with_the_library_the_holders_and_the_first_tool_sh
     EXPECT_FALSE(Enabled("width"));
     EXPECT_TRUE(Enabled("diameter"));
     EXPECT_EQ(dialog->windowTitle(), "TOOLDLG_TITLE");
+}
+
+// The grid's item style must not hide the selection: its text is drawn in
+// the highlighted-text colour, white on white without the highlight.
+TEST_F(magazine_dialog, the_selected_row_is_painted_in_the_highlight_colour) {
+    Open();
+    dialog->show();
+    QTreeWidget* tools = Tools();
+    ASSERT_TRUE(tools->topLevelItem(0)->isSelected());
+    ASSERT_FALSE(tools->topLevelItem(1)->isSelected());
+    const QImage picture = tools->viewport()->grab().toImage();
+    auto background = [&](int row) {
+        const QRect cell = tools->visualItemRect(tools->topLevelItem(row));
+        // Right of the first cell's short text, clear of the grid line.
+        const int x = tools->header()->sectionViewportPosition(0) + tools->columnWidth(0) - 6;
+        return picture.pixelColor(x, cell.center().y());
+    };
+    const QColor highlight = tools->palette().color(QPalette::Inactive, QPalette::Highlight);
+    const QColor active = tools->palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_TRUE(background(0) == highlight || background(0) == active) << background(0).name().toStdString();
+    EXPECT_NE(background(1), background(0));
 }
 
 TEST_F(magazine_dialog, a_shown_drill_takes_the_drill_tip_angles_and_keeps_its_angle) {
