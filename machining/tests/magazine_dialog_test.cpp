@@ -8,6 +8,8 @@
 #include <fakecon/fakecon.h>
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -22,42 +24,7 @@
 
 namespace {
 
-// The dialog's controller calls, answered by fakecon; texts are their keys.
-class FakeconServices final : public magazine::MagazineServices {
-public:
-    explicit FakeconServices(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::wstring Text(const wchar_t* key) override { return key; }
-    std::wstring ProgramFolder() override { return folder_.wstring(); }
-    bool Chinese() override { return false; }
-    int TypeCount() override { return fakecon::conToolMagTypeCount(); }
-    std::wstring TypeName(int type) override { return fakecon::conToolMagGetToolTypeText(&type); }
-    int ToolCount() override { return fakecon::conToolGetToolCount(); }
-    bool Tool(int index, TOOL_INFO& out) override { return fakecon::conToolGetToolInfo(&index, &out) != 0; }
-    bool AppendTool(const TOOL_INFO& tool) override { return fakecon::conToolAppendTool(&tool) != 0; }
-    bool ModifyTool(int index, const TOOL_INFO& tool) override {
-        return fakecon::conToolModifyTool(&index, &tool) != 0;
-    }
-    bool DeleteTool(int index) override { return fakecon::conToolDelTool(&index) != 0; }
-    int HolderCount() override { return fakecon::conGetTurretStationCount(); }
-    bool Holder(int holder, TOOL_INFO& out) override {
-        unsigned char index = static_cast<unsigned char>(holder);
-        return fakecon::conTurretGetToolInfo2(&index, &out) != 0;
-    }
-    bool Ready(int holder) override { return fakecon::conTurretToolReady(&holder) != 0; }
-    bool Mount(int libraryIndex, int holderNumber, bool lock) override {
-        unsigned char number = static_cast<unsigned char>(holderNumber);
-        unsigned char take = lock ? 1 : 0;
-        return fakecon::conPutToolNoMesh(&libraryIndex, &number, &take) != 0;
-    }
-    bool Remove(int holder) override {
-        unsigned char all = 0;
-        return fakecon::conRemoveTool(&holder, &all) != 0;
-    }
-    bool ReadyForRemoveAll() override { return fakecon::conTurretIfReadyForRemoveAllTools() != 0; }
-
-private:
-    std::filesystem::path folder_;
-};
+using shell_test::FakeconMagazineServices;
 
 TOOL_INFO Tool(int number, int type, double length, double diameter) {
     TOOL_INFO t;
@@ -112,7 +79,7 @@ protected:
     }
 
     void Open() {
-        dialog = std::make_unique<CDlgToolMagazine>(std::make_unique<FakeconServices>(folder), nullptr);
+        dialog = std::make_unique<CDlgToolMagazine>(std::make_unique<FakeconMagazineServices>(folder), nullptr);
         dialog->showMessage = [this](const QString& text) { messages.push_back(text.toStdWString()); };
         dialog->runMenu = [this](QMenu& menu, QPoint) -> QAction* {
             menuTexts.clear();
@@ -170,6 +137,27 @@ TEST_F(magazine_dialog, opens_with_the_library_the_holders_and_the_first_tool_sh
     EXPECT_FALSE(Enabled("width"));
     EXPECT_TRUE(Enabled("diameter"));
     EXPECT_EQ(dialog->windowTitle(), "TOOLDLG_TITLE");
+}
+
+// The grid's item style must not hide the selection: its text is drawn in
+// the highlighted-text colour, white on white without the highlight.
+TEST_F(magazine_dialog, the_selected_row_is_painted_in_the_highlight_colour) {
+    Open();
+    dialog->show();
+    QTreeWidget* tools = Tools();
+    ASSERT_TRUE(tools->topLevelItem(0)->isSelected());
+    ASSERT_FALSE(tools->topLevelItem(1)->isSelected());
+    const QImage picture = tools->viewport()->grab().toImage();
+    auto background = [&](int row) {
+        const QRect cell = tools->visualItemRect(tools->topLevelItem(row));
+        // Right of the first cell's short text, clear of the grid line.
+        const int x = tools->header()->sectionViewportPosition(0) + tools->columnWidth(0) - 6;
+        return picture.pixelColor(x, cell.center().y());
+    };
+    const QColor highlight = tools->palette().color(QPalette::Inactive, QPalette::Highlight);
+    const QColor active = tools->palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_TRUE(background(0) == highlight || background(0) == active) << background(0).name().toStdString();
+    EXPECT_NE(background(1), background(0));
 }
 
 TEST_F(magazine_dialog, a_shown_drill_takes_the_drill_tip_angles_and_keeps_its_angle) {

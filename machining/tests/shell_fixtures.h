@@ -2,6 +2,7 @@
 // Test doubles of the shell: a fake controller that records what the shell
 // asks, and the widgets application the dialogs need.
 #include "controller/controller_link.h"
+#include "magazine/magazine_services.h"
 
 #include <fakecon/fakecon.h>
 
@@ -11,14 +12,53 @@
 #include <QApplication>
 
 #include <atomic>
-
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace shell_test {
+
+// The tool magazine dialog's controller calls, answered by fakecon; texts
+// are their keys.
+class FakeconMagazineServices final : public magazine::MagazineServices {
+public:
+    explicit FakeconMagazineServices(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::wstring Text(const wchar_t* key) override { return key; }
+    std::wstring ProgramFolder() override { return folder_.wstring(); }
+    bool Chinese() override { return false; }
+    int TypeCount() override { return fakecon::conToolMagTypeCount(); }
+    std::wstring TypeName(int type) override { return fakecon::conToolMagGetToolTypeText(&type); }
+    int ToolCount() override { return fakecon::conToolGetToolCount(); }
+    bool Tool(int index, TOOL_INFO& out) override { return fakecon::conToolGetToolInfo(&index, &out) != 0; }
+    bool AppendTool(const TOOL_INFO& tool) override { return fakecon::conToolAppendTool(&tool) != 0; }
+    bool ModifyTool(int index, const TOOL_INFO& tool) override {
+        return fakecon::conToolModifyTool(&index, &tool) != 0;
+    }
+    bool DeleteTool(int index) override { return fakecon::conToolDelTool(&index) != 0; }
+    int HolderCount() override { return fakecon::conGetTurretStationCount(); }
+    bool Holder(int holder, TOOL_INFO& out) override {
+        unsigned char index = static_cast<unsigned char>(holder);
+        return fakecon::conTurretGetToolInfo2(&index, &out) != 0;
+    }
+    bool Ready(int holder) override { return fakecon::conTurretToolReady(&holder) != 0; }
+    bool Mount(int libraryIndex, int holderNumber, bool lock) override {
+        unsigned char number = static_cast<unsigned char>(holderNumber);
+        unsigned char take = lock ? 1 : 0;
+        return fakecon::conPutToolNoMesh(&libraryIndex, &number, &take) != 0;
+    }
+    bool Remove(int holder) override {
+        unsigned char all = 0;
+        return fakecon::conRemoveTool(&holder, &all) != 0;
+    }
+    bool ReadyForRemoveAll() override { return fakecon::conTurretIfReadyForRemoveAllTools() != 0; }
+
+private:
+    std::filesystem::path folder_;
+};
 
 inline void ensureWidgetsApplication() {
     static int argc = 1;
@@ -31,7 +71,7 @@ inline void ensureWidgetsApplication() {
     (void)app;
 }
 
-// Texts are their keys; the program folder is the build's; config.ini is a
+// Texts are their keys unless set in texts; the program folder is the build's; config.ini is a
 // map (writes fail while writable is false). Every call is a line of the
 // fakecon log: the machine-model calls through fakecon itself.
 class FakeController final : public ControllerLink {
@@ -55,7 +95,10 @@ public:
     }
     void UninitializeController() override { Record("UninitializeController"); }
     void QuitControllerThreads() override { Record("QuitControllerThreads"); }
-    std::wstring LanguageText(const wchar_t* key) override { return key; }
+    std::wstring LanguageText(const wchar_t* key) override {
+        const auto found = texts.find(key);
+        return found == texts.end() ? std::wstring(key) : found->second;
+    }
     std::wstring ProgramFolder() override { return platform::utf8ToWide(NCSIM_BIN_DIR); }
     int IniReadInt(const wchar_t* section, const wchar_t* key) override {
         std::lock_guard lock(m_);
@@ -251,6 +294,45 @@ public:
     int languageCode = 1;
     std::atomic<bool> doorClosed{true};
     std::atomic<int> operatingMode{0};
+
+    // The mouse on the machine and the magazine. The holder, the picks and
+    // the system window are what the test sets; the magazine's records and
+    // removals come from fakecon.
+    HWND GetSysHwnd() override { return sysHwnd; }
+    void OnJogAxisByHnd(float angle) override { Record("OnJogAxisByHnd(" + std::to_string(angle) + ")"); }
+    bool HasTurret() override { return hasTurret; }
+    bool TurretPickTool(POINT point, const D3DXMATRIX&, const D3DXMATRIX&, int, int) override {
+        Record("TurretPickTool(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
+        return pocketUnderMouse;
+    }
+    unsigned char TurretGetNearestHolderIndex() override { return nearestHolder; }
+    void TurretSetNearestHolderIndex(unsigned char holder) override {
+        nearestHolder = holder;
+        Record("TurretSetNearestHolderIndex(" + std::to_string(holder) + ")");
+    }
+    void TurretSetNearestHighlightTool() override { Record("TurretSetNearestHighlightTool"); }
+    void TurretSetMouseOnPocket(bool on) override { Record(std::string("TurretSetMouseOnPocket(") + (on ? "1)" : "0)")); }
+    void TurretGetToolInfo2(unsigned char holder, TOOL_INFO& out) override {
+        fakecon::conTurretGetToolInfo2(&holder, &out);
+        if (holderRecord) out = *holderRecord;
+    }
+    bool TurretIfReadyForRemoveTool() override { return fakecon::conTurretIfReadyForRemoveTool() != 0; }
+    bool TurretIfReadyForRemoveAllTools() override { return fakecon::conTurretIfReadyForRemoveAllTools() != 0; }
+    bool RemoveTool(int holder, bool all) override {
+        unsigned char allByte = all ? 1 : 0;
+        return fakecon::conRemoveTool(&holder, &allByte) != 0;
+    }
+    std::unique_ptr<magazine::MagazineServices> MagazineServices() override {
+        return std::make_unique<FakeconMagazineServices>(std::filesystem::path(NCSIM_BIN_DIR));
+    }
+    HWND sysHwnd = nullptr;
+    bool hasTurret = true;
+    bool pocketUnderMouse = false;
+    unsigned char nearestHolder = 255;
+    // When set, every holder's record (else fakecon's, which has only the tool number).
+    std::optional<TOOL_INFO> holderRecord;
+    // Language texts other than their keys.
+    std::map<std::wstring, std::wstring> texts;
 
     std::atomic<bool> measureMode{false}, instantMode{false}, powerOn{false}, eStop{false}, overTravel{false},
         feedrate0{false}, showBody{true}, autoRun{false}, feedHold{false};

@@ -336,6 +336,12 @@ unsigned char conTurretIfReadyForRemoveAllTools() {
     return S().magazine.readyForRemoveAll ? 1 : 0;
 }
 
+unsigned char conTurretIfReadyForRemoveTool() {
+    Log("conTurretIfReadyForRemoveTool");
+    std::lock_guard lock(S().m);
+    return S().magazine.readyForRemoveTool ? 1 : 0;
+}
+
 void conToolCreateToolMag(const wchar_t* file) {
     Log("conToolCreateToolMag", file ? platform::wideToUtf8(file) : "null");
 }

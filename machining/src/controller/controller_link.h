@@ -8,9 +8,14 @@
 #include <engine/render_types.h>
 #include <platform/sync.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace magazine {
+class MagazineServices;
+}
+struct TOOL_INFO;
 class CMachinePart;
 class DrawSink;
 class Mesh;
@@ -172,6 +177,30 @@ public:
     virtual void WatchVariables() = 0;
     // The user manual of the current language.
     virtual void OpenHelp() = 0;
+    // ---- The mouse on the machine and the tool magazine (GUI thread; the
+    // picks under the engine mutex) ----
+    // The plug-in's system window (null without one).
+    virtual HWND GetSysHwnd() = 0;
+    // The handwheel turned by angle radians.
+    virtual void OnJogAxisByHnd(float angle) = 0;
+    // Whether a tool magazine exists.
+    virtual bool HasTurret() = 0;
+    // True when a pocket lies under the point.
+    virtual bool TurretPickTool(POINT point, const D3DXMATRIX& view, const D3DXMATRIX& projection, int width,
+                                int height) = 0;
+    // Holder indexes count from 0; 255 none.
+    virtual unsigned char TurretGetNearestHolderIndex() = 0;
+    virtual void TurretSetNearestHolderIndex(unsigned char holder) = 0;
+    virtual void TurretSetNearestHighlightTool() = 0;
+    virtual void TurretSetMouseOnPocket(bool on) = 0;
+    // out = the holder's record (left as it was when the holder has none).
+    virtual void TurretGetToolInfo2(unsigned char holder, TOOL_INFO& out) = 0;
+    // Each refusal has been explained to the user by the controller.
+    virtual bool TurretIfReadyForRemoveTool() = 0;
+    virtual bool TurretIfReadyForRemoveAllTools() = 0;
+    virtual bool RemoveTool(int holder, bool all) = 0;
+    // What the tool magazine dialog asks of the controller.
+    virtual std::unique_ptr<magazine::MagazineServices> MagazineServices() = 0;
 };
 
 // The interface version tag the shell was built against.

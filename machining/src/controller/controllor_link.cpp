@@ -1,6 +1,8 @@
 // The link over the controllor library's exports.
 #include "controller/controller_link.h"
 
+#include "magazine/magazine_services.h"
+
 #include <controllor/con.h>
 #include <engine/model_mesh_from_mesh.h>
 
@@ -217,6 +219,27 @@ public:
     }
     void WatchVariables() override { conWatchVariables(); }
     void OpenHelp() override { conSysOpenHelp(); }
+    HWND GetSysHwnd() override { return conGetSysHwnd(); }
+    void OnJogAxisByHnd(float angle) override { conOnJogAxisByHnd(angle); }
+    bool HasTurret() override { return conTurretGetInstance() != nullptr; }
+    bool TurretPickTool(POINT point, const D3DXMATRIX& view, const D3DXMATRIX& projection, int width,
+                        int height) override {
+        return conTurretPickTool(&point, 0, &view, &projection, &width, &height) != 0;
+    }
+    unsigned char TurretGetNearestHolderIndex() override { return conTurretGetNearestHolderIndex(); }
+    void TurretSetNearestHolderIndex(unsigned char holder) override { conTurretSetNearestHolderIndex(holder); }
+    void TurretSetNearestHighlightTool() override { conTurretSetNearestHighlightTool(); }
+    void TurretSetMouseOnPocket(bool on) override { conTurretSetMouseOnPocket(on ? 1 : 0); }
+    void TurretGetToolInfo2(unsigned char holder, TOOL_INFO& out) override { conTurretGetToolInfo2(&holder, &out); }
+    bool TurretIfReadyForRemoveTool() override { return conTurretIfReadyForRemoveTool() != 0; }
+    bool TurretIfReadyForRemoveAllTools() override { return conTurretIfReadyForRemoveAllTools() != 0; }
+    bool RemoveTool(int holder, bool all) override {
+        unsigned char allByte = all ? 1 : 0;
+        return conRemoveTool(&holder, &allByte) != 0;
+    }
+    std::unique_ptr<magazine::MagazineServices> MagazineServices() override {
+        return magazine::ControllerMagazineServices();
+    }
 
 private:
     std::unique_ptr<ModelMesh> pocketMesh_;

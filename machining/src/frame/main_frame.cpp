@@ -60,22 +60,30 @@ CMainFrame::CMainFrame(const std::wstring& programFolder)
     ConnectSceneModes();
 }
 
-// The measuring and instant-machining commands go to the scene of the view.
+// The measuring, instant-machining and picked-tool commands go to the scene
+// of the view.
 void CMainFrame::ConnectSceneModes() {
-    sceneModes.enterMeasureMode = [this](int face, int commandId) {
+    sceneModes.enterMeasureMode = [](int face, int commandId) {
         CDerivedMachineModel* scene = TheScene();
         if (!scene) return;
         int measuring = MeasuringCommand();
         if (scene->EnterMeasureMode(face, commandId, measuring)) SetMeasuringCommand(measuring);
     };
-    sceneModes.returnToNormalMode = [this] {
+    sceneModes.returnToNormalMode = [] {
         if (CDerivedMachineModel* scene = TheScene()) scene->ReturnToNormalMode();
     };
-    sceneModes.runInstantMachining = [this](LoaderThreads& threads) {
+    sceneModes.runInstantMachining = [](LoaderThreads& threads) {
         if (CDerivedMachineModel* scene = TheScene()) scene->RunInstantMachining(&threads);
     };
-    sceneModes.exportTimeReport = [this] {
+    sceneModes.exportTimeReport = [] {
         if (CDerivedMachineModel* scene = TheScene()) scene->ExportTimeReport();
+    };
+    magazine.removePickedTool = [](bool all) {
+        CDerivedMachineModel* scene = TheScene();
+        return scene != nullptr && scene->RemovePickedTool(all);
+    };
+    magazine.refreshMagazineDialog = [] {
+        if (CDerivedMachineModel* scene = TheScene()) scene->RefreshMagazineDialog();
     };
 }
 

@@ -194,16 +194,19 @@ void CDlgToolMagazine::SetUpToolColumns() {
     QStringList titles;
     for (const std::wstring& title : file_.columns) titles << Q(title);
     toolList_->setHeaderLabels(titles);
-    for (int c = 0; c < toolColumns_; ++c) toolList_->setColumnWidth(c, 60);
+    // At least as wide as its title, so that no title is cut.
+    for (int c = 0; c < toolColumns_; ++c)
+        toolList_->setColumnWidth(c, std::max(60, toolList_->header()->sectionSizeHint(c)));
 }
 
 void CDlgToolMagazine::SetUpHolderColumns() {
     holderList_->setColumnCount(3);
     holderList_->setHeaderLabels(
         {QString(), Q(services_->Text(L"TOOLDLG_TOOLSN")), Q(services_->Text(L"TOOLDLG_TOOLNO"))});
+    // Together within the list's width beside its scroll bar: no sideways scrolling.
     holderList_->setColumnWidth(0, 25);
-    holderList_->setColumnWidth(1, 80);
-    holderList_->setColumnWidth(2, 80);
+    holderList_->setColumnWidth(1, 50);
+    holderList_->setColumnWidth(2, 72);
     holderList_->setIconSize(QSize(16, 16));
 }
 

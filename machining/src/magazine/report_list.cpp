@@ -16,9 +16,13 @@ ReportList::ReportList(QWidget* parent) : QTreeWidget(parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     header()->setSectionsMovable(true);
     header()->setStretchLastSection(false);
-    // Grid lines between the cells, as a report list draws them.
+    // Grid lines between the cells, as a report list draws them. An item
+    // style of its own leaves the selection unpainted, with its text in the
+    // highlighted-text colour on white: the selection is painted here too.
     setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight);"
-                                 " border-bottom: 1px solid palette(midlight); }"));
+                                 " border-bottom: 1px solid palette(midlight); }"
+                                 " QTreeView::item:selected { background: palette(highlight);"
+                                 " color: palette(highlighted-text); }"));
 }
 
 int ReportList::RowAt(QPoint at) const {

@@ -49,6 +49,8 @@ bool CDerivedMachineModel::CreateScene(HWND renderWindow, bool fullScreen) {
     EnableAntiAlias(Controller().IniReadInt(L"MODEL", L"antialias") != 0);
     if (!CreateTheD3DDevice(renderWindow, fullScreen)) return false;
     SetBkColor(0x404040);
+    toolNoLabel = Controller().LanguageText(L"TOOLDLG_TOOLNO");
+    toolSnLabel = Controller().LanguageText(L"TOOLDLG_TOOLSN");
     for (int index = 0; index < static_cast<int>(std::size(kSounds)); ++index) {
         const SoundEntry& sound = kSounds[index];
         CreateSound(DataPath(sound.file).c_str(), sound.flag);

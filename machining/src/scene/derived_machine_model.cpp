@@ -2,6 +2,7 @@
 
 #include "app/shell_messages.h"
 #include "controller/controller_link.h"
+#include "magazine/dlg_tool_magazine.h"
 #include "particles/machine_particles.h"
 #include "scene/tips_panel.h"
 #include "scene/tool_panel.h"
@@ -45,6 +46,7 @@ CDerivedMachineModel::~CDerivedMachineModel() {
     toolPanel.reset();
     bigText.reset();
     tipText.reset();
+    delete magazineDialog.data();
 }
 
 void CDerivedMachineModel::StepText(const wchar_t* key, LoadProgress& progress, int steps) {

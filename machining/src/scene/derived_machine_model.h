@@ -14,6 +14,8 @@
 #include <engine/machine_model.h>
 #include <engine/mesh_info.h>
 
+#include <QPointer>
+
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -23,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class CDlgToolMagazine;
 class CMachineChips;
 class CMachineTexts;
 class CMachineSprinkler;
@@ -174,6 +177,39 @@ public:
     // The cursor over the tool panel's tab (set by the view before the load).
     HICON handCursor = nullptr;
     std::unique_ptr<CMachineToolBar> tipsPanel;
+
+    // ---- The mouse on the machine (the render window's thread) ----
+    // The render window's handler: the panels first, then the engine; the
+    // measuring pick in measuring mode; a click on the tool panel opens the
+    // tool magazine dialog.
+    LRESULT OnRenderWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnSetCursor(CMeshInfo* const node, POINT point, const wchar_t* frameName) override;
+    void OnObjectButtonDown(CMeshInfo* const node, POINT point, const wchar_t* frameName) override;
+    void OnObjectButtonUp(CMeshInfo* const node, POINT point, const wchar_t* frameName) override;
+    bool OnObjectDbClicked(CMeshInfo* const node, POINT point, const wchar_t* frameName) override;
+    void OnObjectMouseMove(CMeshInfo* const node, POINT point, const wchar_t* frameName) override;
+    bool CheckSubObject() override;
+    bool OnObjectClickedInSubView(CMeshInfo* node, POINT point, float& distance, bool& found) override;
+    // Magazine picking: the pocket or the spindle under the mouse gives its tool tip.
+    bool OnDisplayFrameName(float distance, float& outDistance, POINT point) override;
+    // Moves the frame's local x by +5 (down) or -5 (up); false for a null frame.
+    bool PressFrame(D3DXFRAME_EXTENDED* frame, bool down);
+    // Turns the frame about its own X axis through its local origin; rotation
+    // receives the turn (identity for a null frame, which is left alone).
+    void RotateFrameX(D3DXMATRIX& rotation, D3DXFRAME_EXTENDED* frame, float angle);
+    // The holder's tool tip into the engine's picked-name text.
+    void BuildToolTip(unsigned char holder);
+    std::wstring GetToolTypeName(unsigned char type);
+    // The 3D context menu's removal of the tool under the mouse (or of all).
+    bool RemovePickedTool(bool all);
+    void RefreshMagazineDialog();
+    // A new tool magazine dialog in place of the one open (GUI thread).
+    void OpenMagazineDialog();
+
+    std::wstring toolNoLabel;
+    std::wstring toolSnLabel;
+    // Owned; a guarded pointer, as the dialog's parent may delete it first.
+    QPointer<CDlgToolMagazine> magazineDialog;
 
 private:
     // The vise node from config.ini [CLAMP] and its placement on the table.

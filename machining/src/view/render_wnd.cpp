@@ -21,7 +21,7 @@ LRESULT CRenderWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         pressY_ = GET_Y_LPARAM(lParam);
     }
     LRESULT result = 0;
-    if (scene_ && scene_->sceneLoaded.load()) result = scene_->HandleMessages(window_, message, wParam, lParam);
+    if (scene_ && scene_->sceneLoaded.load()) result = scene_->OnRenderWindowMessage(window_, message, wParam, lParam);
     if (message == WM_RBUTTONUP && onRightClick_) {
         const int x = GET_X_LPARAM(lParam);
         const int y = GET_Y_LPARAM(lParam);

@@ -51,6 +51,7 @@ struct Magazine {
     bool acceptRemove = true;
     bool acceptReady = true;
     bool readyForRemoveAll = true;
+    bool readyForRemoveTool = true;
     // Ready makes the holder the current one.
     bool readyMakesCurrent = true;
 };
@@ -108,6 +109,7 @@ unsigned char conTurretGetToolInfo2(unsigned char* holder, TOOL_INFO* out);
 unsigned char conTurretToolReady(std::int32_t* holder);
 unsigned char conRemoveTool(std::int32_t* holder, unsigned char* all);
 unsigned char conTurretIfReadyForRemoveAllTools();
+unsigned char conTurretIfReadyForRemoveTool();
 void conOnSelAxis(float knobAngle);
 void conOnSelIncRate(float knobAngle);
 
