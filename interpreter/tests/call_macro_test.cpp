@@ -54,7 +54,7 @@ TEST_F(MacroCallTest, EachRepetitionStartsFromTheCallAndTheNextMoveFromTheMacros
     const ToolPathElementArray& entry = *program->PathList().at(2);
     ASSERT_EQ(entry.size(), 3u);
     for (const ToolPathElement* element : entry) {
-        EXPECT_EQ(element->points, (Points{{1, 1, 1}, {5, 6, 2}}));
+        EXPECT_EQ(element->points, (PathPoints{{1, 1, 1}, {5, 6, 2}}));
     }
     EXPECT_EQ(program->PathList().at(3)->front()->points.front(), VECTOR3D(5, 6, 2));
     // The arguments are the called program's own variables.

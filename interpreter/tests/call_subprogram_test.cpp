@@ -145,14 +145,14 @@ TEST_F(SubprogramCallTest, AProgramThatCallsItselfStopsAtTheNestingLimit) {
 TEST_F(SubprogramCallTest, TheSubprogramsPathJoinsTheCallingBlockAndIsBuiltAlikeEachTime) {
     WriteProgram("O1000.cnc", "G91 G01 X5 F100\nM99\n");
     auto program = Parse(L"G00 X0 Y0 Z0\nM98 P21000");
-    std::vector<std::vector<VECTOR3D>> builds[2];
+    std::vector<PathPoints> builds[2];
     for (auto& build : builds) {
         program->BuildPath();
         for (const ToolPathElement* element : *program->PathList().at(2)) build.push_back(element->points);
     }
     ASSERT_EQ(builds[0].size(), 2u);
-    EXPECT_EQ(builds[0][0], (std::vector<VECTOR3D>{{0, 0, 0}, {5, 0, 0}}));
-    EXPECT_EQ(builds[0][1], (std::vector<VECTOR3D>{{5, 0, 0}, {10, 0, 0}}));
+    EXPECT_EQ(builds[0][0], (PathPoints{{0, 0, 0}, {5, 0, 0}}));
+    EXPECT_EQ(builds[0][1], (PathPoints{{5, 0, 0}, {10, 0, 0}}));
     EXPECT_EQ(builds[1], builds[0]);
 }
 

@@ -23,7 +23,7 @@ protected:
         EXPECT_FALSE(instructions.empty());
         return dynamic_cast<const CGCInstructionCircular&>(*instructions.back());
     }
-    static const std::vector<VECTOR3D>& Points(CGCProgram& program, size_t block) {
+    static const PathPoints& Points(CGCProgram& program, size_t block) {
         return (*program.PathList()[block])[0]->points;
     }
     std::vector<recording_interp::MotionRecord> ArcReports() const {

@@ -6,7 +6,7 @@
 namespace {
 
 // Every point of the element from first on lies on the circle.
-void ExpectOnCircle(const std::vector<VECTOR3D>& points, size_t first, size_t end, double cx, double cy,
+void ExpectOnCircle(const PathPoints& points, size_t first, size_t end, double cx, double cy,
                     double radius) {
     for (size_t i = first; i < end; ++i) EXPECT_NEAR(DistanceTo(points[i], cx, cy), radius, 1e-9) << i;
 }

@@ -22,7 +22,7 @@ protected:
         EXPECT_EQ(entry.size(), 1u);
         return *entry.at(0);
     }
-    static const std::vector<VECTOR3D>& Points(CGCProgram& program, size_t block) {
+    static const PathPoints& Points(CGCProgram& program, size_t block) {
         return Element(program, block).points;
     }
     // The motion of a block (block 0 is the program's preamble).

@@ -22,7 +22,7 @@ std::unique_ptr<CGraphicCircle> QuarterArc(double startZ, double endZ, short pla
 TEST(ProfileCircleTest, QuarterCircleGivesTwentyOnePoints)
 {
     CProfileCircle profile(QuarterArc(0, 0));
-    std::vector<VECTOR3D> points{VECTOR3D(-1, -1, -1)};
+    PathPoints points{VECTOR3D(-1, -1, -1)};
     ASSERT_TRUE(profile.Generate(points));
     ASSERT_EQ(points.size(), 1u + 21u);  // appended after what was there
     for (int i = 0; i <= 18; ++i) {
@@ -40,7 +40,7 @@ TEST(ProfileCircleTest, QuarterCircleGivesTwentyOnePoints)
 TEST(ProfileCircleTest, HelixDescendsEvenly)
 {
     CProfileCircle profile(QuarterArc(0, -9));
-    std::vector<VECTOR3D> points;
+    PathPoints points;
     ASSERT_TRUE(profile.Generate(points));
     ASSERT_EQ(points.size(), 21u);
     for (int i = 0; i <= 18; ++i) EXPECT_NEAR(points[i].z, -0.5 * i, 1e-12) << i;
@@ -56,7 +56,7 @@ TEST(ProfileCircleTest, ArcsShorterThanAStepAndFullCircles)
                                                 VECTOR3D(), VECTOR3D(-10, 0, 0), 0, 0, true, 0);
     ASSERT_TRUE(arc->FromCentreOffset());
     CProfileCircle shortArc(std::move(arc));
-    std::vector<VECTOR3D> points;
+    PathPoints points;
     ASSERT_TRUE(shortArc.Generate(points));
     ASSERT_EQ(points.size(), 5u);
     const double expected[] = {0, -5, -10, -12};
@@ -84,7 +84,7 @@ TEST(ProfileCircleTest, PointsAreStoredInMachineOrder)
     const Case cases[] = {{0, 0, 1, 2}, {1, 0, 2, 1}, {2, 2, 1, 0}};
     for (const Case& c : cases) {
         CProfileCircle profile(QuarterArc(3, 3, c.plane));
-        std::vector<VECTOR3D> points;
+        PathPoints points;
         ASSERT_TRUE(profile.Generate(points));
         const VECTOR3D plane(10, 0, 3);  // the first point in plane coordinates
         EXPECT_NEAR(points[0].x, plane[c.xFrom], 1e-12);
@@ -100,7 +100,7 @@ TEST(ProfileCircleTest, UnusableSweepsGenerateNothing)
         auto arc = QuarterArc(0, 0);
         arc->sweep = sweep;
         CProfileCircle profile(std::move(arc));
-        std::vector<VECTOR3D> points;
+        PathPoints points;
         EXPECT_FALSE(profile.Generate(points)) << sweep;
         EXPECT_TRUE(points.empty());
     }
@@ -118,7 +118,7 @@ TEST(ProfileTest, StyleAndOwnership)
     EXPECT_EQ(profile.GetGraphic()->plane, 2);
 
     CProfile plain(std::make_unique<CGraphic>(VECTOR3D(), VECTOR3D(1, 2, 3), 1));
-    std::vector<VECTOR3D> points;
+    PathPoints points;
     EXPECT_FALSE(plain.Generate(points));
     plain.AddPoint(VECTOR3D(1, 2, 3));
     ASSERT_EQ(plain.Element().points.size(), 1u);

@@ -51,7 +51,7 @@ TEST_F(GeometryPropertyTest, RadiusArcsReachBothEndsOnTheChosenSide)
         ASSERT_TRUE(arc->UpdateSweep());
         EXPECT_NEAR(arc->sweep, sweep, 1e-8) << i;
         CProfileCircle profile(std::move(arc));
-        std::vector<VECTOR3D> points;
+        PathPoints points;
         ASSERT_TRUE(profile.Generate(points));
         const std::size_t steps = static_cast<std::size_t>(std::fabs(sweep) / (kPi / 36));
         ASSERT_EQ(points.size(), steps + 3) << i;

@@ -148,7 +148,6 @@ TEST(PathTypesTest, StylesAndElementsStartAsDocumented)
     ToolPathElement element(rapid);
     EXPECT_EQ(element.style.width, 1.0f);
     EXPECT_TRUE(element.points.empty());
-    ExpectVector(element.reserved, 0, 0, 0);
 }
 
 }  // namespace

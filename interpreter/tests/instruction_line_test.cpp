@@ -16,7 +16,7 @@ namespace {
 class LineTest : public ProgramTest {
 protected:
     // The points of the first element of a block's path entry.
-    static const std::vector<VECTOR3D>& Points(const CGCProgram& program, size_t block) {
+    static const PathPoints& Points(const CGCProgram& program, size_t block) {
         return (*const_cast<CGCProgram&>(program).PathList()[block])[0]->points;
     }
 };

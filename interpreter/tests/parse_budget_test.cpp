@@ -11,6 +11,7 @@
 #include "program_test_fixture.h"
 #include "storage/parse_arena.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 
@@ -162,6 +163,32 @@ TEST_F(ParseBudgetTest, APathTooLargeStopsTheBuildAndTheRunAtItsBlock) {
     program->BuildPath();
     EXPECT_EQ(program->PathList().size(), 4u);
     EXPECT_EQ(recording_interp::ErrorRecords().size(), 1u);
+}
+
+TEST_F(ParseBudgetTest, PlainFeedsAreChargedTheirOwnSmallerSize) {
+    // A straight move holds far less than a canned-cycle move: the size
+    // budget that lets two million plain feeds run charges each its own
+    // weight. The lines fit a budget of that weight with a little to spare
+    // for the preamble, and stop one that lacks a few of them.
+    constexpr long kLines = 2000;
+    std::wstring text = L"G90 G01 X0 Y0 Z0 F600\n";
+    for (long i = 0; i < kLines; ++i) text += L"X" + std::to_wstring(i % 100) + L" Y" + std::to_wstring(i / 100) + L"\n";
+    const struct {
+        long limit;
+        bool stops;
+    } cases[] = {
+        {(kLines + 1) * kStraightMoveSize + 10 * kInstructionSize, false},
+        {(kLines - 4) * kStraightMoveSize, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        auto program = NewProgram();
+        program->SetSizeLimit(c.limit);
+        program->ParseText(0, text.c_str(), VECTOR3D{});
+        const bool stopped = std::any_of(program->Blocks().begin(), program->Blocks().end(),
+                                         [](const CGCBlock* block) { return block->HasErrors(); });
+        EXPECT_EQ(stopped, c.stops);
+    }
 }
 
 }  // namespace

@@ -216,12 +216,12 @@ TEST_F(ProgramTest, ASubprogramIsParsedFromTheCallersPositionUpToItsEnd) {
 TEST_F(ProgramTest, BuildingThePathTwiceGivesTheSamePath) {
     auto program = Parse(L"G01 X10 R2 F100\nG01 Y10\nG01 X0");
     program->BuildPath();
-    std::vector<std::vector<VECTOR3D>> first;
+    std::vector<PathPoints> first;
     for (const auto* entry : program->PathList()) {
         for (const auto* element : *entry) first.push_back(element->points);
     }
     program->BuildPath();
-    std::vector<std::vector<VECTOR3D>> second;
+    std::vector<PathPoints> second;
     for (const auto* entry : program->PathList()) {
         for (const auto* element : *entry) second.push_back(element->points);
     }

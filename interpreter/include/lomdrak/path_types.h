@@ -6,12 +6,9 @@
 // All points stored in a ToolPathElement are machine coordinates X, Y, Z in
 // millimetres, in path order.
 #include <engine/colour_value.h>
+#include <lomdrak/path_array.h>
 
 #include <vector>
-
-// Exported from the interpreter library: the arithmetic members of VECTOR3D
-// are defined inside it, so that the controller can use them too.
-#define LOMDRAK_PATH_API __attribute__((visibility("default")))
 
 // A point or vector of three doubles. Inside the interpreter it usually holds
 // plane coordinates (x and y in the selected plane, z perpendicular to it).
@@ -59,6 +56,8 @@ LOMDRAK_PATH_API VECTOR3D operator+(const VECTOR3D& a, const VECTOR3D& b);
 LOMDRAK_PATH_API VECTOR3D operator-(const VECTOR3D& a, const VECTOR3D& b);
 LOMDRAK_PATH_API VECTOR3D operator*(const VECTOR3D& v, double s);
 
+using PathPoints = PathArray<VECTOR3D>;
+
 // How one element of the tool path is drawn.
 struct PathStyle {
     D3DCOLORVALUEEX colour;  // red, green, blue, alpha
@@ -72,11 +71,11 @@ struct PathStyle {
         : colour(c), width(w), primitive(prim), count(0), kind(k) {}
 };
 
-// One polyline of the tool path.
+// One polyline of the tool path. A long program's path holds millions of
+// these, so the element holds only what is read: its style and its points.
 struct ToolPathElement {
-    PathStyle style;              // copied whole from a template when made
-    std::vector<VECTOR3D> points; // machine coordinates, in path order
-    VECTOR3D reserved;            // always (0, 0, 0)
+    PathStyle style;    // copied whole from a template when made
+    PathPoints points;  // machine coordinates, in path order
 
     ToolPathElement() = default;
     explicit ToolPathElement(const PathStyle& s) : style(s) {}
@@ -84,7 +83,7 @@ struct ToolPathElement {
 
 // The elements of one block, in the order the block made them. The pointers
 // are owned by the parse result that owns the list.
-using ToolPathElementArray = std::vector<ToolPathElement*>;
+using ToolPathElementArray = PathArray<ToolPathElement*>;
 
 // The whole tool path: one entry per parsed block, in program order. The list,
 // every entry and every element stay the interpreter's; they are valid until

@@ -32,7 +32,7 @@ void CProfile::AddPoint(VECTOR3D point)
     element_.points.push_back(point);
 }
 
-bool CProfile::Generate(std::vector<VECTOR3D>& /*target*/) { return false; }
+bool CProfile::Generate(PathPoints& /*target*/) { return false; }
 
 CProfileCircle::CProfileCircle(std::unique_ptr<CGraphicCircle> arc) : CProfile(nullptr), arc_(arc.get())
 {
@@ -45,7 +45,7 @@ CProfileCircle::CProfileCircle(int kind, float width, const VECTOR3D& colour, st
     graphic_ = std::move(arc);
 }
 
-bool CProfileCircle::Generate(std::vector<VECTOR3D>& target)
+bool CProfileCircle::Generate(PathPoints& target)
 {
     if (arc_ == nullptr) return false;
     const CGraphicCircle& arc = *arc_;

@@ -26,7 +26,7 @@ public:
     virtual void AddPoint(VECTOR3D point);
     // Appends the element's points to target; a plain profile has none and
     // answers false.
-    virtual bool Generate(std::vector<VECTOR3D>& target);
+    virtual bool Generate(PathPoints& target);
 
 protected:
     ToolPathElement element_;
@@ -43,7 +43,7 @@ public:
     // Appends the points at 0, 5, 10 ... degrees, the point at the exact
     // sweep and the end point. False, with nothing appended, when the sweep
     // is not finite or exceeds a full turn.
-    bool Generate(std::vector<VECTOR3D>& target) override;
+    bool Generate(PathPoints& target) override;
 
 private:
     const CGraphicCircle* arc_;

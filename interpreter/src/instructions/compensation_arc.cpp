@@ -47,7 +47,7 @@ double CompensatedSweep(CGraphicCircle& offset, double programmedSweep) {
 
 // The points of the offset arc from its start through the given sweep
 // (unsigned, up to two turns) to its end, in machine order.
-void AppendArcPoints(const CGraphicCircle& offset, double sweep, std::vector<VECTOR3D>& points) {
+void AppendArcPoints(const CGraphicCircle& offset, double sweep, PathPoints& points) {
     const double direction = offset.clockwise ? -1.0 : 1.0;
     CGraphicCircle piece = offset;
     if (sweep > kTwoPi) {

@@ -57,7 +57,7 @@ ToolPathElement* BuildCancelMove(CGCInstructionLine& move, const CGCInstruction&
             const CornerChamfer cut = ChamferCorner(from, to, next->EndPointInPlane(move.Plane()),
                                                    move.CornerLength(kSlotChamfer));
             move.KeepComputedCorner();
-            move.Corner() = cut.first;
+            move.SetCorner(cut.first);
             move.Words().SetActual3(cut.second);
             points = {from, cut.first, cut.second};
         } else if (move.Given(kSlotRadius)) {
@@ -65,7 +65,7 @@ ToolPathElement* BuildCancelMove(CGCInstructionLine& move, const CGCInstruction&
             if (RoundCorner(from, to, next->EndPointInPlane(move.Plane()), move.CornerLength(kSlotRadius),
                             fillet)) {
                 move.KeepComputedCorner();
-                move.Corner() = fillet.firstTangent;
+                move.SetCorner(fillet.firstTangent);
                 move.Words().SetActual3(fillet.secondTangent);
                 points = {from, fillet.firstTangent};
                 points.insert(points.end(), fillet.arc.begin(), fillet.arc.end());

@@ -31,11 +31,9 @@ CGCInstructionLine::CGCInstructionLine(TransformList transforms, CGCInstruction*
                                        short kind, const PathStyle& style)
     : CGCInstruction(std::move(transforms), previous, owner, kind, kSlotCount) {
     if (&style == &kRapidMoveStyle) {
-        style_ = &kRapidMoveStyle;
+        styleSource_ = StyleSource::kRapid;
     } else if (&style != &kLinearMoveStyle) {
-        Extras& extras = MutableExtras();
-        extras.style = style;
-        style_ = &extras.style;
+        MutableExtras().style = style;
     }
 }
 
@@ -45,18 +43,35 @@ CGCInstructionLine::CGCInstructionLine(const CGCCoord& start, const CGCCoord& en
     Extras& extras = MutableExtras();
     extras.style = useColour ? PathStyle(colour, 1.5f, 3, -1) : style;
     extras.startSet = start;
-    style_ = &extras.style;
 }
 
 CGCInstructionLine::~CGCInstructionLine() = default;
 
 CGCInstructionLine::Extras& CGCInstructionLine::MutableExtras() {
     if (!extras_) {
-        extras_ = std::make_unique<Extras>();
-        extras_->style = *style_;
-        style_ = &extras_->style;
+        auto extras = std::make_unique<Extras>();
+        extras->style = Style();
+        extras_ = std::move(extras);
+        styleSource_ = StyleSource::kExtras;
     }
     return *extras_;
+}
+
+const PathStyle& CGCInstructionLine::Style() const {
+    switch (styleSource_) {
+    case StyleSource::kRapid:
+        return kRapidMoveStyle;
+    case StyleSource::kExtras:
+        return extras_->style;
+    case StyleSource::kLinear:
+        break;
+    }
+    return kLinearMoveStyle;
+}
+
+void CGCInstructionLine::SetCorner(const VECTOR3D& corner) {
+    MutableExtras().corner = corner;
+    cornerApart_ = true;
 }
 
 const CGCCoord& CGCInstructionLine::StartSet() const {
@@ -71,13 +86,15 @@ double CGCInstructionLine::CornerLength(int slot) const {
 void CGCInstructionLine::Compute() {
     CGCInstruction::Compute();
     if (holdPosition_ && Previous() != nullptr) words_.SetActual3(StartPoint());
-    corner_ = EndPoint();
+    cornerApart_ = false;
 
     const CGCProgram* program = Program();
     const CGCInstruction* modalCall = program != nullptr ? program->GetModal(InstructionCallMacro) : nullptr;
     if (modalCall != nullptr) {
         Extras& extras = MutableExtras();
-        extras.computedCorner = corner_;
+        // The corner stays where the move ended, wherever the macro ends.
+        SetCorner(EndPoint());
+        extras.computedCorner = extras.corner;
         extras.cornerKept = true;
         extras.macroPredecessor = std::make_unique<CGCInstruction>(*this);
         VECTOR3D endActual;
@@ -100,11 +117,11 @@ void CGCInstructionLine::BeginPathBuild() {
         // Without a kept corner nothing has moved since the compute pass.
         if (extras_ && extras_->cornerKept) {
             words_.SetActual3(computedEndInExtras_ ? extras_->computedEnd : extras_->computedCorner);
-            corner_ = extras_->computedCorner;
+            SetCorner(extras_->computedCorner);
         }
     } else {
         // A move whose block ended on an error before it could compute.
-        corner_ = EndPoint();
+        cornerApart_ = false;
     }
     element_ = nullptr;
     elementCompensated_ = false;
@@ -115,7 +132,7 @@ void CGCInstructionLine::KeepComputedCorner() {
     if (!computed_) return;
     Extras& extras = MutableExtras();
     if (extras.cornerKept) return;
-    extras.computedCorner = corner_;
+    extras.computedCorner = Corner();
     extras.cornerKept = true;
 }
 
@@ -126,7 +143,7 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
     if (element_ == nullptr) {
         const short plane = Plane();
         const VECTOR3D b = StartPoint();
-        const VECTOR3D c = corner_;
+        const VECTOR3D c = Corner();
         std::vector<VECTOR3D> cornerPoints;
         const bool chamfer = Given(kSlotChamfer) || Given(kSlotCentre0) || Given(kSlotCentre2);
         const bool corner = MakesCornerWith(next, c, plane);
@@ -135,21 +152,21 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
                 lomdrak::ChamferCorner(b, c, next->EndPointInPlane(plane), CornerLength(kSlotChamfer));
             KeepComputedCorner();
             words_.SetActual3(cut.second);
-            corner_ = cut.first;
+            SetCorner(cut.first);
             cornerPoints = {cut.first, cut.second};
         } else if (Given(kSlotRadius) && corner) {
             lomdrak::CornerRounding fillet;
             if (lomdrak::RoundCorner(b, c, next->EndPointInPlane(plane), CornerLength(kSlotRadius), fillet)) {
                 KeepComputedCorner();
-                corner_ = fillet.firstTangent;
+                SetCorner(fillet.firstTangent);
                 words_.SetActual3(fillet.secondTangent);
                 cornerPoints = std::move(fillet.arc);
             }
         }
-        auto element = NewPathElement(*style_);
+        auto element = NewPathElement(Style());
         element->points.reserve(2 + cornerPoints.size());
         element->points.push_back(InMachineOrder(b, plane));
-        element->points.push_back(InMachineOrder(corner_, plane));
+        element->points.push_back(InMachineOrder(Corner(), plane));
         for (const VECTOR3D& p : cornerPoints) element->points.push_back(InMachineOrder(p, plane));
         element->style.count = static_cast<int>(element->points.size());
         element_ = element.get();
@@ -159,7 +176,8 @@ void CGCInstructionLine::AddToToolPath(ToolPathElementArray& entry) {
 }
 
 void CGCInstructionLine::AddSimplePath(ToolPathElementArray& entry) {
-    auto element = NewPathElement(*style_);
+    auto element = NewPathElement(Style());
+    element->points.reserve(2);
     element->points.push_back(InMachineOrder(StartSet().Actual3(), Plane()));
     element->points.push_back(EndPointXYZ());
     element->style.count = static_cast<int>(element->points.size());
@@ -169,7 +187,7 @@ void CGCInstructionLine::AddSimplePath(ToolPathElementArray& entry) {
 }
 
 void CGCInstructionLine::AppendToElement(ToolPathElement& element) {
-    element.points.push_back(InMachineOrder(corner_, Plane()));
+    element.points.push_back(InMachineOrder(Corner(), Plane()));
     element.style.count = static_cast<int>(element.points.size());
 }
 

@@ -39,15 +39,15 @@ public:
     void SetHoldPosition(bool hold) { holdPosition_ = hold; }
     bool HoldsPosition() const { return holdPosition_; }
 
-    const PathStyle& Style() const { return *style_; }
+    const PathStyle& Style() const;
     void SetCompensatedEnd(const VECTOR3D& end) { MutableExtras().compensatedEnd = end; }
     // Where the move turns into the next one: its end, or the start of the
     // fillet or chamfer at its end.
-    VECTOR3D& Corner() { return corner_; }
+    VECTOR3D Corner() const { return cornerApart_ ? extras_->corner : EndPoint(); }
+    void SetCorner(const VECTOR3D& corner);
     // Before a path build moves the corner or the end point (rounding or
     // chamfer): keeps where the compute pass left them, for the next build.
     void KeepComputedCorner();
-    const VECTOR3D& Corner() const { return corner_; }
     const CGCCoord& StartSet() const;
     ToolPathElement* CompensatedElement() const { return elementCompensated_ ? element_ : nullptr; }
     ToolPathElement* OwnElement() const { return elementCompensated_ ? nullptr : element_; }
@@ -67,6 +67,8 @@ private:
         // repeated macro call moved the corner or the end point away from it.
         VECTOR3D computedCorner;
         bool cornerKept = false;
+        // The corner while it is not the end point.
+        VECTOR3D corner;
         CGCCoord startSet;
         std::unique_ptr<CGCInstruction> macroCall;
         std::unique_ptr<CGCInstruction> macroPredecessor;
@@ -78,12 +80,11 @@ private:
     bool elementCompensated_ = false;
     bool holdPosition_ = false;
     bool computedEndInExtras_ = false;
-    // One of the two move styles, or the style in the extras.
-    const PathStyle* style_ = &kLinearMoveStyle;
+    // The corner is held in the extras; without them it is the end point.
+    bool cornerApart_ = false;
+    enum class StyleSource : unsigned char { kLinear, kRapid, kExtras };
+    StyleSource styleSource_ = StyleSource::kLinear;
     std::unique_ptr<Extras> extras_;
-    // Where the compute pass left the corner (and, without a repeated macro
-    // call, the end point) until a path build moves it.
-    VECTOR3D corner_;
     // The element of the last path build: the compensated one, or else the
     // move's own.
     ToolPathElement* element_ = nullptr;

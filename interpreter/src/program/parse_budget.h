@@ -19,17 +19,19 @@
 inline constexpr long kDefaultRepeatedBlockLimit = 1000000;
 // The size the instructions and called programs of one parse may reach, and
 // the path points its path may have: together the memory bound. A loop-free
-// program of a little more than a million plain feeds (1.2 million) fits.
-inline constexpr long kDefaultSizeLimit = 24000000;
+// program of two million plain feeds fits.
+inline constexpr long kDefaultSizeLimit = 25000000;
 inline constexpr long kDefaultPathPointLimit = 8000000;
-// What an instruction with its share of its block, an arc (which carries its
-// geometry besides) and a called program (with its own block pool, variables
-// and text) cost, in units of about one path point's memory (32 bytes). A
-// plain feed with its block and line holds about 390 bytes, less than its
-// weight: the weight was set for a canned-cycle move with its share of the
-// cycle (about 620 bytes before the records became smaller), so the bound
-// errs on the safe side.
+// What an instruction with its share of its block, a straight move, an arc
+// (which carries its geometry besides) and a called program (with its own
+// block pool, variables and text) cost, in units of about one path point's
+// memory (32 bytes). A plain feed with its block, words and line holds about
+// 350 bytes, a little less than its weight. The weight of other
+// instructions was set for a canned-cycle move with its share of the cycle
+// (about 620 bytes before the records became smaller), so the bound errs on
+// the safe side.
 inline constexpr long kInstructionSize = 20;
+inline constexpr long kStraightMoveSize = 12;
 inline constexpr long kArcSize = 128;
 inline constexpr long kCalledProgramSize = 512;
 

@@ -79,8 +79,8 @@ bool CGCProgram::TakeLineFromBudget(int index) {
 }
 
 bool CGCProgram::TakeInstructionFromBudget(short kind) {
-    const bool arc = kind == InstructionCircleCW || kind == InstructionCircleCCW;
-    return budget_->TakeSize(arc ? kArcSize : kInstructionSize);
+    if (kind == InstructionCircleCW || kind == InstructionCircleCCW) return budget_->TakeSize(kArcSize);
+    return budget_->TakeSize(IsStraightMoveKind(kind) ? kStraightMoveSize : kInstructionSize);
 }
 
 bool CGCProgram::TakeCycleMovesFromBudget(std::size_t n) {
