@@ -24,7 +24,7 @@ ShellState Measuring() {
 
 }  // namespace
 
-TEST(CommandsState, SpecialModesAllowOnlyTheirOwnCommands) {
+TEST(commands_state, SpecialModesAllowOnlyTheirOwnCommands) {
     struct Row {
         int id;
         bool normal, instant, measuring;
@@ -44,7 +44,7 @@ TEST(CommandsState, SpecialModesAllowOnlyTheirOwnCommands) {
     }
 }
 
-TEST(CommandsState, LocateIsOffWhileRunningHeldOrInMem) {
+TEST(commands_state, LocateIsOffWhileRunningHeldOrInMem) {
     ShellState running, held, mem, measuring = Measuring();
     running.autoRun = true;
     held.feedHold = true;
@@ -54,7 +54,7 @@ TEST(CommandsState, LocateIsOffWhileRunningHeldOrInMem) {
     for (const ShellState& state : {running, held, mem}) EXPECT_FALSE(CommandStateOf(cmd::kLocate, state).enabled);
 }
 
-TEST(CommandsState, FaceCommandsAreOffInInstantModeAndCheckedWhenMeasured) {
+TEST(commands_state, FaceCommandsAreOffInInstantModeAndCheckedWhenMeasured) {
     ShellState measuringLeft = Measuring();
     measuringLeft.measuringCommand = cmd::kMeasureTop + 1;
     for (int id = cmd::kMeasureTop; id <= cmd::kMeasureBack; ++id) {
@@ -66,7 +66,7 @@ TEST(CommandsState, FaceCommandsAreOffInInstantModeAndCheckedWhenMeasured) {
     }
 }
 
-TEST(CommandsState, PanelDualMonitorAndPluginEntryMarks) {
+TEST(commands_state, PanelDualMonitorAndPluginEntryMarks) {
     ShellState state;
     EXPECT_EQ(CommandStateOf(cmd::kDualMonitor, state), (CommandState{false, false, false}));
     state.screenCount = 2;

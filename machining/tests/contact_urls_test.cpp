@@ -31,7 +31,7 @@ void ExpectUrls(std::optional<QUrl> (*urlOf)(const std::wstring&), const UrlCase
     }
 }
 
-TEST(ContactUrls, HostOpensOnlyAsAWebAddress) {
+TEST(contact_urls, HostOpensOnlyAsAWebAddress) {
     const UrlCase cases[] = {
         {L"www.example.org", "http://www.example.org"},
         {L"https://example.org/support", "https://example.org/support"},
@@ -47,7 +47,7 @@ TEST(ContactUrls, HostOpensOnlyAsAWebAddress) {
     ExpectUrls(&ContactHostUrl, cases);
 }
 
-TEST(ContactUrls, MailOpensOnlyForOnePlainAddress) {
+TEST(contact_urls, MailOpensOnlyForOnePlainAddress) {
     const UrlCase cases[] = {
         {L"a@b.example", "mailto:a@b.example"},
         {L"first.last@mail.example.org", "mailto:first.last@mail.example.org"},
@@ -62,7 +62,7 @@ TEST(ContactUrls, MailOpensOnlyForOnePlainAddress) {
 
 namespace {
 
-class ContactPanes : public shell_test::FrameFixture {
+class contact_panes : public shell_test::FrameFixture {
 protected:
     void SetUp() override {
         controller.contact.host = L"www.example.org";
@@ -91,7 +91,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ContactPanes, ClickingThePanesOpensOnlyWhatIsSafe) {
+TEST_F(contact_panes, ClickingThePanesOpensOnlyWhatIsSafe) {
     QLabel* host = frame->ContactPane(cmd::kContactHost);
     QLabel* mail = frame->ContactPane(cmd::kContactMail);
     ASSERT_TRUE(host && mail);

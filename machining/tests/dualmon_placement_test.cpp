@@ -6,7 +6,7 @@
 
 #include <QDockWidget>
 
-TEST(DualmonPlacement, StartFollowsTheStoredFlagOnlyWithASecondScreen) {
+TEST(dualmon_placement, StartFollowsTheStoredFlagOnlyWithASecondScreen) {
     struct Case {
         bool keyPanel;
         int screens;
@@ -25,7 +25,7 @@ TEST(DualmonPlacement, StartFollowsTheStoredFlagOnlyWithASecondScreen) {
             << c.keyPanel << " " << c.screens << " " << c.stored;
 }
 
-TEST(DualmonPlacement, ToggleStoresTheFlagExceptInTheKeyPanelVariant) {
+TEST(dualmon_placement, ToggleStoresTheFlagExceptInTheKeyPanelVariant) {
     EXPECT_EQ(ToggledPaneLayout(false, 2, false), (PaneLayout{true, PanePlacement::FloatingOnSecondScreen, true}));
     EXPECT_EQ(ToggledPaneLayout(false, 2, true), (PaneLayout{false, PanePlacement::Docked, false}));
     EXPECT_EQ(ToggledPaneLayout(true, 2, false), (PaneLayout{true, PanePlacement::HiddenForKeyPanel, std::nullopt}));
@@ -36,7 +36,7 @@ TEST(DualmonPlacement, ToggleStoresTheFlagExceptInTheKeyPanelVariant) {
     EXPECT_EQ(PaneLayoutAfterDisplayChange(true), (PaneLayout{false, PanePlacement::Docked, false}));
 }
 
-TEST(DualmonPlacement, PaneRectIsOnTheFirstScreenThatIsNotPrimary) {
+TEST(dualmon_placement, PaneRectIsOnTheFirstScreenThatIsNotPrimary) {
     const QList<QRect> screens{QRect(1920, 0, 1280, 1024), QRect(0, 0, 1920, 1080)};
     const QList<QRect> areas{QRect(1920, 0, 1280, 1000), QRect(0, 0, 1920, 1040)};
     EXPECT_EQ(SecondScreenPaneRect(screens, areas, 1, 700), QRect(1920, 0, 700, 1000));
@@ -45,10 +45,10 @@ TEST(DualmonPlacement, PaneRectIsOnTheFirstScreenThatIsNotPrimary) {
 }
 
 namespace {
-class DualmonFrame : public shell_test::FrameFixture {};
+class dualmon_frame : public shell_test::FrameFixture {};
 }  // namespace
 
-TEST_F(DualmonFrame, StoredDualMonitorOnOneScreenDocksThePane) {
+TEST_F(dualmon_frame, StoredDualMonitorOnOneScreenDocksThePane) {
     MachiningSettings()->setValue(QStringLiteral("Settings/DualMonitor"), 1);
     frame->RestoreLayout();
     EXPECT_FALSE(frame->IsDualMonitor());
@@ -56,7 +56,7 @@ TEST_F(DualmonFrame, StoredDualMonitorOnOneScreenDocksThePane) {
     EXPECT_EQ(frame->dockWidgetArea(frame->PanelPane()), Qt::RightDockWidgetArea);
 }
 
-TEST_F(DualmonFrame, ScreenChangeWhileFloatingDocksThePaneAndClearsTheSetting) {
+TEST_F(dualmon_frame, ScreenChangeWhileFloatingDocksThePaneAndClearsTheSetting) {
     // Offscreen there is one screen: the frame is put into the floating
     // layout as a second screen would have allowed.
     frame->panelHost.serialKeyPanel = [] { return false; };

@@ -11,7 +11,7 @@
 
 namespace {
 
-class DualmonTwoScreens : public shell_test::FrameFixture {
+class dualmon_two_screens : public shell_test::FrameFixture {
 protected:
     void SetUp() override {
         // Before the application exists: the platform reads its screens once.
@@ -36,7 +36,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DualmonTwoScreens, TheCommandFloatsThePaneOnTheSecondScreenAndBack) {
+TEST_F(dualmon_two_screens, TheCommandFloatsThePaneOnTheSecondScreenAndBack) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
     frame->show();
     frame->RestoreLayout();
@@ -59,7 +59,7 @@ TEST_F(DualmonTwoScreens, TheCommandFloatsThePaneOnTheSecondScreenAndBack) {
     EXPECT_TRUE(placed.empty());
 }
 
-TEST_F(DualmonTwoScreens, StoredFlagFloatsThePaneAtStart) {
+TEST_F(dualmon_two_screens, StoredFlagFloatsThePaneAtStart) {
     MachiningSettings()->setValue(QStringLiteral("Settings/DualMonitor"), 1);
     frame->show();
     frame->RestoreLayout();
@@ -68,7 +68,7 @@ TEST_F(DualmonTwoScreens, StoredFlagFloatsThePaneAtStart) {
     EXPECT_EQ(frame->PanelPane()->geometry().left(), 1280);
 }
 
-TEST_F(DualmonTwoScreens, KeyPanelVariantMovesThePluginAndLeavesTheSettingAlone) {
+TEST_F(dualmon_two_screens, KeyPanelVariantMovesThePluginAndLeavesTheSettingAlone) {
     frame->panelHost.serialKeyPanel = [] { return true; };
     frame->show();
     frame->RestoreLayout();

@@ -24,7 +24,7 @@ const Key kKeys[] = {{Qt::Key_A, Qt::NoModifier},
                      {Qt::Key_S, Qt::ControlModifier},
                      {Qt::Key_Escape, Qt::NoModifier}};
 
-class KeysFilter : public shell_test::FrameFixture {
+class keys_filter : public shell_test::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
@@ -47,7 +47,7 @@ protected:
 
 }  // namespace
 
-TEST_F(KeysFilter, MainWindowKeysReachTheSinkAndNoShortcut) {
+TEST_F(keys_filter, MainWindowKeysReachTheSinkAndNoShortcut) {
     frame->show();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
@@ -72,7 +72,7 @@ TEST_F(KeysFilter, MainWindowKeysReachTheSinkAndNoShortcut) {
     EXPECT_EQ(sunk, (std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_F1, Qt::NoModifier}}));
 }
 
-TEST_F(KeysFilter, FileDialogKeepsItsKeys) {
+TEST_F(keys_filter, FileDialogKeepsItsKeys) {
     frame->show();
     QFileDialog dialog(frame.get());
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -25,11 +25,11 @@ QAction* ActionOf(QMenu* menu, int id) {
     return nullptr;
 }
 
-class MainFrameCommands : public FrameFixture {};
+class mainframe_commands : public FrameFixture {};
 
 }  // namespace
 
-TEST_F(MainFrameCommands, BarMeasuringMenuLeavesOutThePointItemsTheRightClickHas) {
+TEST_F(mainframe_commands, BarMeasuringMenuLeavesOutThePointItemsTheRightClickHas) {
     QMenu* bar = frame->RibbonBar()->Menu(RibbonMenu::Measuring);
     EXPECT_EQ(CommandsIn(bar), Ids({5011, 5012, 5013, 5014, 5015, 4990, 4991, 4993}));
     EXPECT_EQ(frame->RibbonBar()->Button(RibbonMenu::Measuring)->popupMode(), QToolButton::MenuButtonPopup);
@@ -42,7 +42,7 @@ TEST_F(MainFrameCommands, BarMeasuringMenuLeavesOutThePointItemsTheRightClickHas
     EXPECT_FALSE(ActionOf(menu.get(), cmd::kInstantMachining)->isEnabled());
 }
 
-TEST_F(MainFrameCommands, SceneMenuTextsFollowTheDoorAndTheBody) {
+TEST_F(mainframe_commands, SceneMenuTextsFollowTheDoorAndTheBody) {
     struct Case {
         bool doorClosed, bodyShown;
         const char* door;
@@ -65,7 +65,7 @@ TEST_F(MainFrameCommands, SceneMenuTextsFollowTheDoorAndTheBody) {
     EXPECT_EQ(CallsStartingWith("OnOpenDoor").size(), 1u);
 }
 
-TEST_F(MainFrameCommands, MenusTakeTheirStatesWhenTheyOpen) {
+TEST_F(mainframe_commands, MenusTakeTheirStatesWhenTheyOpen) {
     QMenu* bar = frame->RibbonBar()->Menu(RibbonMenu::Measuring);
     controller.instantMode = true;
     emit bar->aboutToShow();
@@ -81,7 +81,7 @@ TEST_F(MainFrameCommands, MenusTakeTheirStatesWhenTheyOpen) {
     EXPECT_FALSE(ActionOf(bar, cmd::kQuitInstant)->isEnabled());
 }
 
-TEST_F(MainFrameCommands, LoadingStockOrToolsIsRefusedDuringARun) {
+TEST_F(mainframe_commands, LoadingStockOrToolsIsRefusedDuringARun) {
     chosenPath = QStringLiteral("/tmp/stock.wp");
     controller.autoRun = true;
     frame->OnCommand(cmd::kLoadStock);
@@ -105,7 +105,7 @@ TEST_F(MainFrameCommands, LoadingStockOrToolsIsRefusedDuringARun) {
     EXPECT_TRUE(CallsStartingWith("WriteTool").empty());
 }
 
-TEST_F(MainFrameCommands, LoadedToolsRefreshTheMagazineDialog) {
+TEST_F(mainframe_commands, LoadedToolsRefreshTheMagazineDialog) {
     int refreshed = 0;
     frame->magazine.refreshMagazineDialog = [&refreshed] { ++refreshed; };
     chosenPath = QStringLiteral("/tmp/t.tls");
@@ -114,7 +114,7 @@ TEST_F(MainFrameCommands, LoadedToolsRefreshTheMagazineDialog) {
     EXPECT_EQ(refreshed, 1);
 }
 
-TEST_F(MainFrameCommands, PluginEntryIsNotSwitchedDuringARun) {
+TEST_F(mainframe_commands, PluginEntryIsNotSwitchedDuringARun) {
     std::vector<int> switched;
     frame->panelHost.entryCount = [] { return 2; };
     frame->panelHost.switchToEntry = [&switched](int entry) { switched.push_back(entry); };
@@ -127,7 +127,7 @@ TEST_F(MainFrameCommands, PluginEntryIsNotSwitchedDuringARun) {
     EXPECT_EQ(switched, std::vector<int>{1});
 }
 
-TEST_F(MainFrameCommands, MeasuringCommandsReachTheSceneModes) {
+TEST_F(mainframe_commands, MeasuringCommandsReachTheSceneModes) {
     std::vector<std::pair<int, int>> entered;
     int returned = 0;
     frame->sceneModes.enterMeasureMode = [&entered](int face, int id) { entered.emplace_back(face, id); };
@@ -147,7 +147,7 @@ TEST_F(MainFrameCommands, MeasuringCommandsReachTheSceneModes) {
               (std::vector<std::string>{"WPMeasureCancelPoints(all)", "WPMeasureCancelPoints(last)"}));
 }
 
-TEST_F(MainFrameCommands, BarHoldsItsButtonsInOrderAndHelpOpensTheManual) {
+TEST_F(mainframe_commands, BarHoldsItsButtonsInOrderAndHelpOpensTheManual) {
     CMFCRibbonBarEx* bar = frame->RibbonBar();
     EXPECT_EQ(frame->menuWidget(), bar);
     std::vector<std::string> texts;
@@ -161,7 +161,7 @@ TEST_F(MainFrameCommands, BarHoldsItsButtonsInOrderAndHelpOpensTheManual) {
     EXPECT_EQ(CallsStartingWith("OpenHelp").size(), 1u);
 }
 
-TEST_F(MainFrameCommands, PluginMenuIsShownAsItIsAndMarksTheEntryInUse) {
+TEST_F(mainframe_commands, PluginMenuIsShownAsItIsAndMarksTheEntryInUse) {
     QMenu plugins;
     for (int entry = 0; entry < 2; ++entry) AddCommand(&plugins, cmd::kFirstPluginEntry + entry, QString::number(entry));
     std::vector<int> switched;
