@@ -351,4 +351,19 @@ TEST_F(mdi_keys, ButtonsCarryTheirIdsAndClickThroughToTheKeypad)
     EXPECT_EQ(panelframe::ControlId(buttons.keys.front()), kKeyO);
 }
 
+TEST_F(mdi_keys, EveryKeyShowsItsFaceAndItsPressedFace)
+{
+    QWidget window;
+    const KeypadButtons buttons = CreateKeypadButtons(&window, [](int) {});
+    for (CBitmapButtonEx* key : buttons.keys) {
+        SCOPED_TRACE(panelframe::ControlId(key));
+        key->SizeToContent();
+        EXPECT_EQ(key->size(), QSize(36, 35));
+        const QImage released = key->Render();
+        key->setDown(true);
+        EXPECT_NE(key->Render(), released);
+        key->setDown(false);
+    }
+}
+
 }  // namespace
