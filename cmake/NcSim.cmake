@@ -96,3 +96,27 @@ function(ncsim_add_fuzz_target name)
     add_dependencies(${name} ncsim_data)
   endif()
 endfunction()
+
+# ncsim_picture_resources(<out-var> NAME <qrc name> FOLDER <dir> PREFIX <resource prefix>
+#                         NUMBERS <n...> [SET <picgen set>] COMMENT <text>)
+# Draws one picgen set into FOLDER at build time and compiles the pictures
+# <n>.png in as the Qt resources "<PREFIX>/<n>"; <out-var> receives the
+# generated sources to add to a target.
+function(ncsim_picture_resources out_var)
+  cmake_parse_arguments(P "" "NAME;FOLDER;PREFIX;SET;COMMENT" "NUMBERS" ${ARGN})
+  set(files "")
+  set(entries "")
+  foreach(number IN LISTS P_NUMBERS)
+    list(APPEND files ${P_FOLDER}/${number}.png)
+    string(APPEND entries "    <file alias=\"${number}\">${P_FOLDER}/${number}.png</file>\n")
+  endforeach()
+  add_custom_command(OUTPUT ${files}
+    COMMAND ${NCSIM_RUN_GENERATOR} $<TARGET_FILE:picgen> ${P_FOLDER} ${P_SET}
+    DEPENDS picgen
+    COMMENT "${P_COMMENT}"
+    VERBATIM)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}.qrc
+    CONTENT "<RCC>\n  <qresource prefix=\"${P_PREFIX}\">\n${entries}  </qresource>\n</RCC>\n")
+  qt6_add_resources(sources ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}.qrc)
+  set(${out_var} ${sources} PARENT_SCOPE)
+endfunction()
