@@ -226,4 +226,19 @@ TEST_F(SystemWindowTest, UnsizedWindowDrawsTheModelLabelOnItsPicture)
     EXPECT_EQ(background.pixel(155, 13), QColor(255, 247, 13).rgb());
 }
 
+TEST_F(SystemWindowTest, SoftKeysGoToThePageShownWithoutPowerCheck)
+{
+    PowerOn();
+    Click(OstrelSystem::kOffsetKey);
+    fakeconClearLog();
+    Click(OstrelSystem::kSoftKeyPrevious + 1);
+    EXPECT_TRUE(Logged("conUpdatePos(0)"));  // the offset page's first soft key refreshes the readout
+    Click(OstrelSystem::kPosKey);
+    window->OnPowerOff();
+    fakeconClearLog();
+    Click(OstrelSystem::kSoftKeyPrevious + 2);  // the position page still takes its soft keys
+    EXPECT_TRUE(window->PositionPage().IsView(CPagePos::kRel));
+    EXPECT_TRUE(Logged("conSetPosDisplayMode(0)"));
+}
+
 }  // namespace

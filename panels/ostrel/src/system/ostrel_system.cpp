@@ -3,7 +3,10 @@
 #include "plugin/plugin_state.h"
 #include "plugin/screen_layout.h"
 #include "system/screen_fonts.h"
+#include "system/system_template.h"
 
+#include <panelframe/control_id.h>
+#include <panelframe/dialog_scaler.h>
 #include <panelframe/font_install.h>
 #include <panelframe/plain_control.h>
 #include <panelframe/window_pos.h>
@@ -55,9 +58,9 @@ OstrelSystem::OstrelSystem(std::wstring systemFolder, int variantId, int)
     m_labelFont = ScreenFont(QStringLiteral("Arial"), layout.largeFontHeight, 500);
     m_fixedFont = ScreenFont(QStringLiteral("Courier New"), static_cast<int>(0.95 * layout.rowHeight), 600);
     m_modelFont = ScreenFont(QStringLiteral("Arial"), static_cast<int>(0.95 * layout.rowHeight), 500);
-    m_statusStrip.setObjectName(QString::number(kStatusStripId));
-    m_titleStrip.setObjectName(QString::number(kTitleStripId));
-    m_messageLine.setObjectName(QString::number(kMessageLineId));
+    panelframe::SetControlId(&m_statusStrip, kStatusStripId);
+    panelframe::SetControlId(&m_titleStrip, kTitleStripId);
+    panelframe::SetControlId(&m_messageLine, kMessageLineId);
 }
 
 OstrelSystem::~OstrelSystem()
@@ -74,6 +77,9 @@ void OstrelSystem::OnInitDialog()
         m_largeScreenFont = ScreenFont(QStringLiteral("White Rabbit"), static_cast<int>(0.12 * layout.pageHeight), 400);
         m_lcdFont = ScreenFont(QStringLiteral("White Rabbit"), layout.largeFontHeight, 400);
     }
+    // The keypad's controls move to their template places at 96 DPI.
+    RegisterSystemTemplate();
+    m_scaler.Relayout(this, kTemplateId, 96.0);
     conSwitchSystem(m_systemFolder.c_str(), L"coderule\\ostrel.cmt", L"coderule\\ostrel_macro.cmt");
 
     if (IsFSeries()) {
@@ -83,7 +89,7 @@ void OstrelSystem::OnInitDialog()
         m_keyInLine = std::make_unique<CInputCtrl>(this);
         m_programPage = std::make_unique<CPagePrg>();
     }
-    m_keyInLine->setObjectName(QString::number(kKeyInLineId));
+    panelframe::SetControlId(m_keyInLine.get(), kKeyInLineId);
     if (Plugin().machineType == 1)
         m_offsetPage = std::make_unique<CPageOffset>();
     else

@@ -13,6 +13,7 @@
 #include "system/keypad_hooks.h"
 
 #include <panelframe/coordinate_static.h>
+#include <panelframe/dialog_scaler.h>
 #include <panelframe/input_ctrl.h>
 #include <panelframe/main_static.h>
 #include <panelframe/png_image.h>
@@ -148,6 +149,7 @@ private:
     ScreenPage m_currentPage = kPagePos;
     ScreenPage m_pageBeforeAlarm = kPagePos;
     std::unique_ptr<OstrelKeypadHooks> m_keypad;
+    CDialogScaler m_scaler;
 };
 
 class OstrelSystemTF : public OstrelSystem {
