@@ -242,3 +242,24 @@ TEST_F(SystemWindowTest, SoftKeysGoToThePageShownWithoutPowerCheck)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SystemWindowTest, SoftKeyButtonsStandUnderTheScreenAndClickIntoThePage)
+{
+    PowerOn();
+    for (int index = 0; index < 7; ++index) {
+        ASSERT_NE(window->SoftKey(index), nullptr);
+        EXPECT_TRUE(window->SoftKey(index)->isVisible()) << index;
+    }
+    // Left to right, all in one row below the screen strips.
+    EXPECT_LT(window->SoftKey(0)->x(), window->SoftKey(6)->x());
+    EXPECT_EQ(window->SoftKey(0)->y(), window->SoftKey(6)->y());
+    EXPECT_GT(window->SoftKey(0)->y(), window->StatusStrip().geometry().bottom());
+    fakeconClearLog();
+    window->SoftKey(3)->click();  // ALL
+    EXPECT_TRUE(window->PositionPage().IsView(CPagePos::kAll));
+    EXPECT_TRUE(Logged("conSetPosDisplayMode(5)"));
+}
+
+}  // namespace

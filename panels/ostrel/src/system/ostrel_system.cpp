@@ -79,6 +79,7 @@ void OstrelSystem::OnInitDialog()
     }
     // The keypad's controls move to their template places at 96 DPI.
     RegisterSystemTemplate();
+    CreateSoftKeys();
     m_scaler.Relayout(this, kTemplateId, 96.0);
     conSwitchSystem(m_systemFolder.c_str(), L"coderule\\ostrel.cmt", L"coderule\\ostrel_macro.cmt");
 
@@ -136,6 +137,7 @@ void OstrelSystem::OnInitDialog()
     }
     for (QWidget* strip : std::initializer_list<QWidget*>{&m_statusStrip, &m_titleStrip, m_keyInLine.get(), &m_messageLine})
         panelframe::TagAsPlainControl(strip);
+    StyleSoftKeys();
     m_messageLine.SetCellText(QString(), 0, 0);
 
     conSetSystemHwnd(Handle());

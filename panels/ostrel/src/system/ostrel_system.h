@@ -13,15 +13,18 @@
 #include "system/keypad_hooks.h"
 
 #include <panelframe/coordinate_static.h>
+#include <panelframe/ctrl_button_custom.h>
 #include <panelframe/dialog_scaler.h>
 #include <panelframe/input_ctrl.h>
 #include <panelframe/main_static.h>
 #include <panelframe/png_image.h>
+#include <panelframe/png_stream_map.h>
 #include <panelframe/system_base.h>
 
 #include <QFont>
 #include <QImage>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -75,6 +78,8 @@ public:
     CPageOffset* OffsetPage() { return m_offsetPage.get(); }
     CPageMes& MessagePage() { return m_messagePage; }
     CMainStatic& StatusStrip() { return m_statusStrip; }
+    // 0 previous, 1 - 5, 6 next.
+    CCtrlButtonCustom* SoftKey(int index) { return index >= 0 && index < 7 ? m_softKeys[index].get() : nullptr; }
     CWelmarcCoordinateStatic& TitleStrip() { return m_titleStrip; }
     CWelmarcCoordinateStatic& MessageLine() { return m_messageLine; }
     // Cell 0 of the title strip.
@@ -103,6 +108,9 @@ private:
     void SwitchTo(ScreenPage page);
     void PlaceStrips();
     void PaintBackground();
+    // The seven buttons under the screen, made before the template layout.
+    void CreateSoftKeys();
+    void StyleSoftKeys();
     // Notifications from the controller.
     void OnPositionReadout(UINT message, WPARAM axis, wchar_t* text);
     bool OnAlarm(WPARAM wParam, LPARAM lParam);
@@ -149,6 +157,8 @@ private:
     ScreenPage m_currentPage = kPagePos;
     ScreenPage m_pageBeforeAlarm = kPagePos;
     std::unique_ptr<OstrelKeypadHooks> m_keypad;
+    CPngStreamMap m_pictureStreams;
+    std::array<std::unique_ptr<CCtrlButtonCustom>, 7> m_softKeys;
     CDialogScaler m_scaler;
 };
 

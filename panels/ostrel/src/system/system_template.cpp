@@ -41,14 +41,15 @@ void RegisterSystemTemplate()
         t.cy = 282;
         t.face = L"Microsoft Sans Serif";
         t.pointSize = 8;
+        // Soft keys first: they stand on every window, whatever keypad it has.
+        for (int key = 0; key < 7; ++key)
+            t.items.push_back({1010 + key, kSoftKeyXs[key], kSoftKeyY, kKeyWidth, kKeyHeight});
         for (const KeyRow& row : kKeyRows)
             for (int column = 0; column < 6; ++column)
                 if (row.ids[column] != 0)
                     t.items.push_back({row.ids[column], kColumns[column], row.y, kKeyWidth, kKeyHeight});
         t.items.push_back({1048, 323, 178, kKeyWidth, kKeyHeight});  // cursor left
         t.items.push_back({1051, 377, 179, kKeyWidth, kKeyHeight});  // cursor right
-        for (int key = 0; key < 7; ++key)
-            t.items.push_back({1010 + key, kSoftKeyXs[key], kSoftKeyY, kKeyWidth, kKeyHeight});
         panelframe::RegisterDialogTemplate(std::move(t));
         return true;
     }();
