@@ -4,6 +4,7 @@
 #include "system_window_fixture.h"
 
 #include <controllor/messages.h>
+#include <lomdrak/Lomdrak.h>
 
 #include <cstdint>
 #include <deque>
@@ -167,6 +168,23 @@ TEST_F(NotificationsTest, RequestsRunTheWindowsOwnOperations)
     EXPECT_EQ(CallsOf("conOnCycStart"), 1);
     EXPECT_EQ(CallsOf("conOnFeedHold"), 1);
     Send(WM_CON_PROGRAM_TEXT, 0);  // no table: nothing
+}
+
+TEST_F(NotificationsTest, ProgramTextFillsTheViewAndTheCurrentLineMovesItsCursor)
+{
+    PowerOn();
+    ProgramWordTable table;
+    table.AppendLine({L"O0001"});
+    table.AppendLine({L"G00", L"X0"});
+    table.AppendLine({L"M30"});
+    Send(WM_CON_PROGRAM_TEXT, static_cast<WPARAM>(reinterpret_cast<std::uintptr_t>(&table)));
+    CEditStatic* view = window->ProgramPage()->ProgramView();
+    EXPECT_EQ(view->Layout().lineCount, 3);
+    Send(WM_CON_CURRENT_LINE, 2);
+    int line = -1, word = -1;
+    view->GetCursor(&line, &word);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(word, 0);
 }
 
 }  // namespace
