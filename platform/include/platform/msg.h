@@ -21,6 +21,8 @@ constexpr UINT WM_FONTCHANGE = 0x001D;
 // bit 30 set for an auto-repeated key.
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
+// A control's click: the control id in the low word of wParam.
+constexpr UINT WM_COMMAND = 0x0111;
 
 // Virtual-key codes. Letters and digits are their upper-case characters
 // ('A' to 'Z', '0' to '9').

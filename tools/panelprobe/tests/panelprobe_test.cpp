@@ -117,8 +117,9 @@ TEST(PanelProbeRun, ShowsTheOstrelWindowsOnTheRealController)
         << run.output;
     EXPECT_NE(run.output.find("SYSTEM OstrelSystem 720x426\nPANEL OstrelControl 720x287\n"), std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("DUMP 1\nW 0 OstrelSystem \"\"\nW 0 OstrelControl \"\"\n"), std::string::npos)
-        << run.output;
+    // The system window's soft keys are listed below it, then the panel.
+    EXPECT_NE(run.output.find("DUMP 1\nW 0 OstrelSystem \"\"\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nW 0 OstrelControl \"\"\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("PC F1 ignored\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nLOG\n"), std::string::npos) << run.output;
 }

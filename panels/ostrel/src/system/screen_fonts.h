@@ -1,0 +1,15 @@
+#pragma once
+// The screen fonts the whole plug-in shares: made by the system window when
+// it is constructed, dropped when its window is destroyed. GUI thread only.
+#include <QFont>
+
+struct OstrelScreenFonts {
+    QFont plain;
+    QFont small;
+    QFont arial;
+};
+
+OstrelScreenFonts& PluginScreenFonts();
+// A font of face (empty: the default face) with pixel height and weight
+// (100 - 900).
+QFont ScreenFont(const QString& face, int height, int weight);
