@@ -73,10 +73,10 @@ struct BlockParseWords {
 
 class CGCBlock {
 public:
-    CGCBlock(CGCBlock* previous, CGCProgram* program);
+    explicit CGCBlock(CGCProgram* program);
     CGCBlock(const CGCBlock&) = delete;
     CGCBlock& operator=(const CGCBlock&) = delete;
-    virtual ~CGCBlock();
+    ~CGCBlock();
 
     void SetLineIndex(int index) { lineIndex_ = index; }
     int LineIndex() const { return lineIndex_; }
@@ -84,7 +84,6 @@ public:
     int SequenceNumber() const { return sequenceNumber_; }
     void SetNext(CGCBlock* block) { next_ = block; }
     CGCBlock* Next() const { return next_; }
-    CGCBlock* Previous() const { return previous_; }
     CGCProgram* Program() const { return program_; }
 
     // Parses the line (lower-case letters of words are raised in place);
@@ -125,15 +124,18 @@ public:
     void SetModalValue(short kind, short value);
     CGCInstruction* AddInstruction(std::unique_ptr<CGCInstruction> instruction);
     const BlockInstructionList& Instructions() const { return instructions_; }
-    bool HasPendingWords() const { return parseWords_ != nullptr && !parseWords_->pending.empty(); }
+    bool HasPendingWords() const {
+        const BlockParseWords* words = ParseWords();
+        return words != nullptr && !words->pending.empty();
+    }
     void ApplyPendingWords(CGCInstruction& instruction);
     void DropPendingWords() {
-        if (parseWords_ != nullptr) parseWords_->pending.clear();
+        if (BlockParseWords* words = ParseWords()) words->pending.clear();
     }
     // The motion a motion or cycle code of the line being parsed made; its words are
     // kept as written, so that a later code of the group can take them over.
     void SetMotionInstruction(CGCInstruction* motion) {
-        if (parseWords_ != nullptr) parseWords_->motionInstruction = motion;
+        if (BlockParseWords* words = ParseWords()) words->motionInstruction = motion;
     }
     // Takes the block's motion out of its instructions (it stays alive, no
     // longer computed, drawn or replayed: later instructions of the block
@@ -161,6 +163,9 @@ public:
                       bool repeat);
 
 private:
+    // The words of the line being parsed, which the program holds while
+    // this block's Parse runs (null otherwise).
+    BlockParseWords* ParseWords() const;
     int ParseLine(std::wstring& line, CGCInstruction** current);
     int ParseAddressWord(std::wstring& line, int& position, CGCInstruction** blockInstruction);
     int ParseCodeWord(std::wstring& line, int& position, CGCInstruction** blockInstruction,
@@ -182,11 +187,9 @@ private:
     bool absolute_ = false;
     bool subprogramEnd_ = false;
     bool macroArguments_ = false;
-    CGCBlock* previous_;
     CGCBlock* next_ = nullptr;
     CGCProgram* program_;
     double feed_ = 0.0;
-    BlockParseWords* parseWords_ = nullptr;  // only while Parse runs
     BlockInstructionList instructions_;
     // What few blocks have: error texts and withdrawn motions. Made when
     // first needed, so that the blocks of a long program stay small.

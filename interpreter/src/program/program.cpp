@@ -66,8 +66,8 @@ void CGCProgram::AddBlock(CGCBlock* block) {
     blocks_.push_back(block);
 }
 
-CGCBlock* CGCProgram::NewBlock(CGCBlock* previous) {
-    return pool_.construct(previous, this);
+CGCBlock* CGCProgram::NewBlock() {
+    return pool_.construct(this);
 }
 
 void CGCProgram::ReleaseBlock(CGCBlock* block) {
