@@ -121,6 +121,15 @@ int CGCBlock::Parse(std::wstring& line, CGCInstruction** current) {
     return ParseLine(line, current);
 }
 
+const double* CGCBlock::Feed() const {
+    static constexpr double kNoFeed = 0.0;
+    return feedNumber_ >= 0 ? program_->FeedAt(feedNumber_) : &kNoFeed;
+}
+
+void CGCBlock::SetFeed(double feed) {
+    if (program_ != nullptr) feedNumber_ = program_->FeedNumber(feed);
+}
+
 BlockParseWords* CGCBlock::ParseWords() const {
     return program_ != nullptr ? program_->ParseWordsOf(this) : nullptr;
 }
@@ -399,7 +408,7 @@ bool CGCBlock::Replay() {
         } else if (kind == InstructionOpenSub) {
             result = instruction->Replay();
         } else {
-            result = instruction->Execute(kind, lineIndex_, &feed_);
+            result = instruction->Execute(kind, lineIndex_, Feed());
         }
     }
     return result;

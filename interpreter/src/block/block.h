@@ -108,8 +108,8 @@ public:
     bool SubprogramEnd() const { return subprogramEnd_; }
     void SetSubprogramEnd(bool mark) { subprogramEnd_ = mark; }
     // The feed of the block's motions, as the reports read it.
-    const double* Feed() const { return &feed_; }
-    void SetFeed(double feed) { feed_ = feed; }
+    const double* Feed() const;
+    void SetFeed(double feed);
     int TextStart() const { return textStart_; }
 
     bool HasErrors() const { return rare_ != nullptr && !rare_->errors.empty(); }
@@ -182,6 +182,8 @@ private:
     int lineIndex_ = 0;
     int sequenceNumber_ = 0;
     int textStart_ = 0;
+    // The program keeps the feed values; -1 for none set (a feed of 0).
+    int feedNumber_ = -1;
     short plane_ = 0;
     short statementKind_ = kStatementNone;
     bool absolute_ = false;
@@ -189,7 +191,6 @@ private:
     bool macroArguments_ = false;
     CGCBlock* next_ = nullptr;
     CGCProgram* program_;
-    double feed_ = 0.0;
     BlockInstructionList instructions_;
     // What few blocks have: error texts and withdrawn motions. Made when
     // first needed, so that the blocks of a long program stay small.

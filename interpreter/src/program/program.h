@@ -11,6 +11,8 @@
 #include "storage/parse_arena.h"
 
 #include <array>
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +85,11 @@ public:
     // --- blocks and path ---
     // A block from the program's pool.
     CGCBlock* NewBlock();
+    // The feeds of the program's blocks, each run of one value kept once: a
+    // block holds the number of its feed. The values stay where they are
+    // while the program lives, so that reports can read them by address.
+    int FeedNumber(double feed);
+    const double* FeedAt(int number) const { return &feeds_[static_cast<std::size_t>(number)]; }
     // The block whose line is being parsed and the words of that line: the
     // blocks keep none of their own, as only one of a program parses at a
     // time.
@@ -247,6 +254,7 @@ protected:
     // programs.
     std::shared_ptr<ParseArena> arena_;
     ParsingBlock parsing_;
+    std::deque<double> feeds_;
     boost::object_pool<CGCBlock, ArenaPoolAllocator> pool_;
     std::vector<CGCBlock*> blocks_;
     ToolPathList pathList_;
