@@ -64,7 +64,7 @@ TEST_F(DispatchTest, NoWorkCoordinateChangeWhileATransformIsActive) {
     program->SetModal(InstructionScale, &scaling);
     CGCInstruction* current = nullptr;
     std::wstring line = L"G54";
-    CGCBlock* next = program->NewBlock(block);
+    CGCBlock* next = program->NewBlock();
     next->Parse(line, &current);
     program->AddBlock(next);
     ASSERT_EQ(next->Errors().size(), 1u);

@@ -18,7 +18,7 @@ protected:
     }
     // Parses one more line as the next block of the program.
     CGCBlock& ParseLine(std::wstring line, int* result = nullptr) {
-        CGCBlock* block = program_->NewBlock(program_->Blocks().back());
+        CGCBlock* block = program_->NewBlock();
         block->SetLineIndex(1);
         const int r = block->Parse(line, &current_);
         block->FinishInstructions();

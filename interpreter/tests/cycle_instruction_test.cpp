@@ -179,7 +179,7 @@ TEST_F(CycleInstruction, CodesWithoutAUsableScript) {
         std::size_t errors;
     } cases[] = {{L"G89", 0}, {L"", 0}, {L"G82", 1}};
     for (const auto& c : cases) {
-        CGCBlock block(nullptr, nullptr);
+        CGCBlock block(nullptr);
         auto cycle = std::make_unique<CGCInstructionCC>(TransformList{}, &previous_, &block, -1, c.code);
         cycle->Compute();
         EXPECT_TRUE(cycle->SubInstructions().empty());

@@ -87,7 +87,7 @@ bool RefusedTooLargeNumber(const lomdrak::ExtractedWord& word, CGCBlock& block) 
 
 }  // namespace
 
-CGCBlock::CGCBlock(CGCBlock* previous, CGCProgram* program) : previous_(previous), program_(program) {
+CGCBlock::CGCBlock(CGCProgram* program) : program_(program) {
     if (program_ != nullptr) {
         const short plane = program_->ModalValue(InstructionPlaneSelection);
         plane_ = plane < 0 ? 0 : plane;
@@ -110,12 +110,28 @@ CGCBlock::RareParts& CGCBlock::Rare() {
 int CGCBlock::Parse(std::wstring& line, CGCInstruction** current) {
     if (program_ == nullptr) return kBlockNothing;
     BlockParseWords words;
+    // Parses nest only through called programs; the words of an outer
+    // parse are in force again when this one ends.
     struct Scope {
-        BlockParseWords*& slot;
-        ~Scope() { slot = nullptr; }
-    } scope{parseWords_};
-    parseWords_ = &words;
+        CGCProgram& program;
+        CGCProgram::ParsingBlock outer;
+        ~Scope() { program.SetParsingBlock(outer); }
+    } scope{*program_, program_->ParsingBlockNow()};
+    program_->SetParsingBlock({this, &words});
     return ParseLine(line, current);
+}
+
+const double* CGCBlock::Feed() const {
+    static constexpr double kNoFeed = 0.0;
+    return feedNumber_ >= 0 ? program_->FeedAt(feedNumber_) : &kNoFeed;
+}
+
+void CGCBlock::SetFeed(double feed) {
+    if (program_ != nullptr) feedNumber_ = program_->FeedNumber(feed);
+}
+
+BlockParseWords* CGCBlock::ParseWords() const {
+    return program_ != nullptr ? program_->ParseWordsOf(this) : nullptr;
 }
 
 int CGCBlock::ParseLine(std::wstring& line, CGCInstruction** current) {
@@ -174,13 +190,13 @@ int CGCBlock::ParseLine(std::wstring& line, CGCInstruction** current) {
 
 void CGCBlock::FinishScan(std::wstring& line, CGCInstruction** blockInstruction, CGCInstruction** current,
                           CGCInstruction* currentAtStart) {
-    if (!parseWords_->pending.empty()) {
+    if (!ParseWords()->pending.empty()) {
         const lomdrak::RuleEntry* motion = program_->MotionCode();
         if (motion != nullptr && (motion->group == 1 || motion->group == 9)) {
             int position = static_cast<int>(line.size());
             DispatchEntry(line, motion->codename, *motion, position, blockInstruction, current, currentAtStart, true);
         }
-        parseWords_->pending.clear();
+        ParseWords()->pending.clear();
         return;
     }
     CGCInstruction* move = *blockInstruction;
@@ -254,14 +270,14 @@ int CGCBlock::ParseAddressWord(std::wstring& line, int& position, CGCInstruction
     if (*blockInstruction != nullptr) {
         if (IsPolarRadiusWord(slot, **blockInstruction)) MovePolarCentre(**blockInstruction);
         (*blockInstruction)->SetWordFromText(slot, value, absolute_);
-        if (*blockInstruction == parseWords_->motionInstruction) {
-            parseWords_->motion.push_back({slot, WordValueText(value)});
+        if (*blockInstruction == ParseWords()->motionInstruction) {
+            ParseWords()->motion.push_back({slot, WordValueText(value)});
         }
         return kBlockNothing;
     }
     // Kept by letter: the plane is known only when the instruction is made
     // (a plane code may still follow in the block).
-    parseWords_->pending.push_back({slot, WordValueText(value)});
+    ParseWords()->pending.push_back({slot, WordValueText(value)});
     return kBlockNothing;
 }
 
@@ -353,7 +369,6 @@ void CGCBlock::BuildPath(ToolPathElementArray& entry) {
         const short kind = instruction->Kind();
         const bool motion = (kind >= InstructionRapidTraverse && kind <= InstructionCannedCycle) ||
                             kind == InstructionChangeTool;
-        if (motion) instruction->SetNextBlock(next_);
         if (!motion && kind != InstructionOpenSub) continue;
         const std::size_t first = entry.size();
         instruction->AddToToolPath(entry);
@@ -378,7 +393,6 @@ void CGCBlock::BuildPathUntilSubEnd(ToolPathElement& element) {
     for (auto& instruction : instructions_) {
         const short kind = instruction->Kind();
         if ((kind >= InstructionRapidTraverse && kind <= InstructionCannedCycle) || kind == InstructionChangeTool) {
-            instruction->SetNextBlock(next_);
             instruction->AppendToElement(element);
         }
         if (kind == InstructionCloseSub) break;
@@ -390,12 +404,11 @@ bool CGCBlock::Replay() {
     for (auto& instruction : instructions_) {
         const short kind = instruction->Kind();
         if (IsMotionKind(kind) || kind == InstructionCannedCycle) {
-            instruction->SetNextBlock(next_);
             result = instruction->Replay();
         } else if (kind == InstructionOpenSub) {
             result = instruction->Replay();
         } else {
-            result = instruction->Execute(kind, lineIndex_, &feed_);
+            result = instruction->Execute(kind, lineIndex_, Feed());
         }
     }
     return result;
@@ -417,34 +430,34 @@ CGCInstruction* CGCBlock::AddInstruction(std::unique_ptr<CGCInstruction> instruc
 
 void CGCBlock::ApplyPendingWords(CGCInstruction& instruction) {
     // The instruction maps each letter to its own plane's slot.
-    if (parseWords_ == nullptr) return;
-    PendingWords& pending = parseWords_->pending;
+    if (ParseWords() == nullptr) return;
+    PendingWords& pending = ParseWords()->pending;
     for (const PendingWord& word : pending) {
         instruction.SetWordFromText(word.slot, word.value, absolute_);
         if (IsPolarRadiusWord(word.slot, instruction)) MovePolarCentre(instruction);
     }
-    if (&instruction == parseWords_->motionInstruction) {
-        parseWords_->motion.insert(parseWords_->motion.end(), std::make_move_iterator(pending.begin()),
+    if (&instruction == ParseWords()->motionInstruction) {
+        ParseWords()->motion.insert(ParseWords()->motion.end(), std::make_move_iterator(pending.begin()),
                                    std::make_move_iterator(pending.end()));
     }
     pending.clear();
 }
 
 CGCInstruction* CGCBlock::WithdrawMotion() {
-    if (parseWords_ == nullptr) return nullptr;
-    CGCInstruction* motion = parseWords_->motionInstruction;
+    if (ParseWords() == nullptr) return nullptr;
+    CGCInstruction* motion = ParseWords()->motionInstruction;
     if (motion == nullptr) return nullptr;
-    parseWords_->motionInstruction = nullptr;
+    ParseWords()->motionInstruction = nullptr;
     for (auto it = instructions_.begin(); it != instructions_.end(); ++it) {
         if (it->get() != motion) continue;
         Rare().withdrawn.push_back(std::move(*it));
         instructions_.erase(it);
         break;
     }
-    PendingWords& pending = parseWords_->pending;
-    pending.insert(pending.begin(), std::make_move_iterator(parseWords_->motion.begin()),
-                   std::make_move_iterator(parseWords_->motion.end()));
-    parseWords_->motion.clear();
+    PendingWords& pending = ParseWords()->pending;
+    pending.insert(pending.begin(), std::make_move_iterator(ParseWords()->motion.begin()),
+                   std::make_move_iterator(ParseWords()->motion.end()));
+    ParseWords()->motion.clear();
     return motion;
 }
 

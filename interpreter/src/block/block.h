@@ -73,10 +73,10 @@ struct BlockParseWords {
 
 class CGCBlock {
 public:
-    CGCBlock(CGCBlock* previous, CGCProgram* program);
+    explicit CGCBlock(CGCProgram* program);
     CGCBlock(const CGCBlock&) = delete;
     CGCBlock& operator=(const CGCBlock&) = delete;
-    virtual ~CGCBlock();
+    ~CGCBlock();
 
     void SetLineIndex(int index) { lineIndex_ = index; }
     int LineIndex() const { return lineIndex_; }
@@ -84,7 +84,6 @@ public:
     int SequenceNumber() const { return sequenceNumber_; }
     void SetNext(CGCBlock* block) { next_ = block; }
     CGCBlock* Next() const { return next_; }
-    CGCBlock* Previous() const { return previous_; }
     CGCProgram* Program() const { return program_; }
 
     // Parses the line (lower-case letters of words are raised in place);
@@ -109,8 +108,8 @@ public:
     bool SubprogramEnd() const { return subprogramEnd_; }
     void SetSubprogramEnd(bool mark) { subprogramEnd_ = mark; }
     // The feed of the block's motions, as the reports read it.
-    const double* Feed() const { return &feed_; }
-    void SetFeed(double feed) { feed_ = feed; }
+    const double* Feed() const;
+    void SetFeed(double feed);
     int TextStart() const { return textStart_; }
 
     bool HasErrors() const { return rare_ != nullptr && !rare_->errors.empty(); }
@@ -125,15 +124,18 @@ public:
     void SetModalValue(short kind, short value);
     CGCInstruction* AddInstruction(std::unique_ptr<CGCInstruction> instruction);
     const BlockInstructionList& Instructions() const { return instructions_; }
-    bool HasPendingWords() const { return parseWords_ != nullptr && !parseWords_->pending.empty(); }
+    bool HasPendingWords() const {
+        const BlockParseWords* words = ParseWords();
+        return words != nullptr && !words->pending.empty();
+    }
     void ApplyPendingWords(CGCInstruction& instruction);
     void DropPendingWords() {
-        if (parseWords_ != nullptr) parseWords_->pending.clear();
+        if (BlockParseWords* words = ParseWords()) words->pending.clear();
     }
     // The motion a motion or cycle code of the line being parsed made; its words are
     // kept as written, so that a later code of the group can take them over.
     void SetMotionInstruction(CGCInstruction* motion) {
-        if (parseWords_ != nullptr) parseWords_->motionInstruction = motion;
+        if (BlockParseWords* words = ParseWords()) words->motionInstruction = motion;
     }
     // Takes the block's motion out of its instructions (it stays alive, no
     // longer computed, drawn or replayed: later instructions of the block
@@ -161,6 +163,9 @@ public:
                       bool repeat);
 
 private:
+    // The words of the line being parsed, which the program holds while
+    // this block's Parse runs (null otherwise).
+    BlockParseWords* ParseWords() const;
     int ParseLine(std::wstring& line, CGCInstruction** current);
     int ParseAddressWord(std::wstring& line, int& position, CGCInstruction** blockInstruction);
     int ParseCodeWord(std::wstring& line, int& position, CGCInstruction** blockInstruction,
@@ -177,16 +182,15 @@ private:
     int lineIndex_ = 0;
     int sequenceNumber_ = 0;
     int textStart_ = 0;
+    // The program keeps the feed values; -1 for none set (a feed of 0).
+    int feedNumber_ = -1;
     short plane_ = 0;
     short statementKind_ = kStatementNone;
     bool absolute_ = false;
     bool subprogramEnd_ = false;
     bool macroArguments_ = false;
-    CGCBlock* previous_;
     CGCBlock* next_ = nullptr;
     CGCProgram* program_;
-    double feed_ = 0.0;
-    BlockParseWords* parseWords_ = nullptr;  // only while Parse runs
     BlockInstructionList instructions_;
     // What few blocks have: error texts and withdrawn motions. Made when
     // first needed, so that the blocks of a long program stay small.

@@ -34,7 +34,7 @@ void CGCBlock::CheckValues() {
     bool feedMissing = false;
     bool negativeDwell = false;
     for (const auto& instruction : instructions_) {
-        if (IsFeedMoveKind(instruction->Kind()) && !(feed_ > 0.0) && !MovesNothing(*instruction)) {
+        if (IsFeedMoveKind(instruction->Kind()) && !(*Feed() > 0.0) && !MovesNothing(*instruction)) {
             feedMissing = true;
         }
         if (HasNegativeDwell(*instruction)) negativeDwell = true;

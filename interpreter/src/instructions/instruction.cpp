@@ -353,6 +353,10 @@ CGCProgram* CGCInstruction::Program() const {
     return owner_ != nullptr ? owner_->Program() : nullptr;
 }
 
+CGCBlock* CGCInstruction::GetNextBlock() const {
+    return owner_ != nullptr ? owner_->Next() : nullptr;
+}
+
 double CGCInstruction::ReadDimension(std::wstring_view text) const {
     const CGCProgram* program = Program();
     if (program != nullptr && program->DecimalPoint() != nullptr) return program->DecimalPoint()->Convert(text);

@@ -1,7 +1,7 @@
 #pragma once
 // The common record of every instruction a block makes: its dimension words
-// by slot, the transforms in force when it was made, the links to its block,
-// the next block and the previous instruction, its plane and kind, and the
+// by slot, the transforms in force when it was made, the links to its block
+// and the previous instruction, its plane and kind, and the
 // standard motion report of the replay.
 #include "dimension/coord.h"
 #include "dimension/panel.h"
@@ -79,8 +79,8 @@ public:
     virtual short GetModalValue() const { return 0; }
     virtual bool IsModalActive() const { return true; }
     virtual void SetModalValue(short) {}
-    virtual void SetNextBlock(CGCBlock* block) { next_ = block; }
-    virtual CGCBlock* GetNextBlock() const { return next_; }
+    // The block after the owner block (null without owner).
+    CGCBlock* GetNextBlock() const;
     // A word of the block: the slot is mapped through the plane, the text
     // read by the rules of the slot.
     virtual void SetWordFromText(int slot, std::wstring_view text, bool absolute);
@@ -180,15 +180,14 @@ protected:
     double compensationAmount_ = 0.0;
     TransformList transforms_;
     CGCBlock* owner_ = nullptr;
-    CGCBlock* next_ = nullptr;
     CGCInstruction* previous_ = nullptr;
     // Made when it is first asked for: most instructions only compute with
     // a plane and never hold an element in it.
     std::unique_ptr<CGCPanelG17> plane_;
     short planeCode_ = 0;
-    bool planeSet_ = false;
     short kind_ = 0;
     short side_ = kCompensationOff;
+    bool planeSet_ = false;
     bool zeroChange_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include "instructions/instruction.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 namespace {
@@ -66,8 +68,16 @@ void CGCProgram::AddBlock(CGCBlock* block) {
     blocks_.push_back(block);
 }
 
-CGCBlock* CGCProgram::NewBlock(CGCBlock* previous) {
-    return pool_.construct(previous, this);
+CGCBlock* CGCProgram::NewBlock() {
+    return pool_.construct(this);
+}
+
+int CGCProgram::FeedNumber(double feed) {
+    // Compared bit for bit, so that a feed of -0 keeps its sign.
+    if (feeds_.empty() || std::bit_cast<std::uint64_t>(feeds_.back()) != std::bit_cast<std::uint64_t>(feed)) {
+        feeds_.push_back(feed);
+    }
+    return static_cast<int>(feeds_.size()) - 1;
 }
 
 void CGCProgram::ReleaseBlock(CGCBlock* block) {

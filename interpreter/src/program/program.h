@@ -11,6 +11,8 @@
 #include "storage/parse_arena.h"
 
 #include <array>
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@
 
 class CGCBlock;
 class CGCInstruction;
+struct BlockParseWords;
 class ProgramLineSource;
 
 // The modal kinds a program keeps a setting for (19 to 33).
@@ -81,7 +84,25 @@ public:
 
     // --- blocks and path ---
     // A block from the program's pool.
-    CGCBlock* NewBlock(CGCBlock* previous);
+    CGCBlock* NewBlock();
+    // The feeds of the program's blocks, each run of one value kept once: a
+    // block holds the number of its feed. The values stay where they are
+    // while the program lives, so that reports can read them by address.
+    int FeedNumber(double feed);
+    const double* FeedAt(int number) const { return &feeds_[static_cast<std::size_t>(number)]; }
+    // The block whose line is being parsed and the words of that line: the
+    // blocks keep none of their own, as only one of a program parses at a
+    // time.
+    struct ParsingBlock {
+        const CGCBlock* block = nullptr;
+        BlockParseWords* words = nullptr;
+    };
+    ParsingBlock ParsingBlockNow() const { return parsing_; }
+    void SetParsingBlock(ParsingBlock parsing) { parsing_ = parsing; }
+    // The words of the line block is parsing; null when it is not parsing.
+    BlockParseWords* ParseWordsOf(const CGCBlock* block) const {
+        return parsing_.block == block ? parsing_.words : nullptr;
+    }
     // Gives a block that was not added back to the pool.
     void ReleaseBlock(CGCBlock* block);
     const std::vector<CGCBlock*>& Blocks() const { return blocks_; }
@@ -212,7 +233,7 @@ protected:
     // A block for line i, or null (with the parse stopped) when the block
     // budget is used up or the line holds a character the file reader could
     // not read (a NUL byte).
-    CGCBlock* MakeLineBlock(ProgramLineSource& lines, int index, CGCBlock* previous);
+    CGCBlock* MakeLineBlock(ProgramLineSource& lines, int index);
     // A WHILE whose condition failed: index moves to the line of its END;
     // false (with the error on the WHILE block) when no END follows.
     static bool SkipLoop(const ProgramLineSource& lines, CGCBlock& whileBlock, int loopNumber, int& index);
@@ -232,6 +253,8 @@ protected:
     // and of the called programs live in it. Shared with the called
     // programs.
     std::shared_ptr<ParseArena> arena_;
+    ParsingBlock parsing_;
+    std::deque<double> feeds_;
     boost::object_pool<CGCBlock, ArenaPoolAllocator> pool_;
     std::vector<CGCBlock*> blocks_;
     ToolPathList pathList_;

@@ -81,7 +81,7 @@ ProgramWordTable* CGCProgram::TokenizeText() {
 }
 
 CGCInstruction* CGCProgram::MakePreambleBlock(const VECTOR3D& start) {
-    CGCBlock* block = NewBlock(nullptr);
+    CGCBlock* block = NewBlock();
     const auto addSetting = [&](short kind, short value) -> CGCInstruction& {
         auto setting = std::make_unique<CGCInstructionGlobal>(TransformList{}, nullptr, block, kind, value);
         CGCInstruction& instruction = *block->AddInstruction(std::move(setting));

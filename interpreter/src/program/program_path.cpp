@@ -54,7 +54,7 @@ void CGCProgram::BuildPath() {
 }
 
 void CGCProgram::AddErrorBlock(int lineIndex, std::wstring text) {
-    CGCBlock* block = NewBlock(blocks_.empty() ? nullptr : blocks_.back());
+    CGCBlock* block = NewBlock();
     block->SetLineIndex(lineIndex);
     block->AddError(std::move(text));
     AddBlock(block);

@@ -31,10 +31,10 @@ constexpr wchar_t kUnreadableCharacter = 0xFFFD;
 
 }  // namespace
 
-CGCBlock* CGCProgram::MakeLineBlock(ProgramLineSource& lines, int index, CGCBlock* previous) {
+CGCBlock* CGCProgram::MakeLineBlock(ProgramLineSource& lines, int index) {
     lineReached_ = index;
     const bool allowed = TakeLineFromBudget(index);
-    CGCBlock* block = NewBlock(previous);
+    CGCBlock* block = NewBlock();
     block->SetLineIndex(index);
     if (!allowed) {
         // The program keeps looping: it ends here with an error, so that the
@@ -68,7 +68,7 @@ void CGCProgram::RunLines(int startLine, ProgramLineSource& lines, CGCInstructio
     std::wstring line;
     for (int i = first; i < count; ++i) {
         if (abort.load() || BlockBudgetExhausted()) return;
-        CGCBlock* block = MakeLineBlock(lines, i, previous);
+        CGCBlock* block = MakeLineBlock(lines, i);
         if (block == nullptr) return;
         line.assign(lines.Line(i));
         if (IsSkippedLine(line)) {
@@ -157,7 +157,7 @@ bool CGCProgram::RunLoopBody(ProgramLineSource& lines, int& firstLine, CGCBlock*
             loopStart->AddError(MissingEndText(loopNumber));
             return false;
         }
-        CGCBlock* block = MakeLineBlock(lines, i, previous);
+        CGCBlock* block = MakeLineBlock(lines, i);
         if (block == nullptr) return false;
         std::wstring line(lines.Line(i));
         if (IsSkippedLine(line)) {
