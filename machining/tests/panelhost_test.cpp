@@ -2,11 +2,18 @@
 // C "Lathe", D lacks sysPlugin, E only logs that it was loaded.
 #include "shell_fixtures.h"
 
+#include "frame/file_dialogs.h"
+#include "panelhost/cnc_panel.h"
+#include "panelhost/ex_scroll_view.h"
 #include "panelhost/plugin_folder.h"
 #include "panelhost/plugin_library.h"
 #include "panelhost/plugin_menu.h"
 
+#include <platform/notifier.h>
+#include <platform/qt/qt_dispatcher.h>
+
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -132,6 +139,170 @@ TEST_F(PanelHostTest, UnofferedChoiceTakesTheFilesFirstEntry) {
         {"libC.so", 0, 1, 3}, {"libX.so", 0, 1, -1}};
     for (const auto& [file, variant, panel, index] : cases)
         EXPECT_EQ(FindPluginEntry(entries, file, variant, panel), index) << file << " " << variant << " " << panel;
+}
+
+// The host over plug-ins A, B, C and a copy of A as the fallback, with config.ini [SYSTEM] set per test.
+class CNCPanelTest : public PanelHostTest {
+protected:
+    void SetUp() override {
+        PanelHostTest::SetUp();
+        AddPlugin(PANELHOST_PLUGIN_1, "libA.so");
+        AddPlugin(PANELHOST_PLUGIN_2, "libB.so");
+        AddPlugin(PANELHOST_PLUGIN_3, "libC.so");
+        AddPlugin(PANELHOST_PLUGIN_1, "libOstrel.so");
+        previousNotifier = platform::installNotifier(boxes);
+        previousChooser = SetFileChooser([this](QWidget*, const FileChoice&) { return chosenPath; });
+    }
+    void TearDown() override {
+        view.reset();
+        panel.reset();
+        SetFileChooser(previousChooser);
+        platform::installNotifier(previousNotifier);
+        PanelHostTest::TearDown();
+    }
+    void Configure(const std::wstring& system, const std::wstring& panelType, const std::wstring& subSysId) {
+        controller.config[L"SYSTEM/system"] = system;
+        controller.config[L"SYSTEM/panel"] = panelType;
+        controller.config[L"SYSTEM/SubSysID"] = subSysId;
+    }
+    void StartPanel() {
+        panel = std::make_unique<CCNCPanel>(controller, plugins, nullptr, false, nullptr);
+        panel->EnumeratePlugins();
+        view.reset(panel->Start());
+    }
+    // The host's [SYSTEM] after it ended.
+    std::vector<std::string> Stop() {
+        fakecon::ClearLog();
+        view.reset();
+        panel.reset();
+        return controller.Calls();
+    }
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : boxes->requests()) texts.push_back(platform::wideToUtf8(box.text));
+        return texts;
+    }
+
+    std::unique_ptr<CCNCPanel> panel;
+    std::unique_ptr<CExScrollView> view;
+    std::shared_ptr<platform::RecordingNotifier> boxes = std::make_shared<platform::RecordingNotifier>();
+    std::shared_ptr<platform::Notifier> previousNotifier;
+    FileChooser previousChooser;
+    QString chosenPath;
+};
+
+std::vector<std::string> WrittenSystem(const std::string& file, int panelType, int subSysId) {
+    return {"WriteConfig(SYSTEM, system, " + file + ")", "WriteConfig(SYSTEM, panel, " + std::to_string(panelType) + ")",
+            "WriteConfig(SYSTEM, SubSysID, " + std::to_string(subSysId) + ")"};
+}
+
+TEST_F(CNCPanelTest, StartCallsThePluginInOrderAndStoresTheChoiceAtTheEnd) {
+    Configure(L"libA.so", L"2", L"0");
+    panel = std::make_unique<CCNCPanel>(controller, plugins, nullptr, false, nullptr);
+    panel->EnumeratePlugins();
+    ClearLog();
+    fakecon::ClearLog();
+    view.reset(panel->Start());
+    // The enumeration left the last plug-in (the fallback copy) bound.
+    const std::vector<std::string> expected = {
+        "1 sysDestroyDlg", "1 sysDestroySubSysPanel", "1 loaded", "1 sysPC2VMC(null)", "1 sysSetFont(0)",
+        "1 sysSetMachineControllorInstance(controller)", "1 sysCreatDlg(0, 0, 0, 0, 0)", "1 sysSetCoolantCallBack",
+        "1 sysGetSYSInstance", "1 sysCreatSubSysPanel(0, 0, 2)", "1 sysGetSubSysPanelInstance"};
+    EXPECT_EQ(Log(), expected);
+    EXPECT_EQ(controller.Calls(), std::vector<std::string>{"SystemReady"});
+    EXPECT_EQ(panel->CurrentEntry(), 1);
+    EXPECT_EQ(Stop(), WrittenSystem("libA.so", 2, 0));
+}
+
+TEST_F(CNCPanelTest, UnusableConfigurationTakesTheFallbackOrTheFirstEntry) {
+    fs::copy_file(PANELHOST_PLUGIN_5, plugins.parent_path() / "outside.so");
+    struct Case {
+        std::wstring system, panelType, subSysId;
+        std::vector<std::string> written;
+    };
+    const std::vector<Case> cases = {
+        {L"gone.so", L"1", L"1", WrittenSystem("libOstrel.so", 2, 0)},
+        {L"../outside.so", L"1", L"0", WrittenSystem("libOstrel.so", 2, 0)},
+        {L"", L"", L"", WrittenSystem("libOstrel.so", 2, 0)},
+        {L"libA.so", L"-3", L"0", WrittenSystem("libA.so", 1, 0)},
+        {L"libA.so", L"1", L"300", WrittenSystem("libA.so", 1, 0)},
+        {L"libA.so", L"0", L"1", WrittenSystem("libA.so", 0, 1)},
+        {L"libA.so", L"5", L"1", WrittenSystem("libA.so", 1, 0)},
+    };
+    for (const Case& c : cases) {
+        ClearLog();
+        Configure(c.system, c.panelType, c.subSysId);
+        StartPanel();
+        EXPECT_TRUE(panel->IsBound());
+        EXPECT_EQ(Stop(), c.written) << platform::wideToUtf8(c.system);
+        for (const std::string& line : Log()) EXPECT_NE(line, "5 loaded");
+    }
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(CNCPanelTest, SwitchingReloadsOnlyForAnotherLibraryOrVariant) {
+    Configure(L"libA.so", L"1", L"0");
+    StartPanel();
+    // Entries: 0 A/M1/1, 1 A/M1/2, 2 A/M2, 3 B/M3/1, 4 C/L1/1.
+    const std::vector<std::pair<int, std::vector<std::string>>> steps = {
+        {0, {}},
+        {1, {"1 sysCreatSubSysPanel(0, 0, 2)", "1 sysGetSubSysPanelInstance"}},
+        {3,
+         {"1 sysDestroyDlg", "1 sysDestroySubSysPanel", "2 loaded", "2 sysPC2VMC(null)", "2 sysSetFont(0)",
+          "2 sysSetMachineControllorInstance(controller)", "2 sysCreatDlg(0, 0, 0, 0, 0)", "2 sysSetCoolantCallBack",
+          "2 sysGetSYSInstance", "2 sysCreatSubSysPanel(0, 0, 1)", "2 sysGetSubSysPanelInstance"}},
+    };
+    for (const auto& [entry, expected] : steps) {
+        ClearLog();
+        panel->SelectEntry(entry);
+        EXPECT_EQ(Log(), expected) << entry;
+        EXPECT_EQ(panel->CurrentEntry(), entry);
+        EXPECT_TRUE(panel->IsCurrentEntry(entry));
+    }
+    EXPECT_EQ(Stop(), WrittenSystem("libB.so", 1, 0));
+}
+
+TEST_F(CNCPanelTest, FailedSwitchLeavesNoPluginAndAPlainView) {
+    Configure(L"libA.so", L"1", L"0");
+    StartPanel();
+    fs::remove(plugins / "libB.so");
+    AddPlugin(PANELHOST_PLUGIN_4, "libB.so");
+    panel->SelectEntry(3);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Failed to load system's DLL"});
+    EXPECT_FALSE(panel->IsBound());
+    EXPECT_EQ(panel->SystemWindow(), nullptr);
+    EXPECT_EQ(view->ScrollSize(), QSize(640, 600));
+    ClearLog();
+    panel->ImportProgram();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    panel->OnKey(press);
+    EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(CNCPanelTest, ProgramsPassOnlyWhileTheEditorHasOne) {
+    Configure(L"libA.so", L"1", L"0");
+    StartPanel();
+    chosenPath = QString::fromStdString((fs::path(root.path().toStdString()) / "part.cnc").string());
+    ClearLog();
+    panel->ImportProgram();
+    panel->ExportProgram();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"APP_IE_CNC_WARNING", "APP_IE_CNC_WARNING"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"1 sysCheckIfFileOpened", "1 sysCheckIfFileOpened"}));
+    qputenv("PANELHOST_FILE_OPENED", "1");
+    ClearLog();
+    panel->ImportProgram();
+    panel->ExportProgram();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"1 sysCheckIfFileOpened", "1 sysImportCnc", "1 sysCheckIfFileOpened",
+                                               "1 sysExprotCnc"}));
+}
+
+TEST_F(CNCPanelTest, KeyReachesThePluginAsKeyDown) {
+    Configure(L"libA.so", L"1", L"0");
+    StartPanel();
+    ClearLog();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    panel->OnKey(press);
+    EXPECT_EQ(Log(), std::vector<std::string>{"1 sysDllPreTranslateMessage(256, 112)"});
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 
 namespace {
 
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+bool IsSkippedPluginFile(const std::string& name) { return SamePluginFileName(name, "libOstrelMB.so"); }
+
+}  // namespace
+
+bool SamePluginFileName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                return std::tolower(x) == std::tolower(y);
            });
 }
-
-bool IsSkippedPluginFile(const std::string& name) { return EqualsIgnoringCase(name, "libOstrelMB.so"); }
-
-}  // namespace
 
 std::vector<std::string> PluginFilesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;

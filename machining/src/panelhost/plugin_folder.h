@@ -13,6 +13,9 @@ inline constexpr const char* kFallbackPluginFile = "libOstrel.so";
 // left out (and left in place). Empty when the folder is missing.
 std::vector<std::string> PluginFilesIn(const std::filesystem::path& folder);
 
+// Plug-in file names compare without regard to case.
+bool SamePluginFileName(const std::string& a, const std::string& b);
+
 // Whether name is one plain file name (no folder part, not "." or "..").
 bool IsPlainFileName(const std::string& name);
 
