@@ -141,6 +141,8 @@ TEST_F(PanelHostTest, UnofferedChoiceTakesTheFilesFirstEntry) {
         EXPECT_EQ(FindPluginEntry(entries, file, variant, panel), index) << file << " " << variant << " " << panel;
 }
 
+void Lamp(unsigned char*, unsigned char*, unsigned char*, unsigned char*) {}
+
 // The host over plug-ins A, B, C and a copy of A as the fallback, with config.ini [SYSTEM] set per test.
 class CNCPanelTest : public PanelHostTest {
 protected:
@@ -166,7 +168,7 @@ protected:
         controller.config[L"SYSTEM/SubSysID"] = subSysId;
     }
     void StartPanel() {
-        panel = std::make_unique<CCNCPanel>(controller, plugins, nullptr, false, nullptr);
+        panel = std::make_unique<CCNCPanel>(controller, plugins, nullptr, &Lamp);
         panel->EnumeratePlugins();
         view.reset(panel->Start());
     }
@@ -198,7 +200,7 @@ std::vector<std::string> WrittenSystem(const std::string& file, int panelType, i
 
 TEST_F(CNCPanelTest, StartCallsThePluginInOrderAndStoresTheChoiceAtTheEnd) {
     Configure(L"libA.so", L"2", L"0");
-    panel = std::make_unique<CCNCPanel>(controller, plugins, nullptr, false, nullptr);
+    panel = std::make_unique<CCNCPanel>(controller, plugins, nullptr, &Lamp);
     panel->EnumeratePlugins();
     ClearLog();
     fakecon::ClearLog();
@@ -294,6 +296,22 @@ TEST_F(CNCPanelTest, ProgramsPassOnlyWhileTheEditorHasOne) {
     panel->ExportProgram();
     EXPECT_EQ(Log(), (std::vector<std::string>{"1 sysCheckIfFileOpened", "1 sysImportCnc", "1 sysCheckIfFileOpened",
                                                "1 sysExprotCnc"}));
+}
+
+TEST_F(CNCPanelTest, LampCallbackOnlyWithTheKeyPanelEnabled) {
+    Configure(L"libA.so", L"1", L"0");
+    for (const char* enable : {"0", "1"}) {
+        fs::create_directories(plugins.parent_path() / "com");
+        std::ofstream(plugins.parent_path() / "com" / "com.ini") << "[PARAM]\nENABLECOM=" << enable << "\n";
+        ClearLog();
+        StartPanel();
+        const std::string expected = std::string("1 sysPC2VMC(") + (enable[0] == '1' ? "lamp" : "null") + ")";
+        const std::vector<std::string> log = Log();
+        // A and its copy while enumerating, then the start.
+        EXPECT_EQ(std::count(log.begin(), log.end(), expected), 3) << enable;
+        EXPECT_EQ(panel->KeyPanelEnabled(), enable[0] == '1');
+        Stop();
+    }
 }
 
 TEST_F(CNCPanelTest, KeyReachesThePluginAsKeyDown) {

@@ -32,12 +32,12 @@ int ConfigInt(ControllerLink& controller, const wchar_t* key) {
 }  // namespace
 
 CCNCPanel::CCNCPanel(ControllerLink& controller, std::filesystem::path pluginFolder, CoolantCallback coolant,
-                     bool keyPanelEnabled, PanelLampCallback lamp)
+                     PanelLampCallback lamp)
     : controller_(controller),
       folder_(std::move(pluginFolder)),
       coolant_(coolant),
-      keyPanelEnabled_(keyPanelEnabled),
-      lamp_(keyPanelEnabled ? lamp : nullptr),
+      keyPanel_(folder_.parent_path()),
+      lamp_(keyPanel_.Enabled() ? lamp : nullptr),
       file_(kFallbackPluginFile) {}
 
 CCNCPanel::~CCNCPanel() {

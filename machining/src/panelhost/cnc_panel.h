@@ -6,6 +6,7 @@
 // program import and export, and at the end destroys the plug-in's windows,
 // frees the library and stores the choice in config.ini [SYSTEM].
 // GUI thread only.
+#include "panelhost/key_panel.h"
 #include "panelhost/plugin_library.h"
 #include "panelhost/plugin_menu.h"
 
@@ -23,9 +24,10 @@ class QWidget;
 
 class CCNCPanel {
 public:
-    // lamp is handed to the plug-in only while the serial key panel is enabled.
+    // pluginFolder is the program folder's sysdlls/. lamp is handed to the
+    // plug-in only while the serial key panel is enabled.
     CCNCPanel(ControllerLink& controller, std::filesystem::path pluginFolder, CoolantCallback coolant,
-              bool keyPanelEnabled, PanelLampCallback lamp);
+              PanelLampCallback lamp);
     ~CCNCPanel();
     CCNCPanel(const CCNCPanel&) = delete;
     CCNCPanel& operator=(const CCNCPanel&) = delete;
@@ -52,6 +54,7 @@ public:
     void ImportProgram();
     void ExportProgram();
 
+    bool KeyPanelEnabled() const { return keyPanel_.Enabled(); }
     bool IsBound() const { return library_.IsBound(); }
     QWidget* SystemWindow() const { return system_; }
     QWidget* OperatorPanel() const { return subPanel_; }
@@ -70,7 +73,7 @@ private:
     ControllerLink& controller_;
     std::filesystem::path folder_;
     CoolantCallback coolant_;
-    bool keyPanelEnabled_;
+    CKeyPanel keyPanel_;
     PanelLampCallback lamp_;
     PluginLibrary library_;
     QMenu menu_;
