@@ -20,7 +20,7 @@ QString MenuText(const wchar_t* text, std::size_t capacity) {
 
 void AddEntry(QMenu& menu, const QString& text, std::vector<PluginEntry>& entries, PluginEntry entry) {
     QAction* action = menu.addAction(text);
-    action->setData(kFirstPluginEntryId + static_cast<int>(entries.size()));
+    action->setData(cmd::kFirstPluginEntry + static_cast<int>(entries.size()));
     entries.push_back(std::move(entry));
 }
 

@@ -2,7 +2,8 @@
 // The menu of panel plug-ins: every control family, its variants and their
 // operator-panel types, built by asking each plug-in of the folder for its
 // descriptor. Each entry that can be chosen carries its command id
-// (kFirstPluginEntryId + its index in the entry list) as the QAction's data.
+// (cmd::kFirstPluginEntry + its index in the entry list) as the QAction's data.
+#include "frame/command_ids.h"
 #include "panelhost/plugin_library.h"
 
 #include <filesystem>
@@ -11,8 +12,6 @@
 
 class ControllerLink;
 class QMenu;
-
-inline constexpr int kFirstPluginEntryId = 3000;
 
 struct PluginEntry {
     std::string file;
