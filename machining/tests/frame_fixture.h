@@ -7,6 +7,9 @@
 #include "frame/file_dialogs.h"
 #include "frame/main_frame.h"
 #include "frame/measuring_command.h"
+#include "view/dravensk_view.h"
+
+#include <engine/render_window.h>
 
 #include <platform/notifier.h>
 
@@ -42,6 +45,16 @@ protected:
         SetFileChooser(previousChooser);
         platform::installNotifier(previousNotifier);
         SetMeasuringCommand(-1);
+    }
+
+    // The 3D view's window, shown as in the running program (without a
+    // scene the view keeps its container hidden).
+    QWindow* ShownViewWindow() {
+        QWindow* view = frame->View()->GetRenderWindow();
+        for (QWidget* child : frame->View()->findChildren<QWidget*>())
+            if (child->inherits("QWindowContainer")) child->show();
+        QApplication::processEvents();
+        return view;
     }
 
     // The box texts shown so far.

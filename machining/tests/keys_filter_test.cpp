@@ -61,13 +61,8 @@ TEST_F(keys_filter, MainWindowKeysReachTheSinkAndNoShortcut) {
 
     // The 3D view is a window of its own inside the frame: its keys too.
     sunk.clear();
-    QWindow* view = frame->View()->GetRenderWindow();
+    QWindow* view = ShownViewWindow();
     ASSERT_NE(view, nullptr);
-    // Without a scene the view keeps its container hidden; shown it is as
-    // in the running program.
-    for (QWidget* child : frame->View()->findChildren<QWidget*>())
-        if (child->inherits("QWindowContainer")) child->show();
-    QApplication::processEvents();
     QTest::keyClick(view, Qt::Key_F1);
     EXPECT_EQ(sunk, (std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_F1, Qt::NoModifier}}));
 }

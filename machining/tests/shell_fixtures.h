@@ -346,6 +346,23 @@ public:
     void (*chipsCallback)(int) = nullptr;
 
     // The fakecon log.
+    std::wstring ReadConfig(const wchar_t* section, const wchar_t* key) override {
+        const auto found = config.find(std::wstring(section) + L"/" + key);
+        return found == config.end() ? std::wstring() : found->second;
+    }
+    bool WriteConfig(const wchar_t* section, const wchar_t* key, const wchar_t* value) override {
+        Record("WriteConfig(" + platform::wideToUtf8(section) + ", " + platform::wideToUtf8(key) + ", " +
+               platform::wideToUtf8(value) + ")");
+        config[std::wstring(section) + L"/" + key] = value;
+        return true;
+    }
+    void* MachineController() override { return &machineControllerTag; }
+    void* SystemController() override { return &systemControllerTag; }
+    // config.ini as "section/key" -> value.
+    std::map<std::wstring, std::wstring> config;
+    int machineControllerTag = 0;
+    int systemControllerTag = 0;
+
     std::vector<std::string> Calls() const { return fakecon::Lines(); }
     // Runs before each shell-link call is recorded (any thread).
     std::function<std::string()> annotate;

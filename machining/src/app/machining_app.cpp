@@ -4,6 +4,10 @@
 #include "app/settings.h"
 #include "controller/controller_link.h"
 #include "frame/main_frame.h"
+#include "panelhost/cnc_panel.h"
+#include "panelhost/ex_scroll_view.h"
+#include "panelhost/frame_connection.h"
+#include "scene/controller_callbacks.h"
 #include "scene/derived_machine_model.h"
 #include "view/dravensk_view.h"
 
@@ -68,6 +72,12 @@ bool CMachiningApp::InitInstance() {
     SetTheScene(scene_.get());
 
     frame_ = std::make_unique<CMainFrame>(controller.ProgramFolder());
+    // The configured control panel plug-in starts in the frame's pane.
+    panelHost_ = std::make_unique<CCNCPanel>(controller, std::filesystem::path(controller.ProgramFolder()) / "sysdlls",
+                                             &OnControllerCoolant, nullptr);
+    panelHost_->EnumeratePlugins();
+    frame_->SetPanelWidget(panelHost_->Start());
+    ConnectPanelHost(*frame_, *panelHost_);
     frame_->View()->SetOnSceneLoaded([this](bool loaded) { OnSceneLoaded(loaded); });
     frame_->RestoreLayout();
     frame_->showMaximized();
@@ -111,6 +121,9 @@ int CMachiningApp::ExitInstance() {
     controllerUp_ = false;
     SetTheScene(nullptr);
     scene_.reset();
+    // The plug-in destroys its windows while the pane that holds them exists.
+    if (frame_ && panelHost_) DisconnectPanelHost(*frame_);
+    panelHost_.reset();
     frame_.reset();
     if (systemControllerUp_) controller.UninitializeSysController();
     systemControllerUp_ = false;

@@ -11,6 +11,7 @@
 #include <memory>
 
 class CDerivedMachineModel;
+class CCNCPanel;
 class CMainFrame;
 
 class CMachiningApp {
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     std::unique_ptr<CDerivedMachineModel> scene_;
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<CCNCPanel> panelHost_;
     bool systemControllerUp_ = false;
     bool controllerUp_ = false;
     int exitStatus_ = 0;

@@ -201,6 +201,14 @@ public:
     virtual bool RemoveTool(int holder, bool all) = 0;
     // What the tool magazine dialog asks of the controller.
     virtual std::unique_ptr<magazine::MagazineServices> MagazineServices() = 0;
+    // ---- The control panel host (GUI thread) ----
+    // config.ini: a value (empty when missing) and writing one (false after
+    // the controller's failure box).
+    virtual std::wstring ReadConfig(const wchar_t* section, const wchar_t* key) = 0;
+    virtual bool WriteConfig(const wchar_t* section, const wchar_t* key, const wchar_t* value) = 0;
+    // The controller singletons handed to a panel plug-in.
+    virtual void* MachineController() = 0;
+    virtual void* SystemController() = 0;
 };
 
 // The interface version tag the shell was built against.

@@ -6,6 +6,7 @@
 #include <controllor/con.h>
 #include <engine/model_mesh_from_mesh.h>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -237,6 +238,17 @@ public:
         unsigned char allByte = all ? 1 : 0;
         return conRemoveTool(&holder, &allByte) != 0;
     }
+    std::wstring ReadConfig(const wchar_t* section, const wchar_t* key) override {
+        wchar_t value[256] = {};
+        conSysReadConfig(L"\\config.ini", section, key, value, static_cast<int>(std::size(value)));
+        value[std::size(value) - 1] = L'\0';
+        return value;
+    }
+    bool WriteConfig(const wchar_t* section, const wchar_t* key, const wchar_t* value) override {
+        return conSysWriteConfig(L"\\config.ini", section, key, value) != 0;
+    }
+    void* MachineController() override { return conGetController(); }
+    void* SystemController() override { return conSysGetSysController(); }
     std::unique_ptr<magazine::MagazineServices> MagazineServices() override {
         return magazine::ControllerMagazineServices();
     }

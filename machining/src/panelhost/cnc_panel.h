@@ -1,0 +1,88 @@
+#pragma once
+// CCNCPanel: the host of the control panel plug-in in the main frame's pane.
+// It offers every plug-in of its folder in its menu, starts the configured
+// one in its scroll view (system window above, operator panel below),
+// switches between the menu's entries, hands the plug-in the keys and the
+// program import and export, and at the end destroys the plug-in's windows,
+// frees the library and stores the choice in config.ini [SYSTEM].
+// GUI thread only.
+#include "panelhost/key_panel.h"
+#include "panelhost/plugin_library.h"
+#include "panelhost/plugin_menu.h"
+
+#include <QMenu>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CExScrollView;
+class ControllerLink;
+class QKeyEvent;
+class QWidget;
+
+class CCNCPanel {
+public:
+    // pluginFolder is the program folder's sysdlls/. lamp is handed to the
+    // plug-in only while the serial key panel is enabled.
+    CCNCPanel(ControllerLink& controller, std::filesystem::path pluginFolder, CoolantCallback coolant,
+              PanelLampCallback lamp);
+    ~CCNCPanel();
+    CCNCPanel(const CCNCPanel&) = delete;
+    CCNCPanel& operator=(const CCNCPanel&) = delete;
+
+    // Fills the menu with the folder's plug-ins.
+    void EnumeratePlugins();
+    QMenu* Menu() { return &menu_; }
+    const std::vector<PluginEntry>& Entries() const { return entries_; }
+
+    // Starts the plug-in named in config.ini in a new scroll view, which the
+    // caller puts into the pane (and which the caller's pane owns then).
+    CExScrollView* Start();
+    CExScrollView* View() const { return view_; }
+
+    // The menu entry at index (from 0); the running one changes nothing.
+    void SelectEntry(int index);
+    // The index of the entry in use, -1 when none.
+    int CurrentEntry() const { return currentEntry_; }
+    bool IsCurrentEntry(int index) const;
+
+    // A key pressed in the frame, as the plug-in's message.
+    void OnKey(const QKeyEvent& event);
+    // Refused with a box unless the plug-in's editor shows a program.
+    void ImportProgram();
+    void ExportProgram();
+
+    bool KeyPanelEnabled() const { return keyPanel_.Enabled(); }
+    bool IsBound() const { return library_.IsBound(); }
+    QWidget* SystemWindow() const { return system_; }
+    QWidget* OperatorPanel() const { return subPanel_; }
+    const std::string& PluginFile() const { return file_; }
+    int Panel() const { return panel_; }
+    unsigned char SubSysID() const { return subSysId_; }
+
+private:
+    void StartPlugin(int x, int y);
+    void AttachPlugin();
+    void CreateOperatorPanel(int panelType);
+    void FitHostView(int width, int height);
+    void DestroyPluginWindows();
+    bool ProgramCallAllowed();
+
+    ControllerLink& controller_;
+    std::filesystem::path folder_;
+    CoolantCallback coolant_;
+    CKeyPanel keyPanel_;
+    PanelLampCallback lamp_;
+    PluginLibrary library_;
+    QMenu menu_;
+    std::vector<PluginEntry> entries_;
+    CExScrollView* view_ = nullptr;
+    QWidget* system_ = nullptr;
+    QWidget* subPanel_ = nullptr;
+    std::string file_;
+    int panel_ = 0;
+    unsigned char subSysId_ = 0;
+    int currentEntry_ = -1;
+};
