@@ -111,7 +111,7 @@ TEST(frame_contract_View, TheEyeSeesTheViseOnTheTableTheSpindleAndThePendant) {
     // The table's top in front of the vises, which the eye sees only from above.
     const modeldata_test::Box tableBox = MeshBox(machine.Get("Worktable"));
     sights.push_back({"table top", table + D3DXVECTOR3(0, tableBox.maximum.y + 1, tableBox.minimum.z + 35)});
-    const std::string bolt = "_" + std::string(fc::kPackageWords[0]);
+    const std::string bolt = std::string("_").append(fc::kPackageWords[0]);
     const std::string inFront[] = {std::string(fc::kViseBase), std::string(fc::kJawWords[0]) + bolt,
                                    std::string(fc::kJawWords[1]) + bolt, std::string(fc::kJawWords[3]) + bolt};
     for (const std::string_view file : fc::kViseFiles) {
