@@ -2,6 +2,8 @@
 
 #include "scene/matrix_product.h"
 
+#include "frame_contract.h"
+
 #include <cfloat>
 
 namespace {
@@ -16,8 +18,8 @@ constexpr int kCoolantMaximum = 200;
 constexpr float kCoolantSecondsPerParticle = 0.03f;
 constexpr int kChipsMaximum = 100;
 constexpr float kChipsSecondsPerParticle = 0.001f;
-// The jet leaves the nozzle tilted by 45 degrees.
-constexpr float kNozzleTiltRadians = -D3DX_PI / 4;
+// The jet leaves the nozzle tilted as the generated model builds it.
+constexpr float kNozzleTiltRadians = frame_contract::kCoolantJetTiltDegrees * D3DX_PI / 180.0f;
 
 // Where a new particle starts, how fast, how big and for how long: each
 // value drawn evenly from its range.
@@ -57,7 +59,8 @@ CMachineSprinkler::CMachineSprinkler(RenderDevice* device, HWND window, const st
                                      const std::wstring& textureFile)
     : PSystem(device, window, effectFile, kParticleTechnique, textureFile, D3DXVECTOR3(0, 0, 0), Unbounded(),
               kCoolantMaximum, kCoolantSecondsPerParticle) {
-    D3DXMatrixTranslation(&nozzleOffset, -70, -100, 0);
+    const auto& offset = frame_contract::kCoolantJetOffset;
+    D3DXMatrixTranslation(&nozzleOffset, offset[0], offset[1], offset[2]);
     D3DXMatrixRotationZ(&nozzleTilt, kNozzleTiltRadians);
 }
 
