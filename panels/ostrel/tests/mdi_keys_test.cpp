@@ -29,17 +29,17 @@ using namespace ostrel::keypad;
 
 class RecordingScreen : public KeypadScreen {
 public:
-    int page = kProgramPage;
+    ScreenPage page = kPageProgram;
     bool relativeView = false;
     bool axisSelected = false;
     CInputCtrl line;
     QString message = "old";
     std::vector<std::string> calls;
 
-    int CurrentPage() const override { return page; }
+    ScreenPage CurrentPage() const override { return page; }
     CInputCtrl& KeyInLine() override { return line; }
     void SetMessageText(const QString& text) override { message = text; }
-    void OnPageKey(int onPage, PageKey key) override
+    void OnPageKey(ScreenPage onPage, PageKey key) override
     {
         calls.push_back("page " + std::to_string(onPage) + " key " + std::to_string(static_cast<int>(key)));
     }
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(mdi_keys, ShiftTypesTheSecondCharacterOnceAndSixKeepsIt)
 {
-    screen.page = kSystemPage;
+    screen.page = kPageSystem;
     keypad.OnCommand(kShift);
     keypad.OnCommand(kKeyO);
     keypad.OnCommand(kKeyO);
@@ -111,14 +111,14 @@ TEST_F(mdi_keys, ShiftTypesTheSecondCharacterOnceAndSixKeepsIt)
 
     // SHIFT survives a page change.
     keypad.OnCommand(kShift);
-    screen.page = kGraphPage;
+    screen.page = kPageGraph;
     keypad.OnCommand(kKeyEob);
     EXPECT_EQ(screen.Typed(), "PO6UE");
 }
 
 TEST_F(mdi_keys, EveryCharacterKeyTypesItsTableCharacters)
 {
-    screen.page = kMessagePage;
+    screen.page = kPageMessage;
     const std::vector<int> ids{1017, 1006, 1031, 1018, 1022, 1032, 1024, 1021, 1033, 1027, 1019, 1020,
                                1007, 1035, 1009, 1008, 1036, 1042, 1034, 1037, 1041, 1030, 1038, 1040};
     for (int id : ids) keypad.OnCommand(id);
@@ -134,15 +134,15 @@ TEST_F(mdi_keys, EveryCharacterKeyTypesItsTableCharacters)
 TEST_F(mdi_keys, CharactersReachThePageShown)
 {
     struct Case {
-        int page;
+        ScreenPage page;
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {kProgramPage, {"tip", "char G"}},
-        {kOffsetPage, {"offset char"}},
-        {kSystemPage, {}},
-        {kMessagePage, {}},
-        {kGraphPage, {}},
+        {kPageProgram, {"tip", "char G"}},
+        {kPageOffset, {"offset char"}},
+        {kPageSystem, {}},
+        {kPageMessage, {}},
+        {kPageGraph, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -157,7 +157,7 @@ TEST_F(mdi_keys, CharactersReachThePageShown)
 
 TEST_F(mdi_keys, PositionPageTakesAxesAndTheirValuesOnlyInTheRelativeView)
 {
-    screen.page = kPosPage;
+    screen.page = kPagePos;
     keypad.OnCommand(kKeyX);
     EXPECT_EQ(screen.Typed(), "");
     EXPECT_TRUE(screen.calls.empty());
@@ -201,7 +201,7 @@ TEST_F(mdi_keys, WriteProtectStopsEditKeysInEditModeAndInputInEveryMode)
             EXPECT_TRUE(screen.calls.empty());
         } else {
             EXPECT_EQ(screen.message, "");
-            EXPECT_EQ(screen.calls, std::vector<std::string>{PageKeyCall(kProgramPage, c.pageKey)});
+            EXPECT_EQ(screen.calls, std::vector<std::string>{PageKeyCall(kPageProgram, c.pageKey)});
         }
     }
 }
@@ -211,18 +211,19 @@ TEST_F(mdi_keys, KeysReachOnlyThePagesThatHandleThem)
     struct Case {
         int key;
         PageKey pageKey;
-        std::set<int> pages;
+        std::set<ScreenPage> pages;
     };
     const Case cases[] = {
-        {kDelete, PageKey::Delete, {kProgramPage}},
-        {kInput, PageKey::Input, {kOffsetPage, kSystemPage, kProgramPage}},
-        {kPageUp, PageKey::PageUp, {kOffsetPage, kProgramPage, kMessagePage}},
-        {kPageDown, PageKey::PageDown, {kOffsetPage, kProgramPage, kMessagePage}},
-        {kCursorUp, PageKey::CursorUp, {kOffsetPage, kSystemPage, kProgramPage}},
-        {kCursorLeft, PageKey::CursorLeft, {kOffsetPage, kSystemPage, kProgramPage}},
+        {kDelete, PageKey::Delete, {kPageProgram}},
+        {kInput, PageKey::Input, {kPageOffset, kPageSystem, kPageProgram}},
+        {kPageUp, PageKey::PageUp, {kPageOffset, kPageProgram, kPageMessage}},
+        {kPageDown, PageKey::PageDown, {kPageOffset, kPageProgram, kPageMessage}},
+        {kCursorUp, PageKey::CursorUp, {kPageOffset, kPageSystem, kPageProgram}},
+        {kCursorLeft, PageKey::CursorLeft, {kPageOffset, kPageSystem, kPageProgram}},
     };
     for (const Case& c : cases) {
-        for (int page = kPosPage; page <= kGraphPage; ++page) {
+        for (int shown = kPagePos; shown <= kPageGraph; ++shown) {
+            const auto page = static_cast<ScreenPage>(shown);
             SCOPED_TRACE(std::to_string(c.key) + " on " + std::to_string(page));
             screen.calls.clear();
             screen.page = page;
@@ -237,17 +238,17 @@ TEST_F(mdi_keys, KeysReachOnlyThePagesThatHandleThem)
 
 TEST_F(mdi_keys, CanDeletesTheLastCharacterExceptOnTheMessagePage)
 {
-    for (int page : {kMessagePage, kSystemPage, kProgramPage}) {
+    for (ScreenPage page : {kPageMessage, kPageSystem, kPageProgram}) {
         SCOPED_TRACE(page);
-        screen.page = kGraphPage;
+        screen.page = kPageGraph;
         screen.line.Clear();
         keypad.KeyIn(L'1');
         keypad.KeyIn(L'2');
         screen.page = page;
         screen.calls.clear();
         keypad.OnCommand(kCan);
-        EXPECT_EQ(screen.Typed(), page == kMessagePage ? "12" : "1");
-        EXPECT_EQ(screen.calls, page == kProgramPage ? std::vector<std::string>{"tip"} : std::vector<std::string>{});
+        EXPECT_EQ(screen.Typed(), page == kPageMessage ? "12" : "1");
+        EXPECT_EQ(screen.calls, page == kPageProgram ? std::vector<std::string>{"tip"} : std::vector<std::string>{});
     }
 }
 
@@ -266,17 +267,17 @@ TEST_F(mdi_keys, ResetFunctionAndSoftKeysGoWhereTheyBelong)
 
 TEST_F(mdi_keys, PcEnterIsInputOnOffsetAndInsertOnProgram)
 {
-    screen.page = kOffsetPage;
+    screen.page = kPageOffset;
     EXPECT_TRUE(keypad.PreTranslateMessage(KeyDown(VK_RETURN)));
-    screen.page = kProgramPage;
+    screen.page = kPageProgram;
     keypad.PreTranslateMessage(KeyDown(VK_RETURN));
-    EXPECT_EQ(screen.calls, (std::vector<std::string>{PageKeyCall(kOffsetPage, PageKey::Input),
-                                                      PageKeyCall(kProgramPage, PageKey::Insert)}));
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{PageKeyCall(kPageOffset, PageKey::Input),
+                                                      PageKeyCall(kPageProgram, PageKey::Insert)}));
 }
 
 TEST_F(mdi_keys, PcKeysTypeTheirCharacters)
 {
-    screen.page = kSystemPage;
+    screen.page = kPageSystem;
     struct Case {
         WPARAM key;
         bool shiftHeld;
@@ -304,7 +305,7 @@ TEST_F(mdi_keys, PcKeysTypeTheirCharacters)
 
 TEST_F(mdi_keys, PcKeysUseTheKeypadShiftOnlyForItsOwnKeys)
 {
-    screen.page = kSystemPage;
+    screen.page = kPageSystem;
     keypad.OnCommand(kShift);
     keypad.PreTranslateMessage(KeyDown('O'));  // a letter leaves the keypad's SHIFT alone
     EXPECT_TRUE(keypad.IsShift());
@@ -315,7 +316,7 @@ TEST_F(mdi_keys, PcKeysUseTheKeypadShiftOnlyForItsOwnKeys)
 
 TEST_F(mdi_keys, PcEditAndCursorKeysRunTheKeypadKeys)
 {
-    screen.page = kProgramPage;
+    screen.page = kPageProgram;
     const std::pair<WPARAM, PageKey> cases[] = {
         {VK_LEFT, PageKey::CursorLeft}, {VK_RIGHT, PageKey::CursorRight}, {VK_UP, PageKey::CursorUp},
         {VK_DOWN, PageKey::CursorDown}, {VK_PRIOR, PageKey::PageUp},      {VK_NEXT, PageKey::PageDown},
@@ -325,7 +326,7 @@ TEST_F(mdi_keys, PcEditAndCursorKeysRunTheKeypadKeys)
         SCOPED_TRACE(key);
         screen.calls.clear();
         keypad.PreTranslateMessage(KeyDown(key));
-        EXPECT_EQ(screen.calls, std::vector<std::string>{PageKeyCall(kProgramPage, pageKey)});
+        EXPECT_EQ(screen.calls, std::vector<std::string>{PageKeyCall(kPageProgram, pageKey)});
     }
     keypad.KeyIn(L'1');
     screen.calls.clear();

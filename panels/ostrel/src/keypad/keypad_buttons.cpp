@@ -5,6 +5,7 @@
 #include <panelframe/bitmap_button_ex.h>
 #include <panelframe/control_id.h>
 #include <panelframe/ctrl_button_custom.h>
+#include <panelframe/plain_control.h>
 
 namespace ostrel::keypad {
 
@@ -25,6 +26,8 @@ KeypadButtons CreateKeypadButtons(QWidget* window, std::function<void(int contro
         }
         panelframe::SetControlId(button, place.controlId);
         button->setFocusPolicy(Qt::NoFocus);
+        // A window the host sizes shows the bare screen: no keys.
+        panelframe::TagAsPlainControl(button);
         QObject::connect(button, &QAbstractButton::clicked, button,
                          [onClick, id = place.controlId] { onClick(id); });
     }

@@ -17,9 +17,9 @@ struct KeypadButtons {
     std::vector<CCtrlButtonCustom*> softKeys;  // 7, previous to next
 };
 
-// The buttons are owned by window (Qt parent). The key buttons load their
-// released and pressed pictures; the soft keys are left for the window to
-// style.
+// The buttons are owned by window (Qt parent) and tagged as its plain
+// controls. The key buttons load their released and pressed pictures; the
+// soft keys are left for the window to style.
 KeypadButtons CreateKeypadButtons(QWidget* window, std::function<void(int controlId)> onClick);
 
 }  // namespace ostrel::keypad

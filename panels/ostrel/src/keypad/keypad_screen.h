@@ -3,14 +3,13 @@
 // shown, the key-in line and message line, and the page operations the keys
 // reach. The keypad decides which page gets which key; the window only runs
 // the operation of the page it names.
+#include "pages/screen_page.h"
+
 #include <QString>
 
 class CInputCtrl;
 
 namespace ostrel::keypad {
-
-// The screen pages by their numbers.
-enum Page : int { kPosPage = 0, kProgramPage = 1, kSystemPage = 2, kOffsetPage = 3, kMessagePage = 4, kGraphPage = 5 };
 
 // Keys that a page handles itself.
 enum class PageKey {
@@ -28,13 +27,13 @@ enum class PageKey {
 
 class KeypadScreen {
 public:
-    virtual int CurrentPage() const = 0;
+    virtual ScreenPage CurrentPage() const = 0;
     virtual CInputCtrl& KeyInLine() = 0;
     // Cell 0 of the message line.
     virtual void SetMessageText(const QString& text) = 0;
 
     // Runs key on page (only the pairs listed with PageKey).
-    virtual void OnPageKey(int page, PageKey key) = 0;
+    virtual void OnPageKey(ScreenPage page, PageKey key) = 0;
 
     // The program page after a character or CAN: its typing prompt, then
     // (characters only) its character handling.

@@ -51,12 +51,12 @@ bool MdiKeypad::OnCommand(int controlId)
     case kInsert: OnEditKey(PageKey::Insert); return true;
     case kAlter: OnEditKey(PageKey::Alter); return true;
     case kInput: OnInput(); return true;
-    case kPageUp: OnPageKeyOf(PageKey::PageUp, {kOffsetPage, kProgramPage, kMessagePage}); return true;
-    case kPageDown: OnPageKeyOf(PageKey::PageDown, {kOffsetPage, kProgramPage, kMessagePage}); return true;
-    case kCursorUp: OnPageKeyOf(PageKey::CursorUp, {kOffsetPage, kSystemPage, kProgramPage}); return true;
-    case kCursorDown: OnPageKeyOf(PageKey::CursorDown, {kOffsetPage, kSystemPage, kProgramPage}); return true;
-    case kCursorLeft: OnPageKeyOf(PageKey::CursorLeft, {kOffsetPage, kSystemPage, kProgramPage}); return true;
-    case kCursorRight: OnPageKeyOf(PageKey::CursorRight, {kOffsetPage, kSystemPage, kProgramPage}); return true;
+    case kPageUp: OnPageKeyOf(PageKey::PageUp, {kPageOffset, kPageProgram, kPageMessage}); return true;
+    case kPageDown: OnPageKeyOf(PageKey::PageDown, {kPageOffset, kPageProgram, kPageMessage}); return true;
+    case kCursorUp: OnPageKeyOf(PageKey::CursorUp, {kPageOffset, kPageSystem, kPageProgram}); return true;
+    case kCursorDown: OnPageKeyOf(PageKey::CursorDown, {kPageOffset, kPageSystem, kPageProgram}); return true;
+    case kCursorLeft: OnPageKeyOf(PageKey::CursorLeft, {kPageOffset, kPageSystem, kPageProgram}); return true;
+    case kCursorRight: OnPageKeyOf(PageKey::CursorRight, {kPageOffset, kPageSystem, kPageProgram}); return true;
     case kReset: conOnReset(); return true;
     case kHelp: return true;
     default: return false;
@@ -78,21 +78,21 @@ void MdiKeypad::KeyIn(wchar_t character)
 {
     CInputCtrl& line = m_screen.KeyInLine();
     switch (m_screen.CurrentPage()) {
-    case kProgramPage:
+    case kPageProgram:
         line.AddChar(QChar(character));
         m_screen.ShowProgramInputTip();
         m_screen.OnProgramCharKey(character);
         break;
-    case kOffsetPage:
+    case kPageOffset:
         line.AddChar(QChar(character));
         m_screen.OnOffsetKeyInChar();
         break;
-    case kSystemPage:
-    case kMessagePage:
-    case kGraphPage:
+    case kPageSystem:
+    case kPageMessage:
+    case kPageGraph:
         line.AddChar(QChar(character));
         break;
-    case kPosPage:
+    case kPagePos:
         if (!m_screen.IsPositionRelativeView())
             break;
         if (IsAxisLetter(character)) {
@@ -110,11 +110,11 @@ void MdiKeypad::KeyIn(wchar_t character)
 
 void MdiKeypad::OnCan()
 {
-    const int page = m_screen.CurrentPage();
-    if (page == kMessagePage)
+    const ScreenPage page = m_screen.CurrentPage();
+    if (page == kPageMessage)
         return;
     m_screen.KeyInLine().DeleteLastChar();
-    if (page == kProgramPage)
+    if (page == kPageProgram)
         m_screen.ShowProgramInputTip();
 }
 
@@ -127,19 +127,19 @@ bool MdiKeypad::PassesWriteProtect(bool editModeOnly)
 
 void MdiKeypad::OnEditKey(PageKey key)
 {
-    if (PassesWriteProtect(true) && m_screen.CurrentPage() == kProgramPage)
-        m_screen.OnPageKey(kProgramPage, key);
+    if (PassesWriteProtect(true) && m_screen.CurrentPage() == kPageProgram)
+        m_screen.OnPageKey(kPageProgram, key);
 }
 
 void MdiKeypad::OnInput()
 {
     if (PassesWriteProtect(false))
-        OnPageKeyOf(PageKey::Input, {kOffsetPage, kSystemPage, kProgramPage});
+        OnPageKeyOf(PageKey::Input, {kPageOffset, kPageSystem, kPageProgram});
 }
 
-void MdiKeypad::OnPageKeyOf(PageKey key, std::initializer_list<int> pages)
+void MdiKeypad::OnPageKeyOf(PageKey key, std::initializer_list<ScreenPage> pages)
 {
-    const int page = m_screen.CurrentPage();
+    const ScreenPage page = m_screen.CurrentPage();
     if (std::find(pages.begin(), pages.end(), page) != pages.end())
         m_screen.OnPageKey(page, key);
 }

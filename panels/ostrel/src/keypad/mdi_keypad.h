@@ -30,7 +30,7 @@ private:
     void OnCan();
     void OnEditKey(PageKey key);
     void OnInput();
-    void OnPageKeyOf(PageKey key, std::initializer_list<int> pages);
+    void OnPageKeyOf(PageKey key, std::initializer_list<ScreenPage> pages);
     void OnPcKey(WPARAM virtualKey);
     // False (and "WRITE PROTECT" shown) when the program may not be changed.
     bool PassesWriteProtect(bool editModeOnly);

@@ -47,7 +47,27 @@ std::vector<KeyPlace> MakeKeyPlaces()
     };
 }
 
+// The external panel's codes 0 - 60; 0 where the panel has no such key.
+constexpr std::array<int, 61> kPanelCodeKeys{{
+    1017, 1006, 1031, 1018, 1022, 1032,  // 0 - 5: O N G X Y Z
+    0,    0,    0,    0,    0,    0,     // 6 - 11
+    1024, 1021, 1033, 1027, 0,    1019,  // 12 - 17: M S T F, H
+    0,    0,    0,    0,    1020,        // 18 - 22: EOB
+    1038, 1034, 1037, 1041, 1008, 1036, 1042, 1007, 1035, 1009,  // 23 - 32: digits 0 - 9
+    1030, 1040,                          // 33, 34: - .
+    kPos, kProg, kOffsetSetting, kMessage, 0, 0,  // 35 - 40
+    kShift, kCan, kInput, kAlter, kDelete, kInsert,  // 41 - 46
+    kCursorUp, kCursorDown, kCursorLeft, kCursorRight, kPageUp, kPageDown,  // 47 - 52
+    1010, 1011, 1012, 1013, 1014, 1015, 1016,  // 53 - 59: soft keys previous, 1 - 5, next
+    1022,                                // 60: a second Y
+}};
+
 }  // namespace
+
+int KeypadKeyOfPanelCode(PanelKeyCode code)
+{
+    return code < kPanelCodeKeys.size() ? kPanelCodeKeys[code] : 0;
+}
 
 const CharacterKey* FindCharacterKey(int controlId)
 {

@@ -3,6 +3,7 @@
 // and the seven soft keys, by control id, with their places on the system
 // window's template (dialog units) and their key-face bitmaps.
 #include <panelframe/dialog_template.h>
+#include <panelframe/panel_codes.h>
 
 #include <vector>
 
@@ -68,5 +69,9 @@ bool IsFunctionKey(int controlId);
 
 // The keys as template items, for the system window's dialog template.
 std::vector<panelframe::DialogItemTemplate> KeyTemplateItems();
+
+// The keypad or soft key a key of the external panel stands for (0 - 60),
+// by control id; 0 for a code that is no such key.
+int KeypadKeyOfPanelCode(PanelKeyCode code);
 
 }  // namespace ostrel::keypad

@@ -45,7 +45,7 @@ void MdiKeypad::OnPcKey(WPARAM virtualKey)
     case VK_INSERT: OnCommand(kInsert); break;
     case VK_DELETE: OnCommand(kDelete); break;
     case VK_BACK: OnCommand(kCan); break;
-    case VK_RETURN: OnCommand(m_screen.CurrentPage() == kProgramPage ? kInsert : kInput); break;
+    case VK_RETURN: OnCommand(m_screen.CurrentPage() == kPageProgram ? kInsert : kInput); break;
     case VK_OEM_1: OnCommand(kKeyEob); break;
     case VK_OEM_MINUS: OnCommand(kKeyMinus); break;
     case VK_OEM_PERIOD: OnCommand(kKeyPoint); break;

@@ -21,6 +21,8 @@ public:
     // column 1: the machine position of axis 0 - 2.
     void SetPositionText(const QString& text, int column, int axis);
     QString PositionText(int axis) const;
+    // A character reached the key-in line while the page is shown.
+    void OnKeyInChar() {}
 
 private:
     std::array<QString, 3> m_machine;

@@ -35,6 +35,11 @@ public:
     void ShowFeed(float feed, int spindleSpeed, unsigned char tool, const QString& unit);
     void ShowPartCount(int count);
 
+    // The axis the REL view's key-in line is for, by its address letter.
+    void SelectAxis(wchar_t axis) { m_selectedAxis = axis; }
+    bool IsAxisSelected() const { return m_selectedAxis != 0; }
+    wchar_t SelectedAxis() const { return m_selectedAxis; }
+
     // What the running-values block shows last.
     const QString& FeedText() const { return m_feedText; }
 
@@ -49,4 +54,5 @@ private:
     CWelmarcCoordinateStatic m_all;
     QString m_feedText;
     bool m_laidOut = false;
+    wchar_t m_selectedAxis = 0;
 };

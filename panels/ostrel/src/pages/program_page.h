@@ -38,6 +38,14 @@ public:
     virtual void ShowOffsetNumber(short, short) {}
     virtual void ShowPartCount(int) {}
 
+    // The keypad on this page: the typing prompt after the key-in line
+    // changed, a character typed, and the edit keys.
+    virtual void ShowInputTip() {}
+    virtual void OnCharKey(wchar_t) {}
+    virtual void OnDeleteKey() {}
+    void OnInsertKey() {}
+    void OnAlterKey() {}
+
 protected:
     CPagePrg(int templateId);
 

@@ -25,6 +25,16 @@ public:
     virtual void OnSoftKey(int) {}
     virtual void OnNextKey() {}
 
+    // Keys of the MDI keypad that reach the page shown; a page that has no
+    // use for one leaves it empty.
+    virtual void OnInputKey() {}
+    virtual void OnPageUp() {}
+    virtual void OnPageDown() {}
+    virtual void OnCursorUp() {}
+    virtual void OnCursorDown() {}
+    virtual void OnCursorLeft() {}
+    virtual void OnCursorRight() {}
+
 private:
     ScreenPage m_page;
     OstrelSystem* m_owner = nullptr;

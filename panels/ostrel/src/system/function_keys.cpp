@@ -34,21 +34,9 @@ void SetLabels(CMainStatic& strip, bool chinese, const SoftKeyLabels& labels)
 
 void OstrelSystem::OnCommand(int controlId)
 {
-    switch (controlId) {
-    case kPosKey:
-    case kProgKey:
-    case kOffsetKey:
-    case kSystemKey:
-    case kMessageKey:
-    case kCustomKey: OnFunctionKey(controlId); return;
-    default: break;
-    }
-    if (controlId >= kSoftKeyPrevious && controlId <= kSoftKeyNext) {
-        OnSoftKeyCommand(controlId);
-        return;
-    }
-    if (m_keypad)
-        m_keypad->OnKeypadCommand(controlId);
+    // The keypad sorts the keys; function and soft keys come back to
+    // OnFunctionKey and OnSoftKey.
+    m_keypad.OnCommand(controlId);
 }
 
 void OstrelSystem::EmptyMessageCell()
@@ -130,7 +118,7 @@ void OstrelSystem::OnFunctionKey(int controlId)
     }
 }
 
-void OstrelSystem::OnSoftKeyCommand(int controlId)
+void OstrelSystem::OnSoftKey(int controlId)
 {
     OstrelScreenPage* page = Page(m_currentPage);
     if (page == nullptr)

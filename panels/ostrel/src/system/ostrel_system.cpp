@@ -77,9 +77,9 @@ void OstrelSystem::OnInitDialog()
         m_largeScreenFont = ScreenFont(QStringLiteral("White Rabbit"), static_cast<int>(0.12 * layout.pageHeight), 400);
         m_lcdFont = ScreenFont(QStringLiteral("White Rabbit"), layout.largeFontHeight, 400);
     }
-    // The keypad's controls move to their template places at 96 DPI.
+    // The keys move to their template places at 96 DPI.
     RegisterSystemTemplate();
-    CreateSoftKeys();
+    CreateKeys();
     m_scaler.Relayout(this, kTemplateId, 96.0);
     conSwitchSystem(m_systemFolder.c_str(), L"coderule\\ostrel.cmt", L"coderule\\ostrel_macro.cmt");
 
@@ -137,7 +137,7 @@ void OstrelSystem::OnInitDialog()
     }
     for (QWidget* strip : std::initializer_list<QWidget*>{&m_statusStrip, &m_titleStrip, m_keyInLine.get(), &m_messageLine})
         panelframe::TagAsPlainControl(strip);
-    StyleSoftKeys();
+    StyleKeys();
     m_messageLine.SetCellText(QString(), 0, 0);
 
     conSetSystemHwnd(Handle());
@@ -261,11 +261,6 @@ void OstrelSystem::ClearKeyInLine()
     m_keyInLine->repaint();
 }
 
-void OstrelSystem::SetKeypadHooks(std::unique_ptr<OstrelKeypadHooks> hooks)
-{
-    m_keypad = std::move(hooks);
-}
-
 void OstrelSystem::GetScreenRect(int* left, int* top, int* right, int* bottom)
 {
     const QRect strip = m_titleStrip.geometry();
@@ -277,7 +272,9 @@ void OstrelSystem::GetScreenRect(int* left, int* top, int* right, int* bottom)
 
 BOOL OstrelSystem::PreTranslateMessage(platform::MSG* message)
 {
-    return m_keypad ? m_keypad->PreTranslateKey(message) : 0;
+    if (message != nullptr && m_keyInLine)
+        m_keypad.PreTranslateMessage(*message);
+    return 1;
 }
 
 void OstrelSystem::OnPowerOn()

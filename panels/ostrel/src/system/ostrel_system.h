@@ -4,13 +4,17 @@
 // page area, key-in line, message line, two-row status strip) with one of
 // six pages shown; the function keys switch pages, the soft keys go to the
 // page shown, and the controller's notifications update strips and pages.
-// The F variants have a class of their own. GUI thread only.
+// The MDI keypad (its buttons, the PC keyboard and the external panel's
+// keypad codes) runs through the window's keypad; the external panel's
+// machine keys go to the plug-in's operator panel. The F variants have a
+// class of their own. GUI thread only.
+#include "keypad/keypad_screen.h"
+#include "keypad/mdi_keypad.h"
 #include "pages/message_page.h"
 #include "pages/offset_page.h"
 #include "pages/plain_pages.h"
 #include "pages/position_page.h"
 #include "pages/program_page.h"
-#include "system/keypad_hooks.h"
 
 #include <panelframe/coordinate_static.h>
 #include <panelframe/ctrl_button_custom.h>
@@ -27,10 +31,12 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+class CBitmapButtonEx;
 class ProgramWordTable;
 
-class OstrelSystem : public CSystemBase {
+class OstrelSystem : public CSystemBase, public ostrel::keypad::KeypadScreen {
 public:
     // systemFolder: the control's data folder (relative to the controller's
     // system data path); variantId: 0 TD, 1 TF, 2 MD, 3 MF.
@@ -58,19 +64,25 @@ public:
     void OnCycleStart() override;
     void OnFeedHold() override;
     void GetScreenRect(int* left, int* top, int* right, int* bottom) override;
+    // A key of the external panel: keypad codes act here, machine keys on
+    // the operator panel (nothing without one). Keys whose operation has no
+    // use for the state act on the press only.
+    void OnExternalKey(unsigned char* raw, unsigned char* keyCode, unsigned char* extra,
+                       unsigned char* state) override;
+    // The PC keyboard on the keypad; every message counts as handled.
     BOOL PreTranslateMessage(platform::MSG* message) override;
 
-    // A click of a keypad control (WM_COMMAND): function keys, soft keys,
-    // then the keypad.
+    // A click of a keypad, function or soft key (WM_COMMAND).
     void OnCommand(int controlId);
+    // A character typed into the page shown.
+    void KeyIn(wchar_t character);
+    bool IsShift() const { return m_keypad.IsShift(); }
     // Only while powered: shows the current page and hides the others.
     void ShowCurrentPage();
     void ClearKeyInLine();
     CInputCtrl* GetKeyInLine() { return m_keyInLine.get(); }
-    // The keypad's handlers; the window keeps them.
-    void SetKeypadHooks(std::unique_ptr<OstrelKeypadHooks> hooks);
 
-    ScreenPage CurrentPage() const { return m_currentPage; }
+    ScreenPage CurrentPage() const override { return m_currentPage; }
     ScreenPage PageBeforeAlarm() const { return m_pageBeforeAlarm; }
     OstrelScreenPage* Page(int page);
     CPagePos& PositionPage() { return m_posPage; }
@@ -79,7 +91,9 @@ public:
     CPageMes& MessagePage() { return m_messagePage; }
     CMainStatic& StatusStrip() { return m_statusStrip; }
     // 0 previous, 1 - 5, 6 next.
-    CCtrlButtonCustom* SoftKey(int index) { return index >= 0 && index < 7 ? m_softKeys[index].get() : nullptr; }
+    CCtrlButtonCustom* SoftKey(int index) { return index >= 0 && index < 7 ? m_softKeys[index] : nullptr; }
+    // The 44 keypad keys, by control id; null for another id.
+    CBitmapButtonEx* KeypadKey(int controlId) const;
     CWelmarcCoordinateStatic& TitleStrip() { return m_titleStrip; }
     CWelmarcCoordinateStatic& MessageLine() { return m_messageLine; }
     // Cell 0 of the title strip.
@@ -100,17 +114,31 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void OnFunctionKey(int controlId);
-    void OnSoftKeyCommand(int controlId);
+    // What the keypad asks of the screen.
+    CInputCtrl& KeyInLine() override { return *m_keyInLine; }
+    void SetMessageText(const QString& text) override;
+    void OnPageKey(ScreenPage page, ostrel::keypad::PageKey key) override;
+    void ShowProgramInputTip() override;
+    void OnProgramCharKey(wchar_t character) override;
+    void OnOffsetKeyInChar() override;
+    bool IsPositionRelativeView() const override;
+    bool IsPositionAxisSelected() const override;
+    void SelectPositionAxis(wchar_t axis) override;
+    void OnFunctionKey(int controlId) override;
+    void OnSoftKey(int controlId) override;
+    // The machine keys of the external panel, on the operator panel.
+    void OnMachineKey(PanelKeyCode code, unsigned char* state);
+
     void EmptyMessageCell();
     // Shows the key-in line cleared, and an empty message.
     void ShowKeyInLine();
     void SwitchTo(ScreenPage page);
     void PlaceStrips();
     void PaintBackground();
-    // The seven buttons under the screen, made before the template layout.
-    void CreateSoftKeys();
-    void StyleSoftKeys();
+    // The keypad keys and the seven buttons under the screen, made before the
+    // template layout.
+    void CreateKeys();
+    void StyleKeys();
     // Notifications from the controller.
     void OnPositionReadout(UINT message, WPARAM axis, wchar_t* text);
     bool OnAlarm(WPARAM wParam, LPARAM lParam);
@@ -156,9 +184,10 @@ private:
 
     ScreenPage m_currentPage = kPagePos;
     ScreenPage m_pageBeforeAlarm = kPagePos;
-    std::unique_ptr<OstrelKeypadHooks> m_keypad;
+    ostrel::keypad::MdiKeypad m_keypad{*this};
     CPngStreamMap m_pictureStreams;
-    std::array<std::unique_ptr<CCtrlButtonCustom>, 7> m_softKeys;
+    std::vector<CBitmapButtonEx*> m_keys;          // children of the window
+    std::array<CCtrlButtonCustom*, 7> m_softKeys{};  // children of the window
     CDialogScaler m_scaler;
 };
 

@@ -1,9 +1,6 @@
 #pragma once
-// The system window's dialog template (130): keypad keys, soft keys and the
-// four screen strips, in dialog units.
-namespace panelframe {
-struct DialogTemplate;
-}
+// The system window's dialog template (130): the keypad keys and the soft
+// keys, in dialog units.
 
 // Registers the template once; later calls do nothing.
 void RegisterSystemTemplate();
