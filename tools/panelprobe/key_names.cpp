@@ -30,6 +30,8 @@ constexpr NamedKey kKeys[] = {
     {"SPSTOP", 93},    {"CCW", 94},       {"X1", 95},        {"X10", 96},       {"X100", 97},
     {"X1000", 98},     {"POWERON", 99},   {"POWEROFF", 100}, {"START", 101},    {"HOLD", 102},
     {"PROTECT", 113},
+    // Spellings scripts also use.
+    {"POWER_ON", 99},  {"POWER_OFF", 100},
 };
 
 std::string Upper(std::string text)

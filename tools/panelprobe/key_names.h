@@ -1,6 +1,6 @@
 #pragma once
 // Names of the external panel's keys for panelprobe scripts ("POS", "JOG+",
-// "START", ...), compared without case.
+// "START", "POWERON" or "POWER_ON", ...), compared without case.
 #include <panelframe/panel_codes.h>
 
 #include <optional>

@@ -3,7 +3,7 @@
 #include <charconv>
 
 const char* const kProbeUsage =
-    "usage: panelprobe --plugin SO [--con fake|real] [--machine 0|1] [--variant N] [--panel 1|2]\n"
+    "usage: panelprobe --plugin SO [--con fake|real] [--machine 0|1] [--variant N] [--panel 0|1|2]\n"
     "                  [--size WxH] [--script FILE|-]\n";
 
 namespace {
@@ -40,7 +40,7 @@ std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& ar
             options.machineType = *number;
         } else if (option == "--variant" && number && *number >= 0 && *number <= 255) {
             options.variant = *number;
-        } else if (option == "--panel" && number && (*number == 1 || *number == 2)) {
+        } else if (option == "--panel" && number && *number >= 0 && *number <= 2) {
             options.panel = *number;
         } else if (option == "--size") {
             const std::size_t x = value.find('x');

@@ -9,10 +9,13 @@ enum class ControllerKind { Fake, Real };
 
 struct ProbeOptions {
     std::filesystem::path plugin;
-    ControllerKind controller = ControllerKind::Real;
+    // The fake by default: its call log is what a script shows of the
+    // controller.
+    ControllerKind controller = ControllerKind::Fake;
     int machineType = 1;  // 1 milling, 0 turning
     int variant = 0;
-    int panel = 0;  // 0: no operator panel
+    // The host's first operator panel unless told otherwise; 0: none.
+    int panel = 1;
     int width = 0;  // 0 x 0: the window with keypad
     int height = 0;
     std::optional<std::string> script;  // a file, or "-" for standard input

@@ -1,15 +1,18 @@
 // The MDI keypad and the PC keyboard against a recording screen and the
 // fake controller: what reaches the key-in line, the message line and the
-// pages.
+// pages; then the same keys on the real system window.
 #include "keypad/keypad_buttons.h"
 #include "keypad/mdi_keypad.h"
 #include "keypad/mdi_keys.h"
+#include "plugin/plugin_state.h"
+#include "system_window_fixture.h"
 
 #include <fakecon_panel/fake_panel_controller.h>
 #include <panelframe/bitmap_button_ex.h>
 #include <panelframe/control_id.h>
 #include <panelframe/ctrl_button_custom.h>
 #include <panelframe/input_ctrl.h>
+#include <panelframe/sysplugin.h>
 #include <platform/qt/key_state.h>
 #include <testing/widget_application.h>
 
@@ -365,6 +368,183 @@ TEST_F(mdi_keys, EveryKeyShowsItsFaceAndItsPressedFace)
         EXPECT_NE(key->Render(), released);
         key->setDown(false);
     }
+}
+
+}  // namespace
+
+// The keypad on the real system window: its picture buttons, the pages it
+// reaches and the PC keyboard through the plug-in's export.
+namespace {
+
+class mdi_keys_window : public SystemWindowTest {
+protected:
+    void SetUp() override
+    {
+        SystemWindowTest::SetUp();
+        platform::qt::setShiftHeldForTesting(false);
+        PowerOn();
+    }
+    void TearDown() override
+    {
+        platform::qt::setShiftHeldForTesting(std::nullopt);
+        SystemWindowTest::TearDown();
+    }
+    void Press(int controlId)
+    {
+        CBitmapButtonEx* key = window->KeypadKey(controlId);
+        ASSERT_NE(key, nullptr) << controlId;
+        key->click();
+    }
+    void Pc(WPARAM virtualKey)
+    {
+        platform::MSG message = KeyDown(virtualKey);
+        EXPECT_TRUE(window->PreTranslateMessage(&message));
+    }
+    QString Typed() const
+    {
+        QString typed;
+        window->GetKeyInLine()->GetInput(typed);
+        return typed;
+    }
+    QString Message() const { return window->MessageLine().GetCellText(0, 0); }
+};
+
+TEST_F(mdi_keys_window, ShiftOnTheButtonsTypesTheSecondCharacterOnce)
+{
+    Press(kSystem);
+    Press(kShift);
+    Press(kKeyO);
+    Press(kKeyO);
+    EXPECT_EQ(Typed(), "PO");
+    Press(kShift);
+    Press(kKeySix);
+    Press(kKeyX);
+    EXPECT_EQ(Typed(), "PO6U");
+    EXPECT_FALSE(window->IsShift());
+}
+
+TEST_F(mdi_keys_window, PositionPageTakesAnAxisAndItsValueOnlyInTheRelativeView)
+{
+    ASSERT_TRUE(window->PositionPage().IsView(CPagePos::kAbs));
+    Press(kKeyX);
+    EXPECT_EQ(Typed(), "");
+    EXPECT_FALSE(window->PositionPage().IsAxisSelected());
+
+    Press(kPos);  // REL
+    Press(1034);  // 1, before any axis
+    EXPECT_EQ(Typed(), "");
+    Press(kKeyX);
+    Press(1034);
+    EXPECT_EQ(Typed(), "X1");
+    EXPECT_EQ(window->PositionPage().SelectedAxis(), L'X');
+}
+
+TEST_F(mdi_keys_window, WriteProtectStopsInputInEveryModeButDeleteOnlyInEdit)
+{
+    conPrgLock();
+    fakeconSetMode(1);  // MDI
+    Press(kProg);
+    window->MessageLine().SetCellText("old", 0, 0);
+    Press(kDelete);
+    EXPECT_EQ(Message(), "");
+    Press(kInput);
+    EXPECT_EQ(Message(), "WRITE PROTECT");
+    fakeconSetMode(0);  // EDIT
+    Press(kPos);
+    Press(kProg);
+    Press(kDelete);
+    EXPECT_EQ(Message(), "WRITE PROTECT");
+}
+
+TEST_F(mdi_keys_window, CanLeavesTheMessagePageLineAndTrimsOthers)
+{
+    Press(kMessage);
+    Press(1034);
+    Press(1037);
+    Press(kCan);
+    EXPECT_EQ(Typed(), "12");
+    Press(kCustom);  // the key-in line starts empty on the next page
+    Press(1034);
+    Press(1037);
+    Press(kCan);
+    EXPECT_EQ(Typed(), "1");
+}
+
+TEST_F(mdi_keys_window, PcEnterIsInputOnOffsetAndInsertOnProgram)
+{
+    // Protected in MDI: INPUT refuses, INSERT acts, so the line tells them apart.
+    conPrgLock();
+    fakeconSetMode(1);
+    Press(kOffsetSetting);
+    Pc(VK_RETURN);
+    EXPECT_EQ(Message(), "WRITE PROTECT");
+    Press(kProg);
+    window->MessageLine().SetCellText("old", 0, 0);
+    Pc(VK_RETURN);
+    EXPECT_EQ(Message(), "");
+}
+
+TEST_F(mdi_keys_window, PcKeysTypeOnThePageShownAndEveryMessageCountsAsHandled)
+{
+    Press(kSystem);
+    for (WPARAM key : {WPARAM{'G'}, WPARAM{VK_NUMPAD0 + 5}, WPARAM{VK_OEM_PERIOD}, WPARAM{VK_F1}}) Pc(key);
+    platform::qt::setShiftHeldForTesting(true);
+    Pc('3');
+    EXPECT_EQ(Typed(), "G5.#");
+    platform::MSG release{nullptr, WM_KEYUP, 'A', 0};
+    EXPECT_TRUE(window->PreTranslateMessage(&release));
+    EXPECT_EQ(Typed(), "G5.#");
+}
+
+TEST_F(mdi_keys_window, KeysStandRightOfTheScreenShowingTheirPictures)
+{
+    const QRect screen = window->TitleStrip().geometry().united(window->StatusStrip().geometry());
+    for (const KeyPlace& place : KeyPlaces()) {
+        if (IsSoftKey(place.controlId))
+            continue;
+        SCOPED_TRACE(place.controlId);
+        CBitmapButtonEx* key = window->KeypadKey(place.controlId);
+        ASSERT_NE(key, nullptr);
+        EXPECT_TRUE(key->isVisible());
+        EXPECT_EQ(key->size(), QSize(36, 35));
+        EXPECT_GT(key->x(), screen.right());
+    }
+    // The template's rows and columns: O left of N, X below O.
+    EXPECT_LT(window->KeypadKey(kKeyO)->x(), window->KeypadKey(1006)->x());
+    EXPECT_EQ(window->KeypadKey(kKeyO)->x(), window->KeypadKey(kKeyX)->x());
+    EXPECT_LT(window->KeypadKey(kKeyO)->y(), window->KeypadKey(kKeyX)->y());
+    EXPECT_EQ(window->KeypadKey(kSoftPrevious), nullptr);  // the soft keys are not keypad keys
+}
+
+TEST(mdi_keys_plugin, HostSizedWindowHidesTheKeypadAndTheExportFeedsThePcKeys)
+{
+    testing_support::ensureWidgetApplication();
+    fakeconReset();
+    platform::qt::setShiftHeldForTesting(false);
+    for (bool sized : {true, false}) {
+        SCOPED_TRACE(sized);
+        int x = 0, y = 0, width = sized ? 400 : 0, height = sized ? 300 : 0;
+        unsigned char variant = 0;
+        sysCreatDlg(nullptr, &x, &y, &variant, &width, &height);
+        auto* window = dynamic_cast<OstrelSystem*>(Plugin().systemWindow.get());
+        ASSERT_NE(window, nullptr);
+        for (const KeyPlace& place : KeyPlaces()) {
+            QWidget* key = IsSoftKey(place.controlId) ? static_cast<QWidget*>(window->SoftKey(place.controlId - kSoftPrevious))
+                                                      : window->KeypadKey(place.controlId);
+            ASSERT_NE(key, nullptr) << place.controlId;
+            EXPECT_EQ(key->isHidden(), sized) << place.controlId;
+        }
+        window->OnPowerOn();
+        window->OnCommand(kMessage);
+        platform::MSG message = KeyDown('A');
+        EXPECT_TRUE(sysDllPreTranslateMessage(&message));
+        QString typed;
+        window->GetKeyInLine()->GetInput(typed);
+        EXPECT_EQ(typed, "A");
+        sysDestroyDlg();
+    }
+    EXPECT_FALSE(sysDllPreTranslateMessage(nullptr));
+    platform::qt::setShiftHeldForTesting(std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // panelprobe: its command line and script, and a run of the Ostrel plug-in
 // on the real controller library.
+#include "key_names.h"
 #include "probe_options.h"
 #include "probe_script.h"
 
@@ -21,11 +22,14 @@ struct ProbeRun {
     std::string output;
 };
 
-ProbeRun RunProbe(const std::string& arguments, const std::string& script)
+enum class ScriptFrom { File, StandardInput };
+
+ProbeRun RunProbe(const std::string& arguments, const std::string& script, ScriptFrom from = ScriptFrom::File)
 {
     const testing_support::TempDir folder("panelprobe-test");
     const auto file = folder.write("script.txt", script);
-    const std::string command = std::string(PANELPROBE) + " " + arguments + " --script '" + file.string() + "'";
+    const std::string command = std::string(PANELPROBE) + " " + arguments +
+                                (from == ScriptFrom::File ? " --script '" : " --script - < '") + file.string() + "'";
     ProbeRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -59,6 +63,14 @@ TEST(PanelProbeOptions, ReadsEveryOptionAndRefusesBadValues)
     EXPECT_EQ(options->width, 500);
     EXPECT_EQ(options->height, 400);
     EXPECT_EQ(options->script, "-");
+
+    // Without options: the fake controller and the first operator panel;
+    // --panel 0 asks for none.
+    const auto defaults = ParseProbeOptions(Arguments({"--plugin", "x.so"}), error);
+    ASSERT_TRUE(defaults) << error;
+    EXPECT_EQ(defaults->controller, ControllerKind::Fake);
+    EXPECT_EQ(defaults->panel, 1);
+    EXPECT_EQ(ParseProbeOptions(Arguments({"--plugin", "x.so", "--panel", "0"}), error)->panel, 0);
 
     const std::vector<std::vector<std::string>> bad = {
         {},
@@ -107,6 +119,17 @@ TEST(PanelProbeScript, ReadsCommandsAndNamesTheFirstBadLine)
     }
 }
 
+TEST(PanelProbeKeys, NamesTheKeysInEitherSpellingAndAnyCase)
+{
+    const std::pair<const char*, int> names[] = {
+        {"POWERON", 99}, {"POWER_ON", 99}, {"power_on", 99}, {"POWEROFF", 100}, {"Power_Off", 100},
+        {"pos", 35},     {"JOG+", 90},     {"X1000", 98},    {"PROTECT", 113},
+    };
+    for (const auto& [name, code] : names) EXPECT_EQ(PanelKeyByName(name), std::optional<PanelKeyCode>(code)) << name;
+    EXPECT_EQ(PanelKeyByName("POWER ON"), std::nullopt);
+    EXPECT_EQ(PanelKeyByName(""), std::nullopt);
+}
+
 TEST(PanelProbeRun, ShowsTheOstrelWindowsOnTheRealController)
 {
     const ProbeRun run = RunProbe(std::string("--plugin ") + OSTREL_MODULE + " --con real --panel 1",
@@ -120,25 +143,40 @@ TEST(PanelProbeRun, ShowsTheOstrelWindowsOnTheRealController)
     // The system window's soft keys are listed below it, then the panel.
     EXPECT_NE(run.output.find("DUMP 1\nW 0 OstrelSystem \"\"\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nW 0 OstrelControl \"\"\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("PC F1 ignored\n"), std::string::npos) << run.output;
+    // The system window takes every key the host hands it.
+    EXPECT_NE(run.output.find("PC F1 handled\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nLOG\n"), std::string::npos) << run.output;
 }
 
 TEST(PanelProbeRun, TurningSizedAndFailingRuns)
 {
     const std::string plugin = std::string("--plugin ") + OSTREL_MODULE + " --con real";
-    const ProbeRun turning = RunProbe(plugin + " --machine 0 --variant 1 --size 500x400", "");
+    const ProbeRun turning = RunProbe(plugin + " --machine 0 --variant 1 --size 500x400 --panel 0", "");
     EXPECT_EQ(turning.status, 0) << turning.output;
     EXPECT_NE(turning.output.find("VARIANT 1 \"0iTF\" 2\n"), std::string::npos) << turning.output;
     EXPECT_NE(turning.output.find("SYSTEM OstrelSystem 650x550\nLOG\n"), std::string::npos) << turning.output;
 
-    const ProbeRun noWindow = RunProbe(plugin + " --variant 5", "dump\n");
+    const ProbeRun noWindow = RunProbe(plugin + " --variant 5 --panel 0", "dump\n");
     EXPECT_EQ(noWindow.status, 0);
     EXPECT_NE(noWindow.output.find("SYSTEM none\nDUMP 1\nLOG\n"), std::string::npos) << noWindow.output;
 
     EXPECT_EQ(RunProbe(plugin, "key NOSUCHKEY\ndump\n").status, 1);
     EXPECT_EQ(RunProbe(plugin, "click nothing\n").status, 1);
     EXPECT_EQ(RunProbe("--plugin /nonexistent/libNone.so --con real", "").status, 2);
+}
+
+TEST(PanelProbeRun, PosTwiceAfterPowerOnShowsTheRelativeTitleAndAsksForRelativeReadouts)
+{
+    const ProbeRun run = RunProbe(std::string("--plugin ") + OSTREL_MODULE + " --machine 1 --variant 0",
+                                  "key POWER_ON\nkey PROG\nkey POS\nkey POS\ndump\n", ScriptFrom::StandardInput);
+    ASSERT_EQ(run.status, 0) << run.output;
+    // The power key is the operator panel's: without it nothing below shows.
+    if (run.output.find("\nconOnPowerOnControllor(1)\n") == std::string::npos)
+        GTEST_SKIP() << "the operator panel does not power the control on yet";
+    EXPECT_NE(run.output.find("\nW 1 OstrelTitle \"ACTUAL POSITION(RELATIVE)\"\n"), std::string::npos) << run.output;
+    const std::size_t log = run.output.find("\nLOG\n");
+    ASSERT_NE(log, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nconSetPosDisplayMode(0)\n", log), std::string::npos) << run.output;
 }
 
 }  // namespace

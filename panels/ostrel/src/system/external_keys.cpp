@@ -16,76 +16,6 @@ namespace {
 
 constexpr unsigned char kPressed = 1;
 
-using PressedKey = void (CControlPanelBase::*)();
-using StateKey = void (CControlPanelBase::*)(unsigned char*);
-
-// One of the two operations: without the state it runs on the press only;
-// with the state it runs on every call unless pressOnly.
-struct MachineKey {
-    PanelKeyCode code;
-    PressedKey pressed;
-    StateKey withState;
-    bool pressOnly;
-};
-
-constexpr MachineKey kMachineKeys[] = {
-    {panel_key::EmergencyStop, &CControlPanelBase::OnEmergencyStopKey, nullptr, false},
-    {panel_key::AutoMode, &CControlPanelBase::OnAutoModeKey, nullptr, false},
-    {panel_key::EditMode, &CControlPanelBase::OnEditModeKey, nullptr, false},
-    {panel_key::MdiMode, &CControlPanelBase::OnMdiModeKey, nullptr, false},
-    {panel_key::IncMode, &CControlPanelBase::OnIncModeKey, nullptr, false},
-    {panel_key::HandleMode, &CControlPanelBase::OnHandleModeKey, nullptr, false},
-    {panel_key::RefMode, &CControlPanelBase::OnRefModeKey, nullptr, false},
-    {panel_key::JogMode, &CControlPanelBase::OnJogModeKey, nullptr, false},
-    {panel_key::SingleBlock, &CControlPanelBase::OnSingleBlockKey, nullptr, false},
-    {panel_key::BlockSkip, &CControlPanelBase::OnBlockSkipKey, nullptr, false},
-    {panel_key::Reserved73, &CControlPanelBase::OnReservedKey73, nullptr, false},
-    {panel_key::OptionalStop, &CControlPanelBase::OnOptionalStopKey, nullptr, false},
-    {panel_key::DryRun, &CControlPanelBase::OnDryRunKey, nullptr, false},
-    {panel_key::CoolantOn, &CControlPanelBase::OnCoolantOnKey, nullptr, false},
-    {panel_key::CoolantOff, &CControlPanelBase::OnCoolantOffKey, nullptr, false},
-    {panel_key::MstLock, &CControlPanelBase::OnMstLockKey, nullptr, false},
-    {panel_key::ZAxisLock, &CControlPanelBase::OnZAxisLockKey, nullptr, false},
-    {panel_key::MachineLock, &CControlPanelBase::OnMachineLockKey, nullptr, false},
-    {panel_key::Reserved82, &CControlPanelBase::OnReservedKey82, nullptr, false},
-    {panel_key::Rapid, &CControlPanelBase::OnRapidKey, nullptr, false},
-    {panel_key::JogXPlus, nullptr, &CControlPanelBase::OnJogXPlusKey, false},
-    {panel_key::JogXMinus, nullptr, &CControlPanelBase::OnJogXMinusKey, false},
-    {panel_key::JogYPlus, nullptr, &CControlPanelBase::OnJogYPlusKey, false},
-    {panel_key::JogYMinus, nullptr, &CControlPanelBase::OnJogYMinusKey, false},
-    {panel_key::JogZPlus, nullptr, &CControlPanelBase::OnJogZPlusKey, false},
-    {panel_key::JogZMinus, nullptr, &CControlPanelBase::OnJogZMinusKey, false},
-    {panel_key::JogPlus, nullptr, &CControlPanelBase::OnJogPlusKey, false},
-    {panel_key::JogMinus, nullptr, &CControlPanelBase::OnJogMinusKey, false},
-    {panel_key::SpindleCW, &CControlPanelBase::OnSpindleCWKey, nullptr, false},
-    {panel_key::SpindleStop, &CControlPanelBase::OnSpindleStopKey, nullptr, false},
-    {panel_key::SpindleCCW, &CControlPanelBase::OnSpindleCCWKey, nullptr, false},
-    {panel_key::Step1, &CControlPanelBase::OnStepKey1, nullptr, false},
-    {panel_key::Step1 + 1, &CControlPanelBase::OnStepKey2, nullptr, false},
-    {panel_key::Step1 + 2, &CControlPanelBase::OnStepKey3, nullptr, false},
-    {panel_key::Step1 + 3, &CControlPanelBase::OnStepKey4, nullptr, false},
-    {panel_key::PowerOn, &CControlPanelBase::OnPowerOnKey, nullptr, false},
-    {panel_key::PowerOff, &CControlPanelBase::OnPowerOffKey, nullptr, false},
-    // The release of cycle start must not stop the cycle the press started;
-    // feed hold holds whatever its state says.
-    {panel_key::CycleStart, nullptr, &CControlPanelBase::OnCycleStartKey, true},
-    {panel_key::FeedHold, nullptr, &CControlPanelBase::OnFeedHoldKey, true},
-    {panel_key::SpindleOverrideKnob, nullptr, &CControlPanelBase::OnSpindleOverrideKnob, false},
-    {panel_key::FeedOverrideKnob, nullptr, &CControlPanelBase::OnFeedOverrideKnob, false},
-    {panel_key::ModeKnob, nullptr, &CControlPanelBase::OnModeKnob, false},
-    {panel_key::AxisKnob, nullptr, &CControlPanelBase::OnAxisKnob, false},
-    {panel_key::RapidOverrideKnob, nullptr, &CControlPanelBase::OnRapidOverrideKnob, false},
-    {panel_key::ProgramProtect, nullptr, &CControlPanelBase::OnProgramProtectKey, false},
-};
-
-const MachineKey* FindMachineKey(PanelKeyCode code)
-{
-    for (const MachineKey& key : kMachineKeys)
-        if (key.code == code)
-            return &key;
-    return nullptr;
-}
-
 }  // namespace
 
 void OstrelSystem::OnExternalKey(unsigned char*, unsigned char* keyCode, unsigned char*, unsigned char* state)
@@ -109,14 +39,63 @@ void OstrelSystem::OnExternalKey(unsigned char*, unsigned char* keyCode, unsigne
 void OstrelSystem::OnMachineKey(PanelKeyCode code, unsigned char* state)
 {
     CControlPanelBase* panel = Plugin().operatorPanel.get();
-    const MachineKey* key = FindMachineKey(code);
-    if (panel == nullptr || key == nullptr)
+    if (panel == nullptr)
         return;
-    const bool everyCall = key->withState != nullptr && !key->pressOnly;
-    if (!everyCall && *state != kPressed)
+    using namespace panel_key;
+    // Jog keys, knobs and the protect switch take the state on every call.
+    switch (code) {
+    case JogXPlus: panel->OnJogXPlusKey(state); return;
+    case JogXMinus: panel->OnJogXMinusKey(state); return;
+    case JogYPlus: panel->OnJogYPlusKey(state); return;
+    case JogYMinus: panel->OnJogYMinusKey(state); return;
+    case JogZPlus: panel->OnJogZPlusKey(state); return;
+    case JogZMinus: panel->OnJogZMinusKey(state); return;
+    case JogPlus: panel->OnJogPlusKey(state); return;
+    case JogMinus: panel->OnJogMinusKey(state); return;
+    case SpindleOverrideKnob: panel->OnSpindleOverrideKnob(state); return;
+    case FeedOverrideKnob: panel->OnFeedOverrideKnob(state); return;
+    case ModeKnob: panel->OnModeKnob(state); return;
+    case AxisKnob: panel->OnAxisKnob(state); return;
+    case RapidOverrideKnob: panel->OnRapidOverrideKnob(state); return;
+    case ProgramProtect: panel->OnProgramProtectKey(state); return;
+    default: break;
+    }
+    if (*state != kPressed)
         return;
-    if (key->withState != nullptr)
-        (panel->*key->withState)(state);
-    else
-        (panel->*key->pressed)();
+    switch (code) {
+    case EmergencyStop: panel->OnEmergencyStopKey(); break;
+    case AutoMode: panel->OnAutoModeKey(); break;
+    case EditMode: panel->OnEditModeKey(); break;
+    case MdiMode: panel->OnMdiModeKey(); break;
+    case IncMode: panel->OnIncModeKey(); break;
+    case HandleMode: panel->OnHandleModeKey(); break;
+    case RefMode: panel->OnRefModeKey(); break;
+    case JogMode: panel->OnJogModeKey(); break;
+    case SingleBlock: panel->OnSingleBlockKey(); break;
+    case BlockSkip: panel->OnBlockSkipKey(); break;
+    case Reserved73: panel->OnReservedKey73(); break;
+    case OptionalStop: panel->OnOptionalStopKey(); break;
+    case DryRun: panel->OnDryRunKey(); break;
+    case CoolantOn: panel->OnCoolantOnKey(); break;
+    case CoolantOff: panel->OnCoolantOffKey(); break;
+    case MstLock: panel->OnMstLockKey(); break;
+    case ZAxisLock: panel->OnZAxisLockKey(); break;
+    case MachineLock: panel->OnMachineLockKey(); break;
+    case Reserved82: panel->OnReservedKey82(); break;
+    case Rapid: panel->OnRapidKey(); break;
+    case SpindleCW: panel->OnSpindleCWKey(); break;
+    case SpindleStop: panel->OnSpindleStopKey(); break;
+    case SpindleCCW: panel->OnSpindleCCWKey(); break;
+    case Step1: panel->OnStepKey1(); break;
+    case Step1 + 1: panel->OnStepKey2(); break;
+    case Step1 + 2: panel->OnStepKey3(); break;
+    case Step1 + 3: panel->OnStepKey4(); break;
+    case PowerOn: panel->OnPowerOnKey(); break;
+    case PowerOff: panel->OnPowerOffKey(); break;
+    // The release of cycle start must not stop the cycle its press started;
+    // feed hold holds whatever its state says.
+    case CycleStart: panel->OnCycleStartKey(state); break;
+    case FeedHold: panel->OnFeedHoldKey(state); break;
+    default: break;
+    }
 }

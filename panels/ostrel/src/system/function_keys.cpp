@@ -34,6 +34,9 @@ void SetLabels(CMainStatic& strip, bool chinese, const SoftKeyLabels& labels)
 
 void OstrelSystem::OnCommand(int controlId)
 {
+    // Keys type into the key-in line, which initialisation makes.
+    if (!m_keyInLine)
+        return;
     // The keypad sorts the keys; function and soft keys come back to
     // OnFunctionKey and OnSoftKey.
     m_keypad.OnCommand(controlId);

@@ -60,6 +60,7 @@ OstrelSystem::OstrelSystem(std::wstring systemFolder, int variantId, int)
     m_modelFont = ScreenFont(QStringLiteral("Arial"), static_cast<int>(0.95 * layout.rowHeight), 500);
     panelframe::SetControlId(&m_statusStrip, kStatusStripId);
     panelframe::SetControlId(&m_titleStrip, kTitleStripId);
+    m_titleStrip.setObjectName(QStringLiteral("OstrelTitle"));
     panelframe::SetControlId(&m_messageLine, kMessageLineId);
 }
 
@@ -234,6 +235,8 @@ void OstrelSystem::GetCurrentProgram(std::wstring& path, std::wstring& name)
 void OstrelSystem::SetTitle(const QString& title)
 {
     m_titleStrip.SetCellText(title, 0, 0);
+    // Tools that list the window's widgets read the title as the strip's text.
+    m_titleStrip.setProperty("text", title);
 }
 
 bool OstrelSystem::IsChinese() const
