@@ -24,6 +24,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QLabel;
 
