@@ -93,6 +93,9 @@ public:
     const QString& FeedUnit() const { return m_feedUnit; }
     float Feed() const { return m_feed; }
     const QImage& Background() const { return m_backgroundDc; }
+    // The screens' label font, and the LCD font (null when it is not installed).
+    const QFont& LabelFont() const { return m_labelFont; }
+    const QFont* LcdFont() const { return m_lcdInstalled ? &m_lcdFont : nullptr; }
 
 protected:
     void OnInitDialog() override;
