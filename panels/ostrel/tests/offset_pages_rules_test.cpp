@@ -17,6 +17,7 @@
 #include <sstream>
 
 using namespace ostrel::offset;
+using ostrel::keypad::PageKey;
 
 namespace {
 
@@ -277,6 +278,7 @@ protected:
     void Type(const char* text) { TypeForOffsetPage(*window, text); }
     QString KeyIn() { return KeyInText(*window); }
     void SoftKey(int key) { Click(OstrelSystem::kSoftKeyPrevious + key); }
+    void Key(PageKey key) { Page().OnKeypadKey(key); }
     // key 0 - 4
     QString SoftKeyLabel(int key)
     {
@@ -333,7 +335,7 @@ TEST_F(OffsetPageTest, TopLevelIgnoresOprtAndInputUntilSomethingIsTyped)
 {
     Click(OstrelSystem::kOffsetKey);
     SoftKey(5);
-    Page().OnInputKey();
+    Key(PageKey::Input);
     EXPECT_EQ(Page().State(), Offset(-1));
     EXPECT_EQ(SoftKeyLabel(4), "(OPRT)");
     EXPECT_EQ(CallsOf("conSysSetOffsetValue"), 0);
@@ -366,30 +368,37 @@ TEST_F(OffsetPageTest, CursorKeysMoveTheListOfTheSubPage)
     Click(OstrelSystem::kOffsetKey);
     CCtrlListCustomized& offsets = Page().OffsetList();
     ASSERT_EQ(offsets.GetCurrentColumn(), 1);
-    Page().OnCursorLeft();  // the number column stays out of reach
+    Key(PageKey::CursorLeft);  // the number column stays out of reach
     EXPECT_EQ(offsets.GetCurrentColumn(), 1);
-    Page().OnCursorDown();
-    Page().OnCursorRight();
+    Key(PageKey::CursorDown);
+    Key(PageKey::CursorRight);
     EXPECT_EQ(offsets.GetCurrentRow(), 1);
     EXPECT_EQ(offsets.GetCurrentColumn(), 2);
 
     Click(OstrelSystem::kOffsetKey);
     Click(OstrelSystem::kOffsetKey);
     Click(OstrelSystem::kOffsetKey);  // SETTING
-    Page().OnCursorDown();
-    Page().OnCursorRight();
+    Key(PageKey::CursorDown);
+    Key(PageKey::CursorRight);
     EXPECT_EQ(Page().SettingList().GetCurrentRow(), 1);
     EXPECT_EQ(Page().SettingList().GetCurrentColumn(), 2);
 
     Click(OstrelSystem::kOffsetKey);  // WORK
     EXPECT_EQ(Page().WorkLabel().text(), "(EXT)");
-    Page().OnCursorDown();
-    Page().OnCursorDown();
-    Page().OnCursorDown();
+    Key(PageKey::CursorDown);
+    Key(PageKey::CursorDown);
+    Key(PageKey::CursorDown);
     EXPECT_EQ(Page().WorkLabel().text(), "(G54)");
-    Page().OnCursorRight();
+    Key(PageKey::CursorRight);
     EXPECT_EQ(Page().WorkLabel().text(), "(G56)");
     EXPECT_EQ(Page().WorkList()->GetCurrentColumn(), 6);
+    Key(PageKey::PageDown);  // six rows on, kept on the right's last value row
+    EXPECT_EQ(Page().WorkList()->GetCurrentRow(), 8);
+    EXPECT_EQ(Page().WorkLabel().text(), "(G59)");
+    Key(PageKey::CursorLeft);
+    EXPECT_EQ(Page().WorkLabel().text(), "(G57)");
+    Key(PageKey::Delete);  // the program page's keys do nothing here
+    EXPECT_EQ(Page().WorkList()->GetCurrentRow(), 8);
 }
 
 TEST_F(OffsetPageTest, MachinePositionFillsTheStrip)

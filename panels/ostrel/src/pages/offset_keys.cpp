@@ -24,6 +24,21 @@ void CPageOffset::OnKeyInChar()
     Apply(ostrel::offset::OnKeyInChar(m_state));
 }
 
+void CPageOffset::OnKeypadKey(ostrel::keypad::PageKey key)
+{
+    using ostrel::keypad::PageKey;
+    switch (key) {
+    case PageKey::Input: OnInputKey(); break;
+    case PageKey::PageUp: OnPageUp(); break;
+    case PageKey::PageDown: OnPageDown(); break;
+    case PageKey::CursorUp: OnCursorUp(); break;
+    case PageKey::CursorDown: OnCursorDown(); break;
+    case PageKey::CursorLeft: OnCursorLeft(); break;
+    case PageKey::CursorRight: OnCursorRight(); break;
+    default: break;
+    }
+}
+
 void CPageOffset::NextSubPage()
 {
     KeyOutcome outcome{ostrel::offset::NextSubPage(m_state)};

@@ -7,6 +7,7 @@
 // the controller's tables with INPUT, +INPUT, INP.C and MEASUR. The system
 // window owns the page, shows it, and hands it its keys and the controller's
 // notifications. GUI thread only.
+#include "keypad/keypad_screen.h"
 #include "pages/offset_state.h"
 #include "pages/offset_work_table.h"
 #include "pages/screen_page.h"
@@ -57,6 +58,9 @@ public:
     void OnPageDown();
     // After the system window put a typed character into its key-in line.
     void OnKeyInChar();
+    // A keypad key meant for the page: INPUT, cursor and page keys (the
+    // program page's editing keys do nothing here).
+    void OnKeypadKey(ostrel::keypad::PageKey key);
 
     // The OFS key while the page is shown, before the page is refreshed.
     void NextSubPage();
