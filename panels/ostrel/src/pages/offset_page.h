@@ -30,8 +30,9 @@ public:
     CPageOffset();
     ~CPageOffset() override;
 
-    // The work list's cursor moves to the row of the named axis in its
-    // group; each flag is 0 when the key-in text names that axis.
+    // The work row becomes the row of the named axis in the cursor's group
+    // (the caller moves the cursor there); each flag is 0 when the key-in
+    // text names that axis.
     virtual void MoveToNamedAxis(const int* x, const int* y, const int* z);
     // Copies the work list's cursor and names its system in the work label.
     virtual void UpdateWorkLabel();
