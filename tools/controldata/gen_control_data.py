@@ -9,6 +9,9 @@ per macro variable from #0, "null <kind>", CR LF. The controller copies these
 folders into the user's data folder on first start; the interpreter writes the
 offset and work-coordinate files there itself, so zero-filled defaults of
 those are not shipped.
+
+The Ostrel folders also get the setting page's mode.txt: the count, then one
+value per line, CR LF.
 """
 import pathlib
 import sys
@@ -20,6 +23,11 @@ SYSTEM_FOLDERS = [
     "welmarc/21m", "welmarc/21t",
     "tarvisk/e68m",
 ]
+OSTREL_FOLDERS = ["ostrel/0imd", "ostrel/mf", "ostrel/td", "ostrel/tf"]
+# PARAMETER write off, TV check off, ISO punch code, millimetres, I/O channel
+# 4, sequence numbers off, no tape conversion, no sequence stop, no mirror.
+SETTING_VALUES = [0, 0, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0]
+
 # The interpreter writes #4001, #4003, #4010, #4109 and #5003 itself.
 LAST_VARIABLE = 5003
 
@@ -38,12 +46,17 @@ def variables_text():
     return "".join(f"null {kind_of(n)}\r\n" for n in range(LAST_VARIABLE + 1)).encode("ascii")
 
 
+def mode_text():
+    lines = [str(len(SETTING_VALUES))] + [str(v) for v in SETTING_VALUES]
+    return "".join(f"{line}\r\n" for line in lines).encode("ascii")
+
+
 def main():
     check = "--check" in sys.argv[1:]
-    data = variables_text()
+    files = [(ROOT / "data" / folder / "variables.txt", variables_text()) for folder in SYSTEM_FOLDERS]
+    files += [(ROOT / "data" / folder / "mode.txt", mode_text()) for folder in OSTREL_FOLDERS]
     stale = []
-    for folder in SYSTEM_FOLDERS:
-        target = ROOT / "data" / folder / "variables.txt"
+    for target, data in files:
         if check:
             if not target.exists() or target.read_bytes() != data:
                 stale.append(target)

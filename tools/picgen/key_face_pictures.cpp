@@ -1,15 +1,14 @@
 #include "key_face_pictures.h"
 
 #include "png_bytes.h"
+#include "text_application.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QString>
 
-#include <memory>
 #include <string>
 
 namespace picgen {
@@ -82,15 +81,7 @@ QImage Face(const KeyFace& key, bool pressed) {
 }  // namespace
 
 std::vector<Picture> KeyFacePictures() {
-    // Legends need the font database, which needs an application object.
-    std::unique_ptr<QGuiApplication> application;
-    if (QGuiApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "picgen";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const auto application = TextApplication();
     std::vector<Picture> pictures;
     for (const KeyFace& key : kKeyFaces) {
         pictures.push_back({std::to_string(key.releasedId) + ".png", Png(Face(key, false))});

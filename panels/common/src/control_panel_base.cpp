@@ -4,6 +4,8 @@
 
 CControlPanelBase::CControlPanelBase(int templateId) : CPanelDialog(templateId) {}
 
+void CControlPanelBase::OnInitDialog() { m_scaler.Relayout(this, m_templateId, 96.0); }
+
 bool CControlPanelBase::SelectHandleMode() { return panelframe::SelectHandleMode(GetOwner()); }
 bool CControlPanelBase::SelectAutoMode() { return panelframe::SelectAutoMode(GetOwner()); }
 bool CControlPanelBase::SelectRefMode() { return panelframe::SelectRefMode(GetOwner()); }

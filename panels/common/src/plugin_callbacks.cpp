@@ -1,15 +1,17 @@
 #include <panelframe/plugin_callbacks.h>
 
+#include <panelframe/panel_lamps.h>
+
 namespace panelframe {
 namespace {
 
-PanelLampCallback g_lamp = nullptr;
 CoolantCallback g_coolant = nullptr;
 
 }  // namespace
 
-void SetLampCallback(PanelLampCallback callback) { g_lamp = callback; }
-PanelLampCallback LampCallback() { return g_lamp; }
+// One lamp callback per plug-in: the one the machine keys' lamp echoes send through.
+void SetLampCallback(PanelLampCallback callback) { SetPanelLampCallback(callback); }
+PanelLampCallback LampCallback() { return GetPanelLampCallback(); }
 void SetCoolantCallback(CoolantCallback callback) { g_coolant = callback; }
 CoolantCallback CoolantNotifier() { return g_coolant; }
 

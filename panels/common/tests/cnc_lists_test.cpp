@@ -192,3 +192,20 @@ TEST_F(CncLists, ValueColumnsAndTheTurningVariantsCells) {
     EXPECT_EQ(turning->GetCurrentRow(), 4);
     EXPECT_EQ(turning->PageCount(), 0);
 }
+
+TEST_F(CncLists, DeletingARowMovesTheRowsBelowItAndTheirMarksUp) {
+    auto list = MakeList<CCNCListCtrl>(2, 4);
+    for (int r = 0; r < 4; ++r) list->SetItemText(r, 0, QString::number(r));
+    list->SetRowSelected(3, true);
+    list->SetFocusedRow(3);
+    EXPECT_TRUE(list->DeleteItem(1));
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(list->GetItemText(1, 0), "2");
+    EXPECT_TRUE(list->IsRowSelected(2));
+    EXPECT_EQ(list->FocusedRow(), 2);
+    EXPECT_TRUE(list->DeleteItem(2));  // the focused row itself
+    EXPECT_EQ(list->FocusedRow(), -1);
+    EXPECT_FALSE(list->DeleteItem(2));
+    EXPECT_FALSE(list->DeleteItem(-1));
+    EXPECT_EQ(list->GetItemCount(), 2);
+}

@@ -436,7 +436,7 @@ TEST_F(mdi_keys_window, PositionPageTakesAnAxisAndItsValueOnlyInTheRelativeView)
     Press(kKeyX);
     Press(1034);
     EXPECT_EQ(Typed(), "X1");
-    EXPECT_EQ(window->PositionPage().SelectedAxis(), L'X');
+    EXPECT_EQ(window->PositionPage().SelectedAxis(), 0);  // X
 }
 
 TEST_F(mdi_keys_window, WriteProtectStopsInputInEveryModeButDeleteOnlyInEdit)

@@ -38,7 +38,7 @@ TEST_F(NotificationsTest, AbsoluteReadoutLandsByView)
     Readout(WM_CON_POS_RELATIVE, 2, L"    3.000");
     Readout(WM_CON_POS_DISTANCE_TO_GO, 0, L"    0.250");
     Readout(WM_CON_POS_MACHINE, 0, L"  -40.000");
-    CWelmarcCoordinateStatic& all = window->PositionPage().AllTable();
+    CPosStatic& all = window->PositionPage().AllTable();
     EXPECT_EQ(all.GetCellText(2, 3), "   12.500");
     EXPECT_EQ(all.GetCellText(3, 1), "    3.000");
     EXPECT_EQ(all.GetCellText(5, 3), "    0.250");
@@ -61,7 +61,7 @@ TEST_F(NotificationsTest, MachinePositionReachesTheOffsetPageFromTheAllView)
     Click(OstrelSystem::kOffsetKey);
     Readout(WM_CON_POS_MACHINE, 2, L" -100.000");
     EXPECT_EQ(window->OffsetPage()->PositionText(2), " -100.000");
-    EXPECT_EQ(window->PositionPage().AllTable().GetCellText(7, 1), "");
+    EXPECT_EQ(window->PositionPage().AllTable().GetCellText(7, 1), "0.000");  // as laid out
 }
 
 TEST_F(NotificationsTest, EveryPooledTextIsFreedOnceShownOrNot)
@@ -84,11 +84,11 @@ TEST_F(NotificationsTest, FeedUnitAndActualFeedShapeEveryLaterFeed)
     PowerOn();
     Send(WM_CON_ACTUAL_FEED, 1500);
     EXPECT_FLOAT_EQ(window->Feed(), 1.5f);
-    EXPECT_EQ(window->PositionPage().FeedText(), "1.5 MM/MIN");
+    EXPECT_EQ(window->PositionPage().InfoBlock().GetCellText(2, 1), "1.50MM/MIN");
     Send(WM_CON_FEED_UNIT, 0);
-    EXPECT_EQ(window->PositionPage().FeedText(), "1.5 MM/REV");
+    EXPECT_EQ(window->PositionPage().InfoBlock().GetCellText(2, 1), "1.50MM/REV");
     Send(WM_CON_ACTUAL_FEED, 250);
-    EXPECT_EQ(window->PositionPage().FeedText(), "0.25 MM/REV");
+    EXPECT_EQ(window->PositionPage().InfoBlock().GetCellText(2, 1), "0.25MM/REV");
     Send(WM_CON_FEED_UNIT, 7);  // neither unit: kept
     EXPECT_EQ(window->FeedUnit(), "MM/REV");
     Send(WM_CON_FEED_UNIT, 1);
@@ -118,7 +118,7 @@ TEST_F(NotificationsTest, AlarmOnOffsetGoesToMessageAndClearingTheLastReturns)
     ASSERT_EQ(window->MessagePage().AlarmCount(), 2);
     // The page keeps its own copy: the controller may reuse its text.
     texts[0][0] = L'X';
-    EXPECT_EQ(window->MessagePage().Alarms()[0].text, "OVERTRAVEL");
+    EXPECT_EQ(window->MessagePage().AlarmList().GetItemText(0, 1), "OVERTRAVEL");
 
     Send(WM_CON_ALARM, Alarm(5, false), 0);
     EXPECT_EQ(window->CurrentPage(), kPageMessage);

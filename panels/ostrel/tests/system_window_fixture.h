@@ -37,6 +37,16 @@ protected:
         return made;
     }
 
+    // A new unpowered window of the variant in the language (1 English, 0
+    // Chinese); the old one goes first, as its fonts are the plug-in's.
+    void Remake(int variantId, unsigned char language = 1)
+    {
+        window.reset();
+        fakeconReset();
+        fakeconSetLanguage(language);
+        window = MakeWindow(variantId);
+    }
+
     static std::vector<std::string> Log()
     {
         std::vector<std::string> lines;
@@ -63,6 +73,21 @@ protected:
     void Click(int controlId) { Send(WM_COMMAND, static_cast<WPARAM>(controlId), 0); }
     void PowerOn() { window->OnPowerOn(); }
     QString Title() { return window->TitleStrip().GetCellText(0, 0); }
+    // Soft key 0 is the return key "<--", 1 - 5 the keys under the labels.
+    void SoftKey(int key) { Click(OstrelSystem::kSoftKeyPrevious + key); }
+    const panelframe::StripCell& SoftKeyCell(int key) const
+    {
+        const int cell = panelframe::kSoftKeyCells[static_cast<size_t>(key - 1)];
+        return window->StatusStrip().Row(1)[static_cast<size_t>(cell)];
+    }
+    QString SoftKeyLabel(int key) const { return SoftKeyCell(key).text; }
+    bool SoftKeyHighlighted(int key) const { return SoftKeyCell(key).highlight != 0; }
+    QString KeyInText() const
+    {
+        QString shown;
+        window->GetKeyInLine()->GetText(shown);
+        return shown;
+    }
 
     std::unique_ptr<OstrelSystem> window;
 };

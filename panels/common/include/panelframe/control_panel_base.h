@@ -5,6 +5,7 @@
 // in (the external-key dispatcher of the system window calls them with the
 // panel's codes). GUI thread only.
 #include <panelframe/cnc_control.h>
+#include <panelframe/dialog_scaler.h>
 #include <panelframe/panel_dialog.h>
 
 class CControlPanelBase : public CPanelDialog, public CCNCControl {
@@ -60,4 +61,12 @@ public:
     virtual void OnSpindleOverrideKnob(unsigned char* position);
 
     int GetTemplateId() const { return m_templateId; }
+
+protected:
+    // Lays the panel's children out from its template at 96 DPI; a panel
+    // makes its children first, in template order, then calls this.
+    void OnInitDialog() override;
+
+private:
+    CDialogScaler m_scaler;
 };

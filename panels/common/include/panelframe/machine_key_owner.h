@@ -12,6 +12,10 @@ public:
     // The cycle-start and feed-hold keys.
     virtual void OnCycleStart() = 0;
     virtual void OnFeedHold() = 0;
+    // The power keys of an operator panel: the owner powers the control up
+    // or down (and shows its screen or hides it). Nothing by default.
+    virtual void OnPowerOn() {}
+    virtual void OnPowerOff() {}
 
 protected:
     ~MachineKeyOwner() = default;

@@ -42,6 +42,8 @@ public:
     // index past the end appends; returns the index used.
     int InsertColumn(int index, const QString& heading, int format);
     int InsertRow(int index, const QString& text);
+    // False outside the rows.
+    bool DeleteRow(int row);
     void DeleteAllRows();
     bool SetText(int row, int column, const QString& text);
     QString Text(int row, int column) const;
@@ -78,6 +80,8 @@ public:
     // The list operations the pages use.
     int InsertColumn(int index, const QString& heading, int format = LVCFMT_LEFT, int width = 60);
     int InsertItem(int index, const QString& text);
+    // The rows after it move up; false outside the list.
+    bool DeleteItem(int row);
     void DeleteAllItems();
     bool SetItemText(int row, int column, const QString& text);
     QString GetItemText(int row, int column) const;

@@ -60,6 +60,14 @@ int ReportListModel::InsertRow(int index, const QString& text) {
     return at;
 }
 
+bool ReportListModel::DeleteRow(int row) {
+    if (row < 0 || row >= rowCount()) return false;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+    return true;
+}
+
 void ReportListModel::DeleteAllRows() {
     beginResetModel();
     m_rows.clear();
@@ -151,6 +159,16 @@ int ReportList::InsertItem(int index, const QString& text) {
     if (m_focusedRow >= at) ++m_focusedRow;
     RowInserted(at);
     return at;
+}
+
+bool ReportList::DeleteItem(int row) {
+    if (!m_model.DeleteRow(row)) return false;
+    m_selected.erase(m_selected.begin() + row);
+    if (m_focusedRow == row)
+        m_focusedRow = -1;
+    else if (m_focusedRow > row)
+        --m_focusedRow;
+    return true;
 }
 
 void ReportList::DeleteAllItems() {

@@ -1,34 +1,14 @@
 // The function keys that switch the screen's pages, and the soft keys under
 // the screen, which go to the page that is shown.
+#include "pages/page_texts.h"
 #include "system/ostrel_system.h"
 
 #include <controllor/con.h>
 
 namespace {
 
-struct SoftKeyLabels {
-    const char* english[5];
-    const char* chinese[5];
-};
-
-constexpr SoftKeyLabels kSystemLabels{{" PARA ", " DGNOS ", "  PMC  ", "SYSTEM", " (OPRT) "},
-                                      {" 参数 ", " 诊断 ", "  PMC  ", "系统", " (操作) "}};
-constexpr SoftKeyLabels kMessageLabels{{" ALARM ", "  MSG  ", "HISTRY", "        ", " (OPRT) "},
-                                       {" 警报 ", "  MSG  ", "历史", "        ", " (操作) "}};
 constexpr SoftKeyLabels kCustomLabels{{" PARAM ", " GRAPH ", "       ", "       ", "      "},
                                       {" 参数 ", " 图形 ", "       ", "       ", "      "}};
-
-QString Text(bool chinese, const char* english, const char* inChinese)
-{
-    return QString::fromUtf8(chinese ? inChinese : english);
-}
-
-void SetLabels(CMainStatic& strip, bool chinese, const SoftKeyLabels& labels)
-{
-    const char* const* texts = chinese ? labels.chinese : labels.english;
-    strip.SetSoftKeyLabels(QString::fromUtf8(texts[0]), QString::fromUtf8(texts[1]), QString::fromUtf8(texts[2]),
-                           QString::fromUtf8(texts[3]), QString::fromUtf8(texts[4]));
-}
 
 }  // namespace
 
@@ -82,7 +62,7 @@ void OstrelSystem::OnFunctionKey(int controlId)
         m_programPage->UpdateSoftKeys();
         m_programPage->UpdateView();
         m_programPage->ApplyCheckPosition();
-        SetTitle(Text(chinese, "PROGRAM", "程式"));
+        SetTitle(TextIn(chinese, "PROGRAM", "程式"));
         m_titleStrip.repaint();
         ShowKeyInLine();
         break;
@@ -98,23 +78,22 @@ void OstrelSystem::OnFunctionKey(int controlId)
         break;
     case kSystemKey:
         SwitchTo(kPageSystem);
-        SetLabels(m_statusStrip, chinese, kSystemLabels);
-        SetTitle(Text(chinese, "PARAM(SETTING)", "参数(SETTING)"));
-        m_statusStrip.SetSoftKeyHighlights(1, 0, 0, 0, 0);
+        m_systemPage.OnReturnKey();
+        SetTitle(TextIn(chinese, "PARAM(SETTING)", "参数(SETTING)"));
         ShowKeyInLine();
         break;
     case kMessageKey:
         m_currentPage = kPageMessage;
-        SetLabels(m_statusStrip, chinese, kMessageLabels);
-        SetTitle(Text(chinese, "ALARM MESSAGE", "警报信息"));
+        m_messagePage.ShowViewLabels();
+        SetTitle(TextIn(chinese, "ALARM MESSAGE", "警报信息"));
         m_keyInLine->Clear();
         EmptyMessageCell();
         ShowCurrentPage();
         break;
     case kCustomKey:
         SwitchTo(kPageGraph);
-        SetLabels(m_statusStrip, chinese, kCustomLabels);
-        SetTitle(Text(chinese, "PARAM(SETTING)", "参数(SETTING)"));
+        ShowSoftKeyLabels(m_statusStrip, chinese, kCustomLabels);
+        SetTitle(TextIn(chinese, "PARAM(SETTING)", "参数(SETTING)"));
         ShowKeyInLine();
         break;
     default: break;

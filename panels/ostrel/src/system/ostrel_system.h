@@ -10,9 +10,10 @@
 // class of their own. GUI thread only.
 #include "keypad/keypad_screen.h"
 #include "keypad/mdi_keypad.h"
+#include "pages/graphic_page.h"
 #include "pages/message_page.h"
 #include "pages/offset_page.h"
-#include "pages/plain_pages.h"
+#include "pages/param_page.h"
 #include "pages/position_page.h"
 #include "pages/program_page.h"
 
@@ -89,6 +90,8 @@ public:
     CPagePrg* ProgramPage() { return m_programPage.get(); }
     CPageOffset* OffsetPage() { return m_offsetPage.get(); }
     CPageMes& MessagePage() { return m_messagePage; }
+    CPageSystem& SystemPage() { return m_systemPage; }
+    CPageGra& GraphPage() { return m_graphPage; }
     CMainStatic& StatusStrip() { return m_statusStrip; }
     // 0 previous, 1 - 5, 6 next.
     CCtrlButtonCustom* SoftKey(int index) { return index >= 0 && index < 7 ? m_softKeys[index] : nullptr; }
@@ -107,6 +110,12 @@ public:
     const QString& FeedUnit() const { return m_feedUnit; }
     float Feed() const { return m_feed; }
     const QImage& Background() const { return m_backgroundDc; }
+    // The fonts the pages draw in: the LCD face at the large font height and
+    // at the position digits' height (null when the face is missing), and
+    // the Arial of the labels.
+    const QFont* LcdFont() const { return m_lcdInstalled ? &m_lcdFont : nullptr; }
+    const QFont* LargeLcdFont() const { return m_lcdInstalled ? &m_largeScreenFont : nullptr; }
+    const QFont* LabelFont() const { return &m_labelFont; }
 
 protected:
     void OnInitDialog() override;

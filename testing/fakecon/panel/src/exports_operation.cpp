@@ -60,7 +60,7 @@ int conIsEStop() { return Query<int>(__func__, [](State& s) { return s.estop; })
 int conIsOverTravel() { return Query<int>(__func__, [](State&) { return 0; }); }
 int conIsFeedrate0() { return Query<int>(__func__, [](State& s) { return s.feedRate == 0.0; }); }
 int conIsMSRotating() { return Query<int>(__func__, [](State&) { return 0; }); }
-unsigned char conIsAutoRun() { return Query<unsigned char>(__func__, [](State&) { return 0; }); }
+unsigned char conIsAutoRun() { return Query<unsigned char>(__func__, [](State& s) { return s.autoRun; }); }
 unsigned char conIsFeedHold() { return Query<unsigned char>(__func__, [](State&) { return 0; }); }
 unsigned char conIsSbk() { return Query<unsigned char>(__func__, [](State& s) { return s.switches.sbk; }); }
 unsigned char conIsSkip() { return Query<unsigned char>(__func__, [](State& s) { return s.switches.skip; }); }

@@ -48,7 +48,10 @@ void conFree(wchar_t* text) { Call(__func__, static_cast<const void*>(text)); }
 CMachineControllor* conGetController()
 {
     Call(__func__);
-    return nullptr;
+    State& state = S();
+    Lock lock(state.m);
+    // Panels only test it for null; any address of ours will do.
+    return state.controller ? reinterpret_cast<CMachineControllor*>(&state) : nullptr;
 }
 
 void conSwitchSystem(const wchar_t* controlFolder, const wchar_t* ruleFile, const wchar_t* macroRuleFile)

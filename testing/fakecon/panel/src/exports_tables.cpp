@@ -97,6 +97,9 @@ void conCInputOffsetValue(int* axis, int* row, int* column, double* out)
     }
 }
 
+// The controller measures no tool offsets either: only the axis is logged.
+void conSetOffsetValue(unsigned char axis, void*, void*, void*, void*) { Call(__func__, axis); }
+
 void conSetRelPos(unsigned char* axis, double* value, unsigned char clear) { Call(__func__, axis, value, clear); }
 
 }  // extern "C"

@@ -49,6 +49,8 @@ void ResetState(State& state)
     state.programs.clear();
     state.currentProgram = -1;
     state.lastOpened = 0;
+    state.controller = false;
+    state.autoRun = 0;
     if (!state.folder.empty()) {
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(state.folder, ec))
@@ -191,6 +193,20 @@ void fakeconSetMode(int mode)
     State& state = S();
     Lock lock(state.m);
     state.mode = mode;
+}
+
+void fakeconSetController(int present)
+{
+    State& state = S();
+    Lock lock(state.m);
+    state.controller = present != 0;
+}
+
+void fakeconSetAutoRun(unsigned char running)
+{
+    State& state = S();
+    Lock lock(state.m);
+    state.autoRun = running;
 }
 
 }  // extern "C"

@@ -45,6 +45,9 @@ struct State {
     std::wstring progPath;
     std::map<std::string, std::wstring> texts;  // the last text each export handed out
 
+    bool controller = false;
+    unsigned char autoRun = 0;
+
     HWND systemWindow = nullptr;
     HWND controlWindow = nullptr;
 

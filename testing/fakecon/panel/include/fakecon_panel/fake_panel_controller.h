@@ -47,5 +47,9 @@ FAKECON_API void fakeconSetLanguage(unsigned char code);
 FAKECON_API void fakeconSetMachineType(unsigned char type);
 // Sets the mode without a log line (conSysModeSelect logs).
 FAKECON_API void fakeconSetMode(int mode);
+// Whether conGetController answers a controller (a stand-in pointer, never
+// to be dereferenced; default none) and what conIsAutoRun answers (default 0).
+FAKECON_API void fakeconSetController(int present);
+FAKECON_API void fakeconSetAutoRun(unsigned char running);
 
 }  // extern "C"
