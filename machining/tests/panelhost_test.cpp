@@ -13,9 +13,11 @@
 #include <platform/qt/qt_dispatcher.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +323,39 @@ TEST_F(CNCPanelTest, KeyReachesThePluginAsKeyDown) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     panel->OnKey(press);
     EXPECT_EQ(Log(), std::vector<std::string>{"1 sysDllPreTranslateMessage(256, 112)"});
+}
+
+TEST_F(CNCPanelTest, MouseInputInTheViewReachesThePluginOnceAndKeysDoNot) {
+    Configure(L"libA.so", L"1", L"0");
+    StartPanel();
+    view->resize(300, 200);
+    view->show();
+    // A plain widget ignores the mouse: Qt passes it on to its parents, the
+    // plug-in still gets each press once.
+    auto* plain = new QWidget(view->widget());
+    plain->setGeometry(10, 10, 40, 40);
+    plain->show();
+    QWidget elsewhere;
+    elsewhere.resize(50, 50);
+    elsewhere.show();
+    QApplication::processEvents();
+    ClearLog();
+    QTest::mouseClick(plain, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::keyPress(plain, Qt::Key_F2);
+    QTest::keyRelease(plain, Qt::Key_F2);
+    QTest::mouseClick(&elsewhere, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::keyRelease(&elsewhere, Qt::Key_F2);
+    QTest::mouseClick(plain, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(Log(), (std::vector<std::string>{
+                         "1 sysDllPreTranslateMessage(513, 1)", "1 sysDllPreTranslateMessage(514, 0)",
+                         "1 sysDllPreTranslateMessage(516, 2)", "1 sysDllPreTranslateMessage(517, 0)"}));
+    // Without a plug-in nothing is handed on.
+    fs::remove(plugins / "libB.so");
+    AddPlugin(PANELHOST_PLUGIN_4, "libB.so");
+    panel->SelectEntry(3);
+    ClearLog();
+    QTest::mouseClick(view->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(Log().empty());
 }
 
 }  // namespace
