@@ -44,8 +44,8 @@ public:
     // Starts the plug-in named in config.ini. With the serial key panel and
     // a second screen it goes into the second-monitor window (a child of
     // pane) and the result is null; otherwise into a new scroll view, which
-    // the caller puts into pane (whose it is then). The input of pane and of
-    // everything in it goes to the plug-in.
+    // the caller puts into pane (the pane owns it then). The mouse input of
+    // pane and of everything in it goes to the plug-in.
     CExScrollView* Start(QWidget* pane = nullptr);
     CExScrollView* View() const { return view_; }
     CCNCPanel4VMC* SecondMonitorWindow() const;
