@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PanelHostFrame : public shell_test::FrameFixture {
+class panelhost_frame : public shell_test::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<CCNCPanel> panel;
 };
 
-TEST_F(PanelHostFrame, KeyOnTheViewReachesThePluginAsKeyDown) {
+TEST_F(panelhost_frame, KeyOnTheViewReachesThePluginAsKeyDown) {
     frame->show();
     QWindow* view = ShownViewWindow();
     ASSERT_NE(view, nullptr);
@@ -53,7 +53,7 @@ TEST_F(PanelHostFrame, KeyOnTheViewReachesThePluginAsKeyDown) {
     EXPECT_EQ(Log(), std::vector<std::string>{"1 sysDllPreTranslateMessage(256, 112)"});
 }
 
-TEST_F(PanelHostFrame, PluginMenuEntriesSwitchThroughTheFrame) {
+TEST_F(panelhost_frame, PluginMenuEntriesSwitchThroughTheFrame) {
     // Entries of A: 0 M1/1 (running), 1 M1/2, 2 M2.
     frame->OnCommand(cmd::kFirstPluginEntry + 1);
     EXPECT_EQ(panel->CurrentEntry(), 1);
@@ -64,7 +64,7 @@ TEST_F(PanelHostFrame, PluginMenuEntriesSwitchThroughTheFrame) {
     EXPECT_EQ(Log(), (std::vector<std::string>{"1 sysCreatSubSysPanel(0, 0, 2)", "1 sysGetSubSysPanelInstance"}));
 }
 
-TEST_F(PanelHostFrame, ThePaneShowsThePluginsWholeWidthAndTheViewFillsItWhenResized) {
+TEST_F(panelhost_frame, ThePaneShowsThePluginsWholeWidthAndTheViewFillsItWhenResized) {
     frame->RestoreLayout();
     frame->resize(1600, 900);
     frame->show();

@@ -17,7 +17,7 @@
 
 namespace {
 
-class PanelHostInput : public ::testing::Test {
+class panelhost_input : public ::testing::Test {
 protected:
     void SetUp() override {
         shell_test::ensureWidgetsApplication();
@@ -41,7 +41,7 @@ protected:
     HWND handle = nullptr;
 };
 
-TEST_F(PanelHostInput, MouseInputGoesToTheNearestWindowWithAHandleInItsPoints) {
+TEST_F(panelhost_input, MouseInputGoesToTheNearestWindowWithAHandleInItsPoints) {
     struct Case {
         const char* name;
         QEvent::Type type;
@@ -82,7 +82,7 @@ TEST_F(PanelHostInput, MouseInputGoesToTheNearestWindowWithAHandleInItsPoints) {
     EXPECT_EQ(GET_Y_LPARAM(message->lParam), -10);
 }
 
-TEST_F(PanelHostInput, WheelNoKeysAndWidgetsWithoutAHandle) {
+TEST_F(panelhost_input, WheelNoKeysAndWidgetsWithoutAHandle) {
     const QPointF global = child->mapToGlobal(QPointF(5, 6));
     const QWheelEvent wheel(QPointF(5, 6), global, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ControlModifier,
                             Qt::NoScrollPhase, false);

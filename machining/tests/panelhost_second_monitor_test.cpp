@@ -30,7 +30,7 @@ void Lamp(unsigned char*, unsigned char*, unsigned char*, unsigned char*) {}
 
 // A frame over the fake controller with test plug-in A in sysdlls/ and the
 // key panel switched on or off in com/com.ini.
-class PanelHostSecondMonitor : public shell_test::FrameFixture {
+class panelhost_second_monitor : public shell_test::FrameFixture {
 protected:
     void SetUp() override {
         shell_test::useTwoOffscreenScreens();
@@ -82,7 +82,7 @@ std::vector<std::string> StartOfA(int variant, int width, int height, int panelT
             "1 sysGetSubSysPanelInstance"};
 }
 
-TEST_F(PanelHostSecondMonitor, KeyPanelStartsThePluginInABlackBorderlessWindowOverTheSecondScreen) {
+TEST_F(panelhost_second_monitor, KeyPanelStartsThePluginInABlackBorderlessWindowOverTheSecondScreen) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
     panel = std::make_unique<CCNCPanel>(controller, plugins, nullptr, &Lamp);
     panel->EnumeratePlugins();
@@ -118,7 +118,7 @@ TEST_F(PanelHostSecondMonitor, KeyPanelStartsThePluginInABlackBorderlessWindowOv
     EXPECT_EQ(panel->SecondMonitorWindow(), window);
 }
 
-TEST_F(PanelHostSecondMonitor, WithoutTheKeyPanelThePluginStaysInThePane) {
+TEST_F(panelhost_second_monitor, WithoutTheKeyPanelThePluginStaysInThePane) {
     EnableKeyPanel(false);
     StartHost();
     EXPECT_EQ(panel->SecondMonitorWindow(), nullptr);
@@ -126,7 +126,7 @@ TEST_F(PanelHostSecondMonitor, WithoutTheKeyPanelThePluginStaysInThePane) {
     EXPECT_EQ(frame->PanelPane()->widget(), panel->View());
 }
 
-TEST_F(PanelHostSecondMonitor, TheDualMonitorCommandMovesThePluginBetweenItsWindowAndThePane) {
+TEST_F(panelhost_second_monitor, TheDualMonitorCommandMovesThePluginBetweenItsWindowAndThePane) {
     StartHost();
     frame->show();
     frame->RestoreLayout();
@@ -173,7 +173,7 @@ TEST_F(PanelHostSecondMonitor, TheDualMonitorCommandMovesThePluginBetweenItsWind
     EXPECT_TRUE(Log().empty());
 }
 
-TEST_F(PanelHostSecondMonitor, ADisplayChangeBringsThePluginBackIntoThePane) {
+TEST_F(panelhost_second_monitor, ADisplayChangeBringsThePluginBackIntoThePane) {
     StartHost();
     frame->show();
     frame->RestoreLayout();
