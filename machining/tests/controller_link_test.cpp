@@ -1,9 +1,12 @@
 // The scene load against the real controller library: the shell's link
 // reaches it, so that the machine, the magazine and the stock exist on its
-// side after the load, and the control system is switched in before the part
-// zero is asked for.
+// side after the load, and the control panel plug-in has switched its
+// control system in before the part zero is asked for.
+#include "shell_fixtures.h"
+
 #include "controller/controller_link.h"
-#include "frame/default_control_system.h"
+#include "panelhost/cnc_panel.h"
+#include "panelhost/ex_scroll_view.h"
 #include "scene/derived_machine_model.h"
 #include "scene/load_progress.h"
 
@@ -48,12 +51,19 @@ protected:
 };
 
 TEST_F(controller_link, StartUpRegistersTheMachineTheMagazineAndTheStockInTheLibrary) {
-    // The start-up order of the program: both controllers, the frame's
-    // control system, then the scene and its load.
+    // The start-up order of the program: both controllers, the control
+    // panel plug-in (which copies and switches in its control system), then
+    // the scene and its load.
+    shell_test::ensureWidgetsApplication();
     ControllerLink& controller = Controller();
     controller.InitializeSysController();
     ASSERT_TRUE(controller.InitializeController(kControllerVersionTag));
-    SwitchInDefaultControlSystem(controller);
+    auto panel = std::make_unique<CCNCPanel>(controller, std::filesystem::path(NCSIM_BIN_DIR) / "sysdlls", nullptr,
+                                             nullptr);
+    panel->EnumeratePlugins();
+    std::unique_ptr<CExScrollView> view(panel->Start());
+    ASSERT_TRUE(panel->IsBound());
+    EXPECT_NE(panel->SystemWindow(), nullptr);
     auto scene = std::make_unique<CDerivedMachineModel>();
     scene->programFolder = controller.ProgramFolder();
     SetTheScene(scene.get());
@@ -74,6 +84,8 @@ TEST_F(controller_link, StartUpRegistersTheMachineTheMagazineAndTheStockInTheLib
     for (const auto& box : boxes->posted()) ADD_FAILURE() << "posted box: " << std::string(box.text.begin(), box.text.end());
 
     scene->QuitEngine();
+    panel.reset();
+    view.reset();
     controller.QuitControllerThreads();
     SetTheScene(nullptr);
     controller.UninitializeController();

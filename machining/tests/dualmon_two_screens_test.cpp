@@ -1,6 +1,7 @@
 // The dual-monitor layout on a desktop of two screens (the offscreen
 // platform configured with two).
 #include "frame_fixture.h"
+#include "two_screens.h"
 
 #include "app/settings.h"
 #include "frame/command_ids.h"
@@ -14,17 +15,7 @@ namespace {
 class dualmon_two_screens : public shell_test::FrameFixture {
 protected:
     void SetUp() override {
-        // Before the application exists: the platform reads its screens once.
-        static QTemporaryDir folder;
-        static const QString config = [] {
-            const QString path = folder.filePath(QStringLiteral("screens.json"));
-            QFile file(path);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(R"({"screens": [{"name": "one", "x": 0, "y": 0, "width": 1280, "height": 800},
-                                            {"name": "two", "x": 1280, "y": 0, "width": 1024, "height": 768}]})");
-            return path;
-        }();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+        shell_test::useTwoOffscreenScreens();
         FrameFixture::SetUp();
         frame->panelHost.placePlugin = [this](bool second) { placed.push_back(second); };
     }

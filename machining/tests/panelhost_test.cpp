@@ -13,9 +13,11 @@
 #include <platform/qt/qt_dispatcher.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PanelHostTest : public ::testing::Test {
+class panelhost : public ::testing::Test {
 protected:
     void SetUp() override {
         shell_test::ensureWidgetsApplication();
@@ -73,7 +75,7 @@ std::string MenuShape(const QMenu& menu) {
     return shape;
 }
 
-TEST_F(PanelHostTest, MenuGroupsVariantsByControlAndSkipsUnusableFiles) {
+TEST_F(panelhost, MenuGroupsVariantsByControlAndSkipsUnusableFiles) {
     AddMillsAndLathe();
     PluginLibrary library;
     QMenu top;
@@ -96,7 +98,7 @@ TEST_F(PanelHostTest, MenuGroupsVariantsByControlAndSkipsUnusableFiles) {
     EXPECT_EQ(Log(), expectedLog);
 }
 
-TEST_F(PanelHostTest, EmptyOrMissingFolderGivesEmptyMenu) {
+TEST_F(panelhost, EmptyOrMissingFolderGivesEmptyMenu) {
     for (const fs::path& folder : {plugins, plugins / "missing"}) {
         PluginLibrary library;
         QMenu top;
@@ -107,7 +109,7 @@ TEST_F(PanelHostTest, EmptyOrMissingFolderGivesEmptyMenu) {
     EXPECT_TRUE(controller.Calls().empty());
 }
 
-TEST_F(PanelHostTest, BindingRefusesALibraryLackingAnExport) {
+TEST_F(panelhost, BindingRefusesALibraryLackingAnExport) {
     AddPlugin(PANELHOST_PLUGIN_4, "libD.so");
     AddPlugin(PANELHOST_PLUGIN_3, "libC.so");
     PluginLibrary library;
@@ -119,7 +121,7 @@ TEST_F(PanelHostTest, BindingRefusesALibraryLackingAnExport) {
     EXPECT_FALSE(library.Bind(plugins / "missing.so"));
 }
 
-TEST_F(PanelHostTest, OnlyPlainExistingNamesAreUsable) {
+TEST_F(panelhost, OnlyPlainExistingNamesAreUsable) {
     AddPlugin(PANELHOST_PLUGIN_3, "libC.so");
     AddPlugin(PANELHOST_PLUGIN_3, "libOstrelMB.so");
     fs::copy_file(PANELHOST_PLUGIN_5, plugins.parent_path() / "outside.so");
@@ -131,7 +133,7 @@ TEST_F(PanelHostTest, OnlyPlainExistingNamesAreUsable) {
     EXPECT_EQ(PluginFilesIn(plugins), std::vector<std::string>{"libC.so"});
 }
 
-TEST_F(PanelHostTest, UnofferedChoiceTakesTheFilesFirstEntry) {
+TEST_F(panelhost, UnofferedChoiceTakesTheFilesFirstEntry) {
     const std::vector<PluginEntry> entries = {{"libA.so", 1, 0}, {"libA.so", 2, 0}, {"libA.so", 0, 1},
                                               {"libC.so", 1, 0}};
     const std::vector<std::tuple<std::string, int, int, int>> cases = {
@@ -144,10 +146,10 @@ TEST_F(PanelHostTest, UnofferedChoiceTakesTheFilesFirstEntry) {
 void Lamp(unsigned char*, unsigned char*, unsigned char*, unsigned char*) {}
 
 // The host over plug-ins A, B, C and a copy of A as the fallback, with config.ini [SYSTEM] set per test.
-class CNCPanelTest : public PanelHostTest {
+class panelhost_cnc_panel : public panelhost {
 protected:
     void SetUp() override {
-        PanelHostTest::SetUp();
+        panelhost::SetUp();
         AddPlugin(PANELHOST_PLUGIN_1, "libA.so");
         AddPlugin(PANELHOST_PLUGIN_2, "libB.so");
         AddPlugin(PANELHOST_PLUGIN_3, "libC.so");
@@ -160,7 +162,7 @@ protected:
         panel.reset();
         SetFileChooser(previousChooser);
         platform::installNotifier(previousNotifier);
-        PanelHostTest::TearDown();
+        panelhost::TearDown();
     }
     void Configure(const std::wstring& system, const std::wstring& panelType, const std::wstring& subSysId) {
         controller.config[L"SYSTEM/system"] = system;
@@ -198,7 +200,7 @@ std::vector<std::string> WrittenSystem(const std::string& file, int panelType, i
             "WriteConfig(SYSTEM, SubSysID, " + std::to_string(subSysId) + ")"};
 }
 
-TEST_F(CNCPanelTest, StartCallsThePluginInOrderAndStoresTheChoiceAtTheEnd) {
+TEST_F(panelhost_cnc_panel, StartCallsThePluginInOrderAndStoresTheChoiceAtTheEnd) {
     Configure(L"libA.so", L"2", L"0");
     panel = std::make_unique<CCNCPanel>(controller, plugins, nullptr, &Lamp);
     panel->EnumeratePlugins();
@@ -216,7 +218,7 @@ TEST_F(CNCPanelTest, StartCallsThePluginInOrderAndStoresTheChoiceAtTheEnd) {
     EXPECT_EQ(Stop(), WrittenSystem("libA.so", 2, 0));
 }
 
-TEST_F(CNCPanelTest, UnusableConfigurationTakesTheFallbackOrTheFirstEntry) {
+TEST_F(panelhost_cnc_panel, UnusableConfigurationTakesTheFallbackOrTheFirstEntry) {
     fs::copy_file(PANELHOST_PLUGIN_5, plugins.parent_path() / "outside.so");
     struct Case {
         std::wstring system, panelType, subSysId;
@@ -242,7 +244,7 @@ TEST_F(CNCPanelTest, UnusableConfigurationTakesTheFallbackOrTheFirstEntry) {
     EXPECT_TRUE(BoxTexts().empty());
 }
 
-TEST_F(CNCPanelTest, SwitchingReloadsOnlyForAnotherLibraryOrVariant) {
+TEST_F(panelhost_cnc_panel, SwitchingReloadsOnlyForAnotherLibraryOrVariant) {
     Configure(L"libA.so", L"1", L"0");
     StartPanel();
     // Entries: 0 A/M1/1, 1 A/M1/2, 2 A/M2, 3 B/M3/1, 4 C/L1/1.
@@ -264,7 +266,7 @@ TEST_F(CNCPanelTest, SwitchingReloadsOnlyForAnotherLibraryOrVariant) {
     EXPECT_EQ(Stop(), WrittenSystem("libB.so", 1, 0));
 }
 
-TEST_F(CNCPanelTest, FailedSwitchLeavesNoPluginAndAPlainView) {
+TEST_F(panelhost_cnc_panel, FailedSwitchLeavesNoPluginAndAPlainView) {
     Configure(L"libA.so", L"1", L"0");
     StartPanel();
     fs::remove(plugins / "libB.so");
@@ -281,7 +283,7 @@ TEST_F(CNCPanelTest, FailedSwitchLeavesNoPluginAndAPlainView) {
     EXPECT_TRUE(Log().empty());
 }
 
-TEST_F(CNCPanelTest, ProgramsPassOnlyWhileTheEditorHasOne) {
+TEST_F(panelhost_cnc_panel, ProgramsPassOnlyWhileTheEditorHasOne) {
     Configure(L"libA.so", L"1", L"0");
     StartPanel();
     chosenPath = QString::fromStdString((fs::path(root.path().toStdString()) / "part.cnc").string());
@@ -298,7 +300,7 @@ TEST_F(CNCPanelTest, ProgramsPassOnlyWhileTheEditorHasOne) {
                                                "1 sysExprotCnc"}));
 }
 
-TEST_F(CNCPanelTest, LampCallbackOnlyWithTheKeyPanelEnabled) {
+TEST_F(panelhost_cnc_panel, LampCallbackOnlyWithTheKeyPanelEnabled) {
     Configure(L"libA.so", L"1", L"0");
     for (const char* enable : {"0", "1"}) {
         fs::create_directories(plugins.parent_path() / "com");
@@ -314,13 +316,46 @@ TEST_F(CNCPanelTest, LampCallbackOnlyWithTheKeyPanelEnabled) {
     }
 }
 
-TEST_F(CNCPanelTest, KeyReachesThePluginAsKeyDown) {
+TEST_F(panelhost_cnc_panel, KeyReachesThePluginAsKeyDown) {
     Configure(L"libA.so", L"1", L"0");
     StartPanel();
     ClearLog();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     panel->OnKey(press);
     EXPECT_EQ(Log(), std::vector<std::string>{"1 sysDllPreTranslateMessage(256, 112)"});
+}
+
+TEST_F(panelhost_cnc_panel, MouseInputInTheViewReachesThePluginOnceAndKeysDoNot) {
+    Configure(L"libA.so", L"1", L"0");
+    StartPanel();
+    view->resize(300, 200);
+    view->show();
+    // A plain widget ignores the mouse: Qt passes it on to its parents, the
+    // plug-in still gets each press once.
+    auto* plain = new QWidget(view->widget());
+    plain->setGeometry(10, 10, 40, 40);
+    plain->show();
+    QWidget elsewhere;
+    elsewhere.resize(50, 50);
+    elsewhere.show();
+    QApplication::processEvents();
+    ClearLog();
+    QTest::mouseClick(plain, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::keyPress(plain, Qt::Key_F2);
+    QTest::keyRelease(plain, Qt::Key_F2);
+    QTest::mouseClick(&elsewhere, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::keyRelease(&elsewhere, Qt::Key_F2);
+    QTest::mouseClick(plain, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(Log(), (std::vector<std::string>{
+                         "1 sysDllPreTranslateMessage(513, 1)", "1 sysDllPreTranslateMessage(514, 0)",
+                         "1 sysDllPreTranslateMessage(516, 2)", "1 sysDllPreTranslateMessage(517, 0)"}));
+    // Without a plug-in nothing is handed on.
+    fs::remove(plugins / "libB.so");
+    AddPlugin(PANELHOST_PLUGIN_4, "libB.so");
+    panel->SelectEntry(3);
+    ClearLog();
+    QTest::mouseClick(view->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(Log().empty());
 }
 
 }  // namespace

@@ -120,11 +120,6 @@ public:
         for (std::size_t i = 0; i < names.size(); ++i) line += (i ? ", " : "") + platform::wideToUtf8(names[i]);
         Record(line + ")");
     }
-    void SwitchSystem(const wchar_t* systemFolder, const wchar_t* ruleFile, const wchar_t* macroRuleFile) override {
-        Record("SwitchSystem(" + platform::wideToUtf8(systemFolder) + ", " + platform::wideToUtf8(ruleFile) + ", " +
-               platform::wideToUtf8(macroRuleFile) + ")");
-    }
-    int MachineType() override { return machineType; }
     void InitPos() override { Record("InitPos"); }
     void SystemReady() override { Record("SystemReady"); }
 
@@ -368,7 +363,6 @@ public:
     std::function<std::string()> annotate;
     std::map<std::wstring, int> ini;
     bool writable = true;
-    int machineType = 1;
 
 private:
     void RecordFrameCall(std::string call) {

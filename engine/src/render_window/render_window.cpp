@@ -2,9 +2,9 @@
 #include <engine/render_window.h>
 
 #include "device/render_surface_registry.h"
-#include "render_window/window_messages.h"
 #include "resources/engine_resources.h"
 
+#include <platform/qt/mouse_messages.h>
 #include <platform/qt/qt_dispatcher.h>
 
 #include <QMouseEvent>
@@ -100,7 +100,7 @@ void RenderWindow::SetCursor(HICON cursor) {
 
 bool RenderWindow::GetCursorPos(POINT* point) const {
     if (!point) return false;
-    *point = render_window::DevicePoint(mapFromGlobal(QCursor::pos()).toPointF(), devicePixelRatio());
+    *point = platform::qt::devicePoint(mapFromGlobal(QCursor::pos()).toPointF(), devicePixelRatio());
     return true;
 }
 
@@ -116,23 +116,23 @@ bool RenderWindow::event(QEvent* event) {
 }
 
 void RenderWindow::DeliverMouse(UINT message, const QMouseEvent& event) {
-    const POINT point = render_window::DevicePoint(event.position(), devicePixelRatio());
-    Deliver(message, render_window::KeyStateFlags(event.buttons(), event.modifiers()),
+    const POINT point = platform::qt::devicePoint(event.position(), devicePixelRatio());
+    Deliver(message, platform::qt::keyStateFlags(event.buttons(), event.modifiers()),
             MAKELPARAM(point.x, point.y));
 }
 
 void RenderWindow::mousePressEvent(QMouseEvent* event) {
-    if (const UINT message = render_window::ButtonMessage(event->button(), render_window::ButtonAction::Down))
+    if (const UINT message = platform::qt::buttonMessage(event->button(), platform::qt::ButtonAction::Down))
         DeliverMouse(message, *event);
 }
 
 void RenderWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (const UINT message = render_window::ButtonMessage(event->button(), render_window::ButtonAction::Up))
+    if (const UINT message = platform::qt::buttonMessage(event->button(), platform::qt::ButtonAction::Up))
         DeliverMouse(message, *event);
 }
 
 void RenderWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (const UINT message = render_window::ButtonMessage(event->button(), render_window::ButtonAction::DoubleClick))
+    if (const UINT message = platform::qt::buttonMessage(event->button(), platform::qt::ButtonAction::DoubleClick))
         DeliverMouse(message, *event);
 }
 
@@ -147,9 +147,9 @@ void RenderWindow::wheelEvent(QWheelEvent* event) {
     const int delta = std::clamp(event->angleDelta().y(), -32768, 32767);
     if (delta == 0) return;
     // Like the system's wheel message, the point is in screen coordinates.
-    const POINT point = render_window::DevicePoint(event->globalPosition(), devicePixelRatio());
+    const POINT point = platform::qt::devicePoint(event->globalPosition(), devicePixelRatio());
     Deliver(WM_MOUSEWHEEL,
-            MAKEWPARAM(static_cast<int>(render_window::KeyStateFlags(event->buttons(), event->modifiers())), delta),
+            MAKEWPARAM(static_cast<int>(platform::qt::keyStateFlags(event->buttons(), event->modifiers())), delta),
             MAKELPARAM(point.x, point.y));
 }
 

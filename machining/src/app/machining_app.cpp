@@ -16,6 +16,7 @@
 #include <platform/qt/fonts.h>
 #include <platform/qt/qt_dispatcher.h>
 
+#include <QDockWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -76,7 +77,8 @@ bool CMachiningApp::InitInstance() {
     panelHost_ = std::make_unique<CCNCPanel>(controller, std::filesystem::path(controller.ProgramFolder()) / "sysdlls",
                                              &OnControllerCoolant, nullptr);
     panelHost_->EnumeratePlugins();
-    frame_->SetPanelWidget(panelHost_->Start());
+    if (CExScrollView* view = panelHost_->Start(frame_->PanelPane())) frame_->SetPanelWidget(view);
+    if (!panelHost_->KeyPanelEnabled()) frame_->FitPanelPane();
     ConnectPanelHost(*frame_, *panelHost_);
     frame_->View()->SetOnSceneLoaded([this](bool loaded) { OnSceneLoaded(loaded); });
     frame_->RestoreLayout();

@@ -46,11 +46,6 @@ public:
     // The control systems' data folders copied into the user's data folder
     // (what is there already is kept).
     virtual void CopySysData(const std::vector<std::wstring>& controlNames) = 0;
-    // The interpreter's rules and the data of a control system folder
-    // (relative to the data folder).
-    virtual void SwitchSystem(const wchar_t* systemFolder, const wchar_t* ruleFile, const wchar_t* macroRuleFile) = 0;
-    // 1 milling machine, 0 turning machine.
-    virtual int MachineType() = 0;
     virtual void InitPos() = 0;
     virtual void SystemReady() = 0;
 

@@ -49,13 +49,6 @@ public:
         int count = static_cast<int>(names.size());
         conCopySysData(names.data(), &count);
     }
-    void SwitchSystem(const wchar_t* systemFolder, const wchar_t* ruleFile, const wchar_t* macroRuleFile) override {
-        conSwitchSystem(systemFolder, ruleFile, macroRuleFile);
-    }
-    int MachineType() override {
-        const MACHINEPARAMS* params = conGetMachineParams();
-        return params ? params->machineType : 1;
-    }
     void InitPos() override { conInitPos(); }
     void SystemReady() override { conSystemReady(); }
 

@@ -4,7 +4,6 @@
 #include "app/shell_messages.h"
 #include "controller/controller_link.h"
 #include "frame/command_ids.h"
-#include "frame/default_control_system.h"
 #include "frame/frame_look.h"
 #include "frame/measuring_command.h"
 #include "frame/ribbon_bar.h"
@@ -37,7 +36,6 @@ CMainFrame::CMainFrame(const std::wstring& programFolder)
     setWindowIcon(QIcon(QString::fromStdWString(programFolder + L"/icon/machining.ico")));
     contact_ = Controller().ReadContact();
     ApplyBlackLook(this);
-    SwitchInDefaultControlSystem(Controller());
     view_ = new CDravenskView(&loaderThreads_, this);
     view_->SetContextMenuHandler([this](const QPoint& globalPos) { ShowSceneContextMenu(globalPos); });
     setCentralWidget(view_);
@@ -113,6 +111,11 @@ void CMainFrame::SetPanelWidget(QWidget* widget) {
     QWidget* previous = pane_->widget();
     pane_->setWidget(widget);
     if (previous && previous != widget) previous->deleteLater();
+}
+
+void CMainFrame::FitPanelPane() {
+    if (pane_->isFloating() || pane_->widget() == nullptr) return;
+    resizeDocks({pane_}, {pane_->sizeHint().width()}, Qt::Horizontal);
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -206,7 +209,10 @@ void CMainFrame::ApplyPaneLayout(const PaneLayout& layout) {
 }
 
 void CMainFrame::OnDisplayChange() {
+    const bool pluginOnSecondScreen = dualMonitor_ && SerialKeyPanel();
     if (const std::optional<PaneLayout> layout = PaneLayoutAfterDisplayChange(dualMonitor_)) ApplyPaneLayout(*layout);
+    // The plug-in's own window may have lost its screen: it comes home with the pane.
+    if (pluginOnSecondScreen && panelHost.placePlugin) panelHost.placePlugin(false);
 }
 
 std::unique_ptr<QMenu> CMainFrame::BuildSceneContextMenu() {

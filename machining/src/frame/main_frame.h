@@ -57,6 +57,8 @@ public:
     void SetPluginMenu(QMenu* menu);
     // The pane's content: the panel host's view.
     void SetPanelWidget(QWidget* widget);
+    // The docked pane as wide as its content asks to be.
+    void FitPanelPane();
 
     SceneModeHooks sceneModes;
     MagazineHooks magazine;

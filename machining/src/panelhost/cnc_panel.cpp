@@ -2,7 +2,9 @@
 
 #include "controller/controller_link.h"
 #include "frame/file_dialogs.h"
+#include "panelhost/cnc_panel_4vmc.h"
 #include "panelhost/ex_scroll_view.h"
+#include "panelhost/pane_message_filter.h"
 #include "panelhost/plugin_folder.h"
 
 #include <platform/codec.h>
@@ -10,6 +12,7 @@
 #include <platform/qt/key_translation.h>
 #include <platform/qt/qt_dispatcher.h>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -38,7 +41,8 @@ CCNCPanel::CCNCPanel(ControllerLink& controller, std::filesystem::path pluginFol
       coolant_(coolant),
       keyPanel_(folder_.parent_path()),
       lamp_(keyPanel_.Enabled() ? lamp : nullptr),
-      file_(kFallbackPluginFile) {}
+      file_(kFallbackPluginFile),
+      inputFilter_(std::make_unique<PaneMessageFilter>([this](platform::MSG& message) { OnPaneInput(message); })) {}
 
 CCNCPanel::~CCNCPanel() {
     DestroyPluginWindows();
@@ -46,6 +50,7 @@ CCNCPanel::~CCNCPanel() {
     controller_.WriteConfig(L"SYSTEM", L"system", platform::utf8ToWide(file_).c_str());
     controller_.WriteConfig(L"SYSTEM", L"panel", std::to_wstring(panel_).c_str());
     controller_.WriteConfig(L"SYSTEM", L"SubSysID", std::to_wstring(subSysId_).c_str());
+    delete secondWindow_;
 }
 
 void CCNCPanel::EnumeratePlugins() {
@@ -53,7 +58,9 @@ void CCNCPanel::EnumeratePlugins() {
     entries_ = ::EnumeratePlugins(folder_, lamp_, controller_, library_, menu_);
 }
 
-CExScrollView* CCNCPanel::Start() {
+CExScrollView* CCNCPanel::Start(QWidget* pane) {
+    pane_ = pane;
+    inputFilter_->Watch(pane);
     std::string file = platform::wideToUtf8(controller_.ReadConfig(L"SYSTEM", L"system"));
     int panel = ConfigInt(controller_, L"panel");
     int variant = ConfigInt(controller_, L"SubSysID");
@@ -73,10 +80,52 @@ CExScrollView* CCNCPanel::Start() {
     file_ = file;
     panel_ = panel;
     subSysId_ = static_cast<unsigned char>(variant);
-    view_ = new CExScrollView;
+    if (keyPanel_.Enabled() && QGuiApplication::screens().size() > 1) {
+        CreateSecondMonitorWindow();
+    } else {
+        view_ = new CExScrollView;
+        inputFilter_->Watch(view_);
+    }
     AttachPlugin();
     CreateOperatorPanel(panel_);
     return view_;
+}
+
+void CCNCPanel::CreateSecondMonitorWindow() {
+    secondWindow_ = new CCNCPanel4VMC(pane_, CurrentSecondMonitorRect());
+    inputFilter_->Watch(secondWindow_);
+    onSecondMonitor_ = true;
+}
+
+void CCNCPanel::MoveToSecondMonitor() {
+    if (onSecondMonitor_) return;
+    CreateSecondMonitorWindow();
+    // Starting destroys the plug-in's windows in the view before the view goes.
+    AttachPlugin();
+    CreateOperatorPanel(panel_);
+    delete view_;
+}
+
+CExScrollView* CCNCPanel::MoveIntoPane() {
+    if (!onSecondMonitor_) return nullptr;
+    view_ = new CExScrollView;
+    inputFilter_->Watch(view_);
+    onSecondMonitor_ = false;
+    AttachPlugin();
+    CreateOperatorPanel(panel_);
+    delete secondWindow_;
+    return view_;
+}
+
+CCNCPanel4VMC* CCNCPanel::SecondMonitorWindow() const { return secondWindow_; }
+
+HWND CCNCPanel::HostHandle() const {
+    if (onSecondMonitor_) return secondWindow_ ? secondWindow_->Handle() : nullptr;
+    return view_ ? view_->Handle() : nullptr;
+}
+
+QPoint CCNCPanel::HostScrollPosition() const {
+    return view_ && !onSecondMonitor_ ? view_->ScrollPosition() : QPoint();
 }
 
 void CCNCPanel::SelectEntry(int index) {
@@ -121,10 +170,11 @@ void CCNCPanel::StartPlugin(int x, int y) {
     sys.pc2vmc(lamp_);
     sys.setFont(0);
     sys.setMachineControllorInstance(controller_.MachineController(), controller_.SystemController());
-    HWND host = view_ ? view_->Handle() : nullptr;
+    HWND host = HostHandle();
     unsigned char variant = subSysId_;
-    int width = 0;
-    int height = 0;
+    // On the second screen the plug-in fills it.
+    int width = onSecondMonitor_ && secondWindow_ ? secondWindow_->width() : 0;
+    int height = onSecondMonitor_ && secondWindow_ ? secondWindow_->height() : 0;
     sys.creatDlg(&host, &x, &y, &variant, &width, &height);
     sys.setCoolantCallBack(coolant_);
     system_ = sys.getSysInstance();
@@ -132,7 +182,7 @@ void CCNCPanel::StartPlugin(int x, int y) {
 }
 
 void CCNCPanel::AttachPlugin() {
-    const QPoint scroll = view_ ? view_->ScrollPosition() : QPoint();
+    const QPoint scroll = HostScrollPosition();
     StartPlugin(-scroll.x(), -scroll.y());
     if (system_ != nullptr)
         FitHostView(system_->width(), system_->height());
@@ -142,10 +192,9 @@ void CCNCPanel::AttachPlugin() {
 
 void CCNCPanel::CreateOperatorPanel(int panelType) {
     if (!library_.IsBound()) return;
-    const QPoint scroll = view_ ? view_->ScrollPosition() : QPoint();
+    const QPoint scroll = HostScrollPosition();
     const int systemHeight = system_ ? system_->height() : 0;
-    library_.Sys().creatSubSysPanel(view_ ? view_->Handle() : nullptr, scroll.x(), systemHeight + scroll.y(), 0, 0,
-                                    panelType);
+    library_.Sys().creatSubSysPanel(HostHandle(), scroll.x(), systemHeight + scroll.y(), 0, 0, panelType);
     subPanel_ = library_.Sys().getSubSysPanelInstance();
     if (subPanel_ != nullptr) {
         const int systemWidth = system_ ? system_->width() : 0;
@@ -154,9 +203,14 @@ void CCNCPanel::CreateOperatorPanel(int panelType) {
 }
 
 void CCNCPanel::FitHostView(int width, int height) {
-    if (view_ == nullptr) return;
+    if (view_ == nullptr || onSecondMonitor_) return;
     view_->SetScrollSize(width, height);
     view_->show();
+}
+
+void CCNCPanel::OnPaneInput(platform::MSG& message) {
+    // What the plug-in makes of it does not change the widgets' handling.
+    if (library_.IsBound()) library_.Sys().preTranslateMessage(&message);
 }
 
 void CCNCPanel::OnKey(const QKeyEvent& event) {

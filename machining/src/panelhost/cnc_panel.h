@@ -1,23 +1,27 @@
 #pragma once
 // CCNCPanel: the host of the control panel plug-in in the main frame's pane.
 // It offers every plug-in of its folder in its menu, starts the configured
-// one in its scroll view (system window above, operator panel below),
-// switches between the menu's entries, hands the plug-in the keys and the
-// program import and export, and at the end destroys the plug-in's windows,
-// frees the library and stores the choice in config.ini [SYSTEM].
-// GUI thread only.
+// one in its scroll view (system window above, operator panel below) or,
+// with the serial key panel and a second screen, in a window of its own
+// there, switches between the menu's entries, hands the plug-in the keys,
+// the mouse input of its windows and the program import and export, and at
+// the end destroys the plug-in's windows, frees the library and stores the
+// choice in config.ini [SYSTEM]. GUI thread only.
 #include "panelhost/key_panel.h"
 #include "panelhost/plugin_library.h"
 #include "panelhost/plugin_menu.h"
 
 #include <QMenu>
+#include <QPointer>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CCNCPanel4VMC;
 class CExScrollView;
+class PaneMessageFilter;
 class ControllerLink;
 class QKeyEvent;
 class QWidget;
@@ -37,10 +41,20 @@ public:
     QMenu* Menu() { return &menu_; }
     const std::vector<PluginEntry>& Entries() const { return entries_; }
 
-    // Starts the plug-in named in config.ini in a new scroll view, which the
-    // caller puts into the pane (and which the caller's pane owns then).
-    CExScrollView* Start();
+    // Starts the plug-in named in config.ini. With the serial key panel and
+    // a second screen it goes into the second-monitor window (a child of
+    // pane) and the result is null; otherwise into a new scroll view, which
+    // the caller puts into pane (the pane owns it then). The mouse input of
+    // pane and of everything in it goes to the plug-in.
+    CExScrollView* Start(QWidget* pane = nullptr);
     CExScrollView* View() const { return view_; }
+    CCNCPanel4VMC* SecondMonitorWindow() const;
+
+    // The plug-in out of the pane into the second-monitor window (the
+    // scroll view is destroyed), and back into a new scroll view, which the
+    // caller puts into the pane. Each does nothing where the plug-in is already.
+    void MoveToSecondMonitor();
+    CExScrollView* MoveIntoPane();
 
     // The menu entry at index (from 0); the running one changes nothing.
     void SelectEntry(int index);
@@ -68,6 +82,10 @@ private:
     void CreateOperatorPanel(int panelType);
     void FitHostView(int width, int height);
     void DestroyPluginWindows();
+    void CreateSecondMonitorWindow();
+    HWND HostHandle() const;
+    QPoint HostScrollPosition() const;
+    void OnPaneInput(platform::MSG& message);
     bool ProgramCallAllowed();
 
     ControllerLink& controller_;
@@ -78,11 +96,18 @@ private:
     PluginLibrary library_;
     QMenu menu_;
     std::vector<PluginEntry> entries_;
-    CExScrollView* view_ = nullptr;
+    QPointer<QWidget> pane_;
+    // The pane owns the view; it is gone with the pane.
+    QPointer<CExScrollView> view_;
+    // Owned; a child of the pane, so guarded should the pane go first.
+    QPointer<CCNCPanel4VMC> secondWindow_;
+    // Where the plug-in's windows are: the second-monitor window or the view.
+    bool onSecondMonitor_ = false;
     QWidget* system_ = nullptr;
     QWidget* subPanel_ = nullptr;
     std::string file_;
     int panel_ = 0;
     unsigned char subSysId_ = 0;
     int currentEntry_ = -1;
+    std::unique_ptr<PaneMessageFilter> inputFilter_;
 };

@@ -33,6 +33,11 @@ void CExScrollView::SetScrollSize(int width, int height) { content_->resize(widt
 
 QSize CExScrollView::ScrollSize() const { return content_->size(); }
 
+QSize CExScrollView::sizeHint() const {
+    const int frame = 2 * frameWidth();
+    return content_->size() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+}
+
 QPoint CExScrollView::ScrollPosition() const {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }

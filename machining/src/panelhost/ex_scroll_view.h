@@ -18,6 +18,9 @@ public:
     void SetScrollSize(int width, int height);
     QSize ScrollSize() const;
     QPoint ScrollPosition() const;
+    // The whole scrollable size with the frame and room for a vertical
+    // scroll bar: what the pane needs to show the windows' full width.
+    QSize sizeHint() const override;
 
 private:
     QWidget* content_;

@@ -36,7 +36,7 @@ protected:
 
     CPageOffset& Page() { return *window->OffsetPage(); }
     void Type(const char* text) { TypeForOffsetPage(*window, text); }
-    QString KeyIn() { return KeyInText(*window); }
+    QString KeyIn() { return SystemWindowTest::KeyInText(); }
     void SoftKey(int key) { Click(OstrelSystem::kSoftKeyPrevious + key); }
     void Key(PageKey key) { Page().OnKeypadKey(key); }
     // key 0 - 4

@@ -1,10 +1,10 @@
-#include "render_window/window_messages.h"
+#include <platform/qt/mouse_messages.h>
 
 #include <cmath>
 
-namespace render_window {
+namespace platform::qt {
 
-UINT ButtonMessage(Qt::MouseButton button, ButtonAction action) {
+UINT buttonMessage(Qt::MouseButton button, ButtonAction action) {
     const int step = action == ButtonAction::Down ? 0 : action == ButtonAction::Up ? 1 : 2;
     switch (button) {
         case Qt::LeftButton: return WM_LBUTTONDOWN + step;
@@ -14,7 +14,7 @@ UINT ButtonMessage(Qt::MouseButton button, ButtonAction action) {
     }
 }
 
-WPARAM KeyStateFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+WPARAM keyStateFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     WPARAM flags = 0;
     if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
     if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
@@ -24,9 +24,9 @@ WPARAM KeyStateFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) 
     return flags;
 }
 
-POINT DevicePoint(QPointF logical, qreal devicePixelRatio) {
+POINT devicePoint(QPointF logical, qreal devicePixelRatio) {
     return POINT{static_cast<LONG>(std::lround(logical.x() * devicePixelRatio)),
                  static_cast<LONG>(std::lround(logical.y() * devicePixelRatio))};
 }
 
-}  // namespace render_window
+}  // namespace platform::qt

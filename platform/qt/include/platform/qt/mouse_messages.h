@@ -7,14 +7,14 @@
 #include <QPointF>
 #include <Qt>
 
-namespace render_window {
+namespace platform::qt {
 
 enum class ButtonAction { Down, Up, DoubleClick };
 
 // 0 for the buttons the messages have no word for.
-UINT ButtonMessage(Qt::MouseButton button, ButtonAction action);
-WPARAM KeyStateFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+UINT buttonMessage(Qt::MouseButton button, ButtonAction action);
+WPARAM keyStateFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 // Rounded to the nearest pixel; negative outside the left and top edges.
-POINT DevicePoint(QPointF logical, qreal devicePixelRatio);
+POINT devicePoint(QPointF logical, qreal devicePixelRatio);
 
-}  // namespace render_window
+}  // namespace platform::qt
