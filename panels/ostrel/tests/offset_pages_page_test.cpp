@@ -36,7 +36,13 @@ protected:
 
     CPageOffset& Page() { return *window->OffsetPage(); }
     void Type(const char* text) { TypeForOffsetPage(*window, text); }
-    QString KeyIn() { return SystemWindowTest::KeyInText(); }
+    // What was typed, without the line's prompt and cursor.
+    QString KeyIn()
+    {
+        QString typed;
+        window->GetKeyInLine()->GetInput(typed);
+        return typed;
+    }
     void SoftKey(int key) { Click(OstrelSystem::kSoftKeyPrevious + key); }
     void Key(PageKey key) { Page().OnKeypadKey(key); }
     // key 0 - 4

@@ -170,9 +170,8 @@ TEST(PanelProbeRun, PosTwiceAfterPowerOnShowsTheRelativeTitleAndAsksForRelativeR
     const ProbeRun run = RunProbe(std::string("--plugin ") + OSTREL_MODULE + " --machine 1 --variant 0",
                                   "key POWER_ON\nkey PROG\nkey POS\nkey POS\ndump\n", ScriptFrom::StandardInput);
     ASSERT_EQ(run.status, 0) << run.output;
-    // The power key is the operator panel's: without it nothing below shows.
-    if (run.output.find("\nconOnPowerOnControllor(1)\n") == std::string::npos)
-        GTEST_SKIP() << "the operator panel does not power the control on yet";
+    // The power key reaches the system window through the operator panel.
+    EXPECT_NE(run.output.find("\nconOnPowerOnControllor(1)\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nW 1 OstrelTitle \"ACTUAL POSITION(RELATIVE)\"\n"), std::string::npos) << run.output;
     const std::size_t log = run.output.find("\nLOG\n");
     ASSERT_NE(log, std::string::npos) << run.output;
