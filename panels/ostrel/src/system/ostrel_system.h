@@ -93,6 +93,11 @@ public:
     const QString& FeedUnit() const { return m_feedUnit; }
     float Feed() const { return m_feed; }
     const QImage& Background() const { return m_backgroundDc; }
+    // The screen's program-text face and colours.
+    const QFont& FixedFont() const { return m_fixedFont; }
+    COLORREF StripColor() const { return m_stripColor; }
+    COLORREF TextColor() const { return m_textColor; }
+    COLORREF HighlightColor() const { return m_highlightColor; }
 
 protected:
     void OnInitDialog() override;
