@@ -370,6 +370,13 @@ TEST_F(ProgramPageTest, PowerOnOpensTheProgramOpenedLast)
     EXPECT_EQ(Page().State(), SoftKeyState{});
     EXPECT_FALSE(Page().IsProgramOpen());
     EXPECT_FALSE(Page().ProgramView()->isVisible());
+
+    // Power on again opens the program behind the position page, whose soft
+    // keys stay.
+    PowerOn();
+    EXPECT_TRUE(Page().IsProgramOpen());
+    EXPECT_EQ(window->CurrentPage(), kPagePos);
+    EXPECT_EQ(Label(0), "  ABS  ");
 }
 
 TEST_F(ProgramPageTest, NoProgramOpensWithoutALastOne)

@@ -461,7 +461,9 @@ void CPagePrg::OnProgramOpened()
     if (m_state.screen == kCheckScreen && m_check)
         m_check->ShowProgram(Buffer(0));
     m_state.oprt = true;
-    UpdateSoftKeys();
+    // At power-on another page is shown: its soft keys stay.
+    if (IsCurrentPage())
+        UpdateSoftKeys();
     UpdateView();
     m_view.repaint();
 }
