@@ -156,6 +156,9 @@ TEST_F(CheckPageTest, OnlyTheReadoutOfTheCheckPositionIsShown)
     EXPECT_EQ(Position(2, 1), "0.000");
     EXPECT_EQ(Position(3, 1), "   3.000");
     EXPECT_EQ(Position(1, 3), "   4.000");
+    // Tools that read widgets by their text see the block row by row.
+    EXPECT_EQ(Check().PositionBlock().property("text").toString(),
+              "(RELATIVE)|(DISTOGO) / X|0.000|X|   4.000 / Y|0.000|Y|0.000 / Z|   3.000|Z|0.000");
 
     Click(OstrelSystem::kSoftKeyPrevious + 1);  // ABS
     Readout(WM_CON_POS_RELATIVE, 2, L"   5.000");
