@@ -1,42 +1,124 @@
 #pragma once
-// The PROGRAM page: the program text view (control 1121) and the running
-// values beside it. The D-series page is on template 132, the F-series page
-// on 137.
+// The PROGRAM page: the program text view (control 1121) with a one-line
+// code tip under it, the program directory (list 1118 under its header
+// 1053), the MDI program and the CHECK screen (a sub-page over the whole
+// page). Its soft-key menu keeps one state per control mode, so that a
+// screen left in one mode is found again on return to it. The D-series page
+// is on template 132, the F-series page on 137.
+//
+// The system window creates the page, shows it for the PROG key, routes the
+// screen keys and soft keys to it while it is shown and hands it the
+// controller's notifications. The page changes no program text itself: the
+// controller edits and hands back tables. GUI thread only.
+#include "pages/dir_header.h"
+#include "pages/program_check_page.h"
+#include "pages/program_soft_keys.h"
 #include "pages/screen_page.h"
 
+#include <panelframe/ctrl_list_customized.h>
+#include <panelframe/dialog_scaler.h>
 #include <panelframe/edit_static.h>
 
+#include <QFont>
+#include <QLabel>
 #include <QString>
+
+#include <array>
+#include <memory>
 
 class ProgramWordTable;
 
 class CPagePrg : public OstrelScreenPage {
 public:
+    using SoftKeyState = ostrel::program::SoftKeyState;
+
     static constexpr int kTemplateId = 132;
     static constexpr int kProgramViewId = 1121;
+    static constexpr int kDirectoryListId = 1118;
+    static constexpr int kDirectoryHeaderId = 1053;
+    static constexpr int kTipLineId = 2422;
 
     CPagePrg();
+    ~CPagePrg() override;
 
     CEditStatic* ProgramView() { return &m_view; }
     const QString& CurrentProgram() const { return m_currentProgram; }
+    int CurrentProgramNumber() const { return m_currentNumber; }
+    bool IsProgramOpen() const { return m_programOpen; }
+    int PageMode() const { return m_pageMode; }
+    const SoftKeyState& State() const { return m_state; }
+    // What the check screen reads out: 1 relative, 0 absolute.
+    int CheckPosition() const { return m_state.checkPosition; }
+    CPagePrgCheck* CheckPage() { return m_check.get(); }
+    CHeadStatic& DirectoryHeader() { return m_header; }
+    CCtrlListCustomized& DirectoryList() { return m_list; }
+    QLabel& TipLine() { return m_tipLine; }
 
-    virtual void UpdateSoftKeys() {}
-    virtual void UpdateView() {}
-    virtual void ApplyCheckPosition() {}
-    virtual void OpenLastProgram() {}
-    virtual void OnPowerOff() {}
-    virtual void SetPageMode(int) {}
-    virtual void ReloadProgramText() {}
-    virtual void SetCheckProgram(const ProgramWordTable*) {}
-    virtual void MoveCheckCursor(int) {}
-    virtual void ShowPosition(const wchar_t*, int, int) {}
-    virtual void ShowRunTime(const wchar_t*, const wchar_t*) {}
-    virtual void ShowToolFeedSpeed(unsigned char, float, int, const QString&) {}
-    virtual void ShowFeedUnit(const QString&) {}
-    virtual void ShowMCode(int) {}
-    virtual void OnMdiEnd() {}
-    virtual void ShowOffsetNumber(short, short) {}
-    virtual void ShowPartCount(int) {}
+    virtual void OnInputKey();
+    virtual void UpdateView();
+    virtual void UpdateSoftKeys();
+    virtual void SearchSequenceNumber();
+    virtual void SearchProgramNumber();
+    // At power on: opens the program opened last.
+    virtual void OpenLastProgram();
+    // After the system window typed the character into the key-in line.
+    virtual void OnCharKey(wchar_t character);
+    virtual void OnDeleteKey();
+    // The program number a key-in text of letter and number addresses; -1
+    // for none.
+    virtual int ParseNumberedInput(const QString& text, QChar letter);
+    virtual void OnCursorRight();
+    virtual void OnCursorLeft();
+    virtual void OnCursorUp();
+    virtual void OnCursorDown();
+    void OnNextKey() override;
+    void OnReturnKey() override;
+    virtual void OnPageDown();
+    virtual void OnPageUp();
+    virtual void OnSoftKey5();
+    virtual void OnSoftKey4();
+    virtual void OnSoftKey3();
+    virtual void OnSoftKey2();
+    virtual void OnSoftKey1();
+    // On the check screen outside the operation menu: the controller's
+    // readout follows the check position.
+    virtual void ApplyCheckPosition();
+    virtual bool SearchProgramFromCursor();
+    virtual bool CreateProgram(const QString& name);
+    // number -1 opens nothing. clearKeyIn: the key-in line is cleared after
+    // a program was opened (it is always cleared after a refusal).
+    virtual bool OpenProgram(const QString& name, int number, bool clearKeyIn);
+    virtual void RegisterNewProgram();
+    virtual void DeleteProgram(const QString& name);
+    virtual bool ProgramExists(int* number);
+    virtual void OnPowerOff();
+    // The format of the cursor word, in the tip line.
+    virtual void ShowWordFormat();
+    // The tip of the key-in text, in the tip line (while the view is shown).
+    virtual void ShowInputTip();
+    // The check screen's values; positions only while it is shown.
+    virtual void ShowPosition(const wchar_t* text, int axis, int readout);
+    virtual void ShowMCode(int code);
+    virtual void ShowToolFeedSpeed(unsigned char tool, float feed, int speed, const QString& unit);
+    virtual void ShowOffsetNumber(short kind, short number);
+    virtual void ShowPartCount(int count);
+    virtual void ShowRunTime(const wchar_t* runTime, const wchar_t* cycleTime);
+    virtual void ShowFeedUnit(const QString& unit);
+
+    // The soft keys 1 - 5 as the system window passes them.
+    void OnSoftKey(int key) override;
+    // Called for every change of the control mode (0 EDIT ... 7 handwheel).
+    void SetPageMode(int mode);
+    void ReloadProgramText();
+    void OnMdiEnd();
+    // The running line on the check screen's view.
+    void MoveCheckCursor(int line);
+    void SetCheckProgram(const ProgramWordTable* table);
+    // The used and free program counts in the directory header.
+    void UpdateDirectoryHeader();
+    // The title strip's sequence-number cell for a line of the buffer the
+    // screen shows.
+    void ShowSequenceNumber(int line);
 
     // The keypad on this page: the typing prompt after the key-in line
     // changed, a character typed, and the edit keys.
@@ -47,11 +129,41 @@ public:
     void OnAlterKey() {}
 
 protected:
-    CPagePrg(int templateId);
+    explicit CPagePrg(int templateId);
+    void OnInitDialog() override;
+    // The program has been loaded into buffer 0.
+    void OnProgramOpened();
+    void FillDirectory();
+
+    QString m_currentFolder;
+    QString m_upperFolder;
+    int m_currentNumber = 0;
+    bool m_programOpen = false;
+    QString m_currentProgram = QStringLiteral("O0000");
 
 private:
+    void PressSoftKey(int key);
+    void Perform(ostrel::program::Action action);
+    // The view reset, given the table and repainted.
+    void ShowInView(const ProgramWordTable* table);
+    void ShowProgramName(const QString& name);
+    void ClearKeyInLine();
+    QString KeyInText() const;
+    bool IsChinese() const;
+    bool IsCurrentPage() const;
+    void PlaceControls();
+    void SetUpDirectory();
+
+    CCtrlListCustomized m_list;
     CEditStatic m_view;
-    QString m_currentProgram;
+    CHeadStatic m_header;
+    QLabel m_tipLine;
+    CDialogScaler m_scaler;
+    QFont m_pageFont;
+    std::unique_ptr<CPagePrgCheck> m_check;
+    int m_pageMode = -1;
+    SoftKeyState m_state;
+    std::array<SoftKeyState, ostrel::program::kModeCount> m_savedStates{};
 };
 
 class CPagePrgF : public CPagePrg {

@@ -105,7 +105,6 @@ void OstrelSystem::OnInitDialog()
                                 layout.pageHeight);
         screenPage->hide();
     }
-    m_programPage->ProgramView()->setGeometry(0, 0, layout.screenWidth, layout.pageHeight);
 
     m_keyInLine->setFont(m_labelFont);
     m_keyInLine->Clear();

@@ -116,6 +116,11 @@ public:
     const QFont* LcdFont() const { return m_lcdInstalled ? &m_lcdFont : nullptr; }
     const QFont* LargeLcdFont() const { return m_lcdInstalled ? &m_largeScreenFont : nullptr; }
     const QFont* LabelFont() const { return &m_labelFont; }
+    // The screen's program-text face and colours.
+    const QFont& FixedFont() const { return m_fixedFont; }
+    COLORREF StripColor() const { return m_stripColor; }
+    COLORREF TextColor() const { return m_textColor; }
+    COLORREF HighlightColor() const { return m_highlightColor; }
 
 protected:
     void OnInitDialog() override;

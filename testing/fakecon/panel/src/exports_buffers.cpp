@@ -150,4 +150,22 @@ void conSysAnalysis(int* buffer, const wchar_t* name, const wchar_t* text)
 
 void conSysSetStartLine(int* line) { Call(__func__, line); }
 
+// "tip of <code>" and "format of <code>", valid until the next call on the
+// thread (the controller's texts live as long).
+const wchar_t* conGetCodeTip(const wchar_t* code)
+{
+    Call(__func__, code);
+    static thread_local std::wstring text;
+    text = L"tip of " + std::wstring(code ? code : L"");
+    return text.c_str();
+}
+
+const wchar_t* conGetCodeFmt(const wchar_t* code)
+{
+    Call(__func__, code);
+    static thread_local std::wstring text;
+    text = L"format of " + std::wstring(code ? code : L"");
+    return text.c_str();
+}
+
 }  // extern "C"
