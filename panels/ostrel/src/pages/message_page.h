@@ -41,8 +41,8 @@ public:
     void OnSoftKey3();
     void OnSoftKey5();
     // The alarm list pages, whichever list is shown.
-    void OnPageUp();
-    void OnPageDown();
+    void OnPageUp() override;
+    void OnPageDown() override;
     // The title and the list of the view.
     void ShowView();
     void UpdateSoftKeys();

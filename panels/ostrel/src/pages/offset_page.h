@@ -45,18 +45,18 @@ public:
     virtual bool WriteWorkCoordinate(double value, double* result, bool input, bool absolute);
     virtual CCustomListCtrl* CreateWorkList();
     // The INPUT key of the keypad: as soft key 5.
-    virtual void OnInputKey();
+    void OnInputKey() override;
     // A machine position readout: axis 0 - 2 into row 1 of the strip.
     virtual void SetPositionText(const QString& text, int row, int axis);
 
     void OnSoftKey(int key) override;
     void OnReturnKey() override;
-    void OnCursorUp();
-    void OnCursorDown();
-    void OnCursorLeft();
-    void OnCursorRight();
-    void OnPageUp();
-    void OnPageDown();
+    void OnCursorUp() override;
+    void OnCursorDown() override;
+    void OnCursorLeft() override;
+    void OnCursorRight() override;
+    void OnPageUp() override;
+    void OnPageDown() override;
     // After the system window put a typed character into its key-in line.
     void OnKeyInChar();
     // A keypad key meant for the page: INPUT, cursor and page keys (the

@@ -54,7 +54,7 @@ public:
     CCtrlListCustomized& DirectoryList() { return m_list; }
     QLabel& TipLine() { return m_tipLine; }
 
-    virtual void OnInputKey();
+    void OnInputKey() override;
     virtual void UpdateView();
     virtual void UpdateSoftKeys();
     virtual void SearchSequenceNumber();
@@ -67,14 +67,14 @@ public:
     // The program number a key-in text of letter and number addresses; -1
     // for none.
     virtual int ParseNumberedInput(const QString& text, QChar letter);
-    virtual void OnCursorRight();
-    virtual void OnCursorLeft();
-    virtual void OnCursorUp();
-    virtual void OnCursorDown();
+    void OnCursorRight() override;
+    void OnCursorLeft() override;
+    void OnCursorUp() override;
+    void OnCursorDown() override;
     void OnNextKey() override;
     void OnReturnKey() override;
-    virtual void OnPageDown();
-    virtual void OnPageUp();
+    void OnPageDown() override;
+    void OnPageUp() override;
     virtual void OnSoftKey5();
     virtual void OnSoftKey4();
     virtual void OnSoftKey3();
@@ -120,11 +120,7 @@ public:
     // screen shows.
     void ShowSequenceNumber(int line);
 
-    // The keypad on this page: the typing prompt after the key-in line
-    // changed, a character typed, and the edit keys.
-    virtual void ShowInputTip() {}
-    virtual void OnCharKey(wchar_t) {}
-    virtual void OnDeleteKey() {}
+    // INSERT and ALTER on this page (program editing fills them in).
     void OnInsertKey() {}
     void OnAlterKey() {}
 
