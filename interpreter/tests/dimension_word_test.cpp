@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -235,6 +236,48 @@ TEST(CoordTest, WordsAtTheirInitialStateArePresentAndWritable)
     EXPECT_EQ(coord.ReadWord(1), nullptr);
     EXPECT_EQ(coord.Word(2), nullptr);
     EXPECT_EQ(coord.ProgrammedAt(7), 7);
+}
+
+TEST(CoordTest, EveryEntryKindSurvivesTheTableGrowingPastSmallSets)
+{
+    // A long set holding, in turn, absent words, millimetre and inch words
+    // at their initial state, and words with values; the initial ones are
+    // then written one by one, so that the set goes from few cells to many.
+    constexpr int kCount = 41;
+    const auto kindOf = [](int i) { return i % 4; };  // 0 absent, 1 mm, 2 inch, 3 valued
+    CGCCoord coord(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        if (kindOf(i) == 1) coord.SetWord(i, CGCDimWordMM(0.0, 1));
+        if (kindOf(i) == 2) coord.SetWord(i, CGCDimWordInch(0.0));
+        if (kindOf(i) == 3) coord.SetWord(i, CGCDimWordMM(i, 1));
+    }
+    std::vector<bool> written(kCount, false);
+    const auto expectWords = [&](const CGCCoord& set) {
+        for (int i = 0; i < kCount; ++i) {
+            const CGCDimWordMM* word = set.ReadWord(i);
+            if (kindOf(i) == 0) {
+                EXPECT_EQ(word, nullptr) << i;
+                continue;
+            }
+            ASSERT_NE(word, nullptr) << i;
+            EXPECT_EQ(word->IsInch(), kindOf(i) == 2) << i;
+            const bool valued = kindOf(i) == 3 || written[static_cast<std::size_t>(i)];
+            EXPECT_EQ(word->Programmed(), valued ? i : 0.0) << i;
+        }
+    };
+    expectWords(coord);
+    for (int i = 0; i < kCount; ++i) {
+        if (kindOf(i) != 1 && kindOf(i) != 2) continue;
+        coord.Word(i)->SetProgrammed(i);
+        written[static_cast<std::size_t>(i)] = true;
+        expectWords(coord);
+    }
+    const CGCCoord copy(coord);
+    expectWords(copy);
+    EXPECT_TRUE(copy.SameWords(coord));
+    coord.SetWord(kCount - 2, nullptr);
+    EXPECT_EQ(coord.ReadWord(kCount - 2), nullptr);
+    EXPECT_EQ(coord.ProgrammedAt(kCount - 3), kCount - 3);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <lomdrak/Lomdrak.h>
 
+#include <filesystem>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -70,6 +72,59 @@ TEST_F(SettingSnapshot, MovesShareTheWorkZeroUntilItChanges) {
     EXPECT_EQ(copies[0], copies[1]);
     EXPECT_NE(copies[1], copies[2]);
     EXPECT_EQ(copies[2], copies[3]);
+}
+
+// The work zero the reference-point transform of the straight move on a
+// line reads (NaN without one).
+double WorkZeroXOfMove(const CGCProgram& program, int lineIndex) {
+    for (const CGCBlock* block : program.Blocks()) {
+        if (block->LineIndex() != lineIndex) continue;
+        for (const auto& instruction : block->Instructions()) {
+            if (!IsStraightMoveKind(instruction->Kind())) continue;
+            const CGCTransform* transform = instruction->FindTransform(CGCTransform::kReferencePoint);
+            if (transform != nullptr && transform->Defining() != nullptr) return transform->Defining()->ProgrammedAt(0);
+        }
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+TEST_F(SettingSnapshot, MovesUnderOneWorkZeroShareOneTransformUntilItChanges) {
+    auto program = NewProgram();
+    program->ParseText(0, L"G90 G54 G00 X0 Y0 Z5\nG01 X10 F100\nG01 Y10\nG55\nG01 X0\nG01 Y0\n", VECTOR3D{});
+    std::vector<const CGCTransform*> transforms;
+    for (const CGCBlock* block : program->Blocks()) {
+        for (const auto& instruction : block->Instructions()) {
+            if (IsStraightMoveKind(instruction->Kind())) {
+                transforms.push_back(instruction->FindTransform(CGCTransform::kReferencePoint));
+            }
+        }
+    }
+    ASSERT_EQ(transforms.size(), 5u);
+    EXPECT_EQ(transforms[0], transforms[1]);
+    EXPECT_EQ(transforms[1], transforms[2]);
+    EXPECT_NE(transforms[2], transforms[3]);
+    EXPECT_EQ(transforms[3], transforms[4]);
+}
+
+// A block that writes to the work zero of its own move (a work coordinate
+// selection in the move's block, a polar move taking its centre) must not
+// reach the moves made before it under the same work zero.
+TEST_F(SettingSnapshot, AMoveWritingToItsWorkZeroLeavesTheEarlierMovesAlone) {
+    struct Case {
+        const wchar_t* text;
+        int earlierMoveLine;
+        double workZeroX;
+    };
+    const Case cases[] = {
+        {L"G10 L2 P1 X5 Y7\nG90 G54 G00 X0 Y0 Z5\nG01 X10 F100\nG01 X20 G53\n", 2, 5.0},
+        {L"G10 L2 P1 X0\nG10 L2 P2 X50\nG90 G54 G00 X0 Y0 Z5\nG01 X10 F100\nG01 X20 G55\n", 3, 0.0},
+        {L"G10 L2 P1 X0\nG90 G17 G54 G00 X0 Y0 Z5\nG01 X10 Y0 F200\nG91 G16\nG01 X10 Y30\n", 2, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::filesystem::path(c.text).string());
+        auto program = Parse(c.text);
+        EXPECT_EQ(WorkZeroXOfMove(*program, c.earlierMoveLine), c.workZeroX);
+    }
 }
 
 }  // namespace

@@ -478,9 +478,7 @@ TransformList CGCBlock::BuildTransforms() const {
             transforms.push_back(std::move(transform));
         }
     }
-    if (workZero != nullptr) {
-        transforms.push_back(std::make_unique<CGCTransformRefPoint>(program_->SettingSnapshot(*workZero)));
-    }
+    if (workZero != nullptr) transforms.push_back(program_->ReferencePointTransform(*workZero));
     return transforms;
 }
 
@@ -498,7 +496,7 @@ void CGCBlock::MovePolarCentre(CGCInstruction& instruction) {
             workZero->SetActualAt(axis, centre[axis]);
         }
     }
-    if (CGCTransform* transform = instruction.FindTransform(CGCTransform::kReferencePoint)) {
+    if (CGCTransform* transform = instruction.OwnTransform(instruction.FindTransform(CGCTransform::kReferencePoint))) {
         if (CGCInstruction* defining = transform->MutableDefining()) {
             for (int i = 0; i < 3; ++i) defining->SetWordValue(i, centre[i], true);
         }

@@ -95,7 +95,7 @@ void SelectWorkCoordinateSystem(DispatchContext& context) {
     CGCInstruction* move = *context.blockInstruction;
     if (move != nullptr && IsStraightMoveKind(move->Kind()) && program.CoordinateChange()) {
         CoordinateChangeStep(program, *move);
-        if (CGCTransform* first = move->Transform(0); first != nullptr && first->Defining() != nullptr) {
+        if (CGCTransform* first = move->OwnTransform(move->Transform(0)); first != nullptr && first->Defining() != nullptr) {
             CGCInstruction* defining = first->MutableDefining();
             for (int i = 0; i < 3; ++i) defining->SetProgrammedAt(i, origin[i]);
         }
@@ -115,7 +115,7 @@ void SelectMachineCoordinates(DispatchContext& context) {
     CGCInstruction* move = *context.blockInstruction;
     if (move != nullptr && IsStraightMoveKind(move->Kind()) && program.CoordinateChange()) {
         CoordinateChangeStep(program, *move);
-        if (CGCTransform* first = move->Transform(0); first != nullptr && first->Defining() != nullptr) {
+        if (CGCTransform* first = move->OwnTransform(move->Transform(0)); first != nullptr && first->Defining() != nullptr) {
             first->MutableDefining()->ClearProgrammedAxes();
         }
     }

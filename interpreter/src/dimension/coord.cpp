@@ -94,12 +94,32 @@ CGCDimWordMM* CGCCoord::CellWord(int cell) const
     return std::launder(reinterpret_cast<CGCDimWordMM*>(Cells()[cell].bytes));
 }
 
+std::uint8_t CGCCoord::ReadEntry(const std::uint8_t* table, bool narrow, int index)
+{
+    if (!narrow) return table[index];
+    const auto half = static_cast<std::uint8_t>(table[index / 2] >> (index % 2 * 4) & 0x0F);
+    // The three entries that are no cell numbers sit at the top of both ranges.
+    return half >= kNarrowCells ? static_cast<std::uint8_t>(half + 0xF0) : half;
+}
+
+void CGCCoord::WriteEntry(std::uint8_t* table, bool narrow, int index, std::uint8_t entry)
+{
+    if (!narrow) {
+        table[index] = entry;
+        return;
+    }
+    const auto half = static_cast<std::uint8_t>(IsCell(entry) ? entry : entry - 0xF0);
+    const int shift = index % 2 * 4;
+    std::uint8_t& byte = table[index / 2];
+    byte = static_cast<std::uint8_t>((byte & ~(0x0F << shift)) | half << shift);
+}
+
 int CGCCoord::CellsInUse() const
 {
     if (storage_ == nullptr) return 0;
     int cells = 0;
     for (int i = 0; i < count_; ++i)
-        if (IsCell(Table()[i])) ++cells;
+        if (IsCell(Entry(i))) ++cells;
     return cells;
 }
 
@@ -107,8 +127,8 @@ void CGCCoord::DestroyWords() const
 {
     if (storage_ == nullptr) return;
     for (int i = 0; i < count_; ++i)
-        if (IsCell(Table()[i])) CellWord(Table()[i])->~CGCDimWordMM();
-    ParseArena::Free(storage_, StorageBytes(TableCells() + capacity_));
+        if (const std::uint8_t entry = Entry(i); IsCell(entry)) CellWord(entry)->~CGCDimWordMM();
+    ParseArena::Free(storage_, StorageBytes(count_, capacity_));
     storage_ = nullptr;
     used_ = 0;
     capacity_ = 0;
@@ -116,21 +136,22 @@ void CGCCoord::DestroyWords() const
 
 void CGCCoord::Rebuild(int count, int capacity) const
 {
-    const int tableCells = TableCellsFor(count);
     // Cells hold trivially copied bytes until a word is placed in one.
-    auto* storage = static_cast<Cell*>(ParseArena::Allocate(StorageBytes(tableCells + capacity)));
-    auto* table = reinterpret_cast<std::uint8_t*>(storage);
-    std::fill(table, table + count, kNoCell);
+    auto* storage = static_cast<Cell*>(ParseArena::Allocate(StorageBytes(count, capacity)));
+    auto* table = reinterpret_cast<std::uint8_t*>(storage + capacity);
+    const bool narrow = NarrowFor(capacity);
+    // Every entry of either width is kNoCell while all its bits are set.
+    std::fill_n(table, TableBytes(count, narrow), kNoCell);
     int used = 0;
     if (storage_ != nullptr) {
         for (int i = 0; i < count_ && i < count; ++i) {
-            const std::uint8_t entry = Table()[i];
+            const std::uint8_t entry = Entry(i);
             if (!IsCell(entry)) {
-                table[i] = entry;
+                WriteEntry(table, narrow, i, entry);
                 continue;
             }
-            CopyWordInto(storage[tableCells + used].bytes, *CellWord(entry));
-            table[i] = static_cast<std::uint8_t>(used++);
+            CopyWordInto(storage[used].bytes, *CellWord(entry));
+            WriteEntry(table, narrow, i, static_cast<std::uint8_t>(used++));
         }
     }
     DestroyWords();
@@ -164,7 +185,7 @@ bool CGCCoord::SameWords(const CGCCoord& other) const
 const CGCDimWordMM* CGCCoord::ReadWord(int index) const
 {
     if (index < 0 || index >= count_ || storage_ == nullptr) return nullptr;
-    switch (const std::uint8_t entry = Table()[index]) {
+    switch (const std::uint8_t entry = Entry(index)) {
         case kNoCell: return nullptr;
         case kInitialMM: return &kInitialMMWord;
         case kInitialInch: return &kInitialInchWord;
@@ -175,7 +196,7 @@ const CGCDimWordMM* CGCCoord::ReadWord(int index) const
 CGCDimWordMM* CGCCoord::Word(int index) const
 {
     if (index < 0 || index >= count_ || storage_ == nullptr) return nullptr;
-    const std::uint8_t entry = Table()[index];
+    const std::uint8_t entry = Entry(index);
     if (entry == kNoCell) return nullptr;
     return IsCell(entry) ? CellWord(entry) : GiveCell(index);
 }
@@ -185,9 +206,10 @@ CGCDimWordMM* CGCCoord::GiveCell(int index) const
     const CGCDimWordMM& initial = *ReadWord(index);
     if (used_ >= capacity_) Rebuild(count_, GrownCapacity(CellsInUse(), kMaxCells));
     if (used_ >= capacity_) return nullptr;  // every cell number taken
-    CopyWordInto(Cells()[used_].bytes, initial);
-    Table()[index] = static_cast<std::uint8_t>(used_++);
-    return CellWord(Table()[index]);
+    const auto cell = static_cast<std::uint8_t>(used_++);
+    CopyWordInto(Cells()[cell].bytes, initial);
+    SetEntry(index, cell);
+    return CellWord(cell);
 }
 
 VECTOR3D CGCCoord::Actual3() const { return {ActualAt(0), ActualAt(1), ActualAt(2)}; }
@@ -244,9 +266,9 @@ void CGCCoord::SetWord(int index, std::unique_ptr<CGCDimWordMM> word)
 {
     if (word == nullptr) {
         if (index >= 0 && index < count_ && storage_ != nullptr) {
-            const std::uint8_t entry = Table()[index];
+            const std::uint8_t entry = Entry(index);
             if (IsCell(entry)) CellWord(entry)->~CGCDimWordMM();
-            Table()[index] = kNoCell;
+            SetEntry(index, kNoCell);
         } else if (index >= count_ && index <= kMaxIndex) {
             Rebuild(index + 1, capacity_);
         }
@@ -269,8 +291,8 @@ void CGCCoord::SetWord(int index, const CGCDimWordMM& word)
         return;
     }
     const std::uint8_t initial = InitialEntry(word);
-    if (index < count_ && storage_ != nullptr && IsCell(Table()[index])) {
-        CGCDimWordMM* old = CellWord(Table()[index]);
+    if (index < count_ && storage_ != nullptr && IsCell(Entry(index))) {
+        CGCDimWordMM* old = CellWord(Entry(index));
         old->~CGCDimWordMM();
         CopyWordInto(old, word);
         return;
@@ -282,12 +304,13 @@ void CGCCoord::SetWord(int index, const CGCDimWordMM& word)
                 needsCell && full ? GrownCapacity(CellsInUse(), kMaxCells) : capacity_);
     }
     if (!needsCell) {
-        Table()[index] = initial;
+        SetEntry(index, initial);
         return;
     }
     if (used_ >= capacity_) return;  // every cell number taken
-    CopyWordInto(Cells()[used_].bytes, word);
-    Table()[index] = static_cast<std::uint8_t>(used_++);
+    const auto cell = static_cast<std::uint8_t>(used_++);
+    CopyWordInto(Cells()[cell].bytes, word);
+    SetEntry(index, cell);
 }
 
 void CGCCoord::Assign(int index, double value, double base, bool absolute)

@@ -80,7 +80,7 @@ public:
     void DeleteAxes();
 
 private:
-    // Words are kept by value, one cell each, after a table that gives
+    // Words are kept by value, one cell each, before a table that gives
     // each index its cell: one allocation for the whole set instead of one
     // per word.
     struct alignas(CGCDimWordMM) Cell {
@@ -97,13 +97,23 @@ private:
     // the word needs one.
     static std::uint8_t InitialEntry(const CGCDimWordMM& word);
 
-    static std::size_t StorageBytes(int cells) { return static_cast<std::size_t>(cells) * sizeof(Cell); }
-    int TableCells() const { return TableCellsFor(count_); }
-    static int TableCellsFor(int count) {
-        return (count + static_cast<int>(sizeof(Cell)) - 1) / static_cast<int>(sizeof(Cell));
+    // A set with few cells keeps its table in half bytes: the cell
+    // numbers below kNarrowCells, the three other entries above them.
+    static constexpr int kNarrowCells = 13;
+    static bool NarrowFor(int capacity) { return capacity <= kNarrowCells; }
+    static std::size_t TableBytes(int count, bool narrow) {
+        return static_cast<std::size_t>(narrow ? (count + 1) / 2 : count);
     }
-    std::uint8_t* Table() const { return reinterpret_cast<std::uint8_t*>(storage_); }
-    Cell* Cells() const { return storage_ + TableCells(); }
+    static std::size_t StorageBytes(int count, int capacity) {
+        return static_cast<std::size_t>(capacity) * sizeof(Cell) + TableBytes(count, NarrowFor(capacity));
+    }
+    static std::uint8_t ReadEntry(const std::uint8_t* table, bool narrow, int index);
+    static void WriteEntry(std::uint8_t* table, bool narrow, int index, std::uint8_t entry);
+    // The table follows the cells.
+    std::uint8_t* Table() const { return reinterpret_cast<std::uint8_t*>(storage_ + capacity_); }
+    std::uint8_t Entry(int index) const { return ReadEntry(Table(), NarrowFor(capacity_), index); }
+    void SetEntry(int index, std::uint8_t entry) const { WriteEntry(Table(), NarrowFor(capacity_), index, entry); }
+    Cell* Cells() const { return storage_; }
     CGCDimWordMM* CellWord(int cell) const;
     int CellsInUse() const;
     // New storage for count indices and room for capacity words; the

@@ -265,6 +265,15 @@ CGCTransform* CGCInstruction::Transform(int index) const {
     return transforms_[static_cast<size_t>(index)].get();
 }
 
+CGCTransform* CGCInstruction::OwnTransform(const CGCTransform* transform) {
+    for (auto& held : transforms_) {
+        if (held.get() != transform) continue;
+        if (held->Shared()) held = held->Clone();
+        return held.get();
+    }
+    return nullptr;
+}
+
 CGCTransform* CGCInstruction::FindTransform(short kind) const {
     for (const auto& transform : transforms_) {
         if (transform->IsKind(kind)) return transform.get();

@@ -122,6 +122,10 @@ public:
     int TransformCount() const { return static_cast<int>(transforms_.size()); }
     CGCTransform* Transform(int index) const;
     CGCTransform* FindTransform(short kind) const;
+    // One of this instruction's transforms, for changing it: one that other
+    // instructions share is first replaced by a copy of its own. Null when
+    // the transform is not one of this instruction's.
+    CGCTransform* OwnTransform(const CGCTransform* transform);
     bool HasPolarTransform() const { return FindTransform(CGCTransform::kPolar) != nullptr; }
     const TransformList& Transforms() const { return transforms_; }
 

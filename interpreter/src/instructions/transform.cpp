@@ -40,6 +40,11 @@ VECTOR3D CGCTransform::DefiningPointInPlane(short plane) const {
     return point;
 }
 
+TransformHandle ShareTransform(CGCTransform& transform) {
+    ++transform.holders_;
+    return TransformHandle(&transform);
+}
+
 TransformList CopyTransforms(const TransformList& list) {
     TransformList copy;
     copy.reserve(list.size());

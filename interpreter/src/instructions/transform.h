@@ -3,16 +3,24 @@
 // the actual one. Each transform keeps a copy of the modal instruction that
 // defines it (its words are the transform's parameters); copies of a
 // transform, and transforms made while the setting did not change, share
-// that copy for reading.
+// that copy for reading. A transform that keeps no state of its own (the
+// reference point) may itself be held by the lists of many motions; it is
+// then never changed: a motion that changes it takes a copy of its own
+// first (CGCInstruction::OwnTransform).
 #include "lomdrak/path_types.h"
 #include "storage/owning_list.h"
 #include "storage/parse_arena.h"
 
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class CGCInstruction;
 class CGCPanel;
+class CGCTransform;
+struct TransformRelease;
+using TransformHandle = std::unique_ptr<CGCTransform, TransformRelease>;
 
 class CGCTransform : public ArenaAllocated {
 public:
@@ -23,8 +31,10 @@ public:
     // Reads a copy of the defining instruction that other transforms may
     // read as well (null allowed).
     CGCTransform(std::shared_ptr<CGCInstruction> snapshot, short kind);
-    // Shares the defining instruction of other (until either writes to it).
-    CGCTransform(const CGCTransform& other) = default;
+    // Shares the defining instruction of other (until either writes to it);
+    // the copy is held by no list yet.
+    CGCTransform(const CGCTransform& other)
+        : defining_(other.defining_), kind_(other.kind_), reversesArcs_(other.reversesArcs_) {}
     CGCTransform& operator=(const CGCTransform&) = delete;
     virtual ~CGCTransform();
 
@@ -45,6 +55,9 @@ public:
     bool* ReversesArcsFlag() { return &reversesArcs_; }
     void SetReversesArcs(bool flag) { reversesArcs_ = flag; }
 
+    // Held by more than one list: to be read, not changed.
+    bool Shared() const { return holders_ > 1; }
+
     const CGCInstruction* Defining() const { return defining_.get(); }
     // For changing the defining instruction of this transform alone: one
     // that is shared is copied first.
@@ -62,14 +75,34 @@ protected:
     VECTOR3D DefiningPointInPlane(short plane) const;
 
 private:
+    friend struct TransformRelease;
+    friend TransformHandle ShareTransform(CGCTransform& transform);
+
     std::shared_ptr<CGCInstruction> defining_;
     short kind_;
     bool reversesArcs_ = false;
+    // The lists (and other holders) that hold this transform.
+    std::uint32_t holders_ = 1;
 };
+
+// What a list does with a transform it gives up: the last holder destroys
+// it. A transform made alone (std::unique_ptr) has one holder.
+struct TransformRelease {
+    TransformRelease() = default;
+    template <class U>
+        requires std::is_convertible_v<U*, CGCTransform*>
+    TransformRelease(const std::default_delete<U>&) noexcept {}
+    void operator()(CGCTransform* transform) const noexcept {
+        if (--transform->holders_ == 0) delete transform;
+    }
+};
+
+// One more holder of the transform, which is not to be changed from now on.
+TransformHandle ShareTransform(CGCTransform& transform);
 
 // Most motions have one transform (the reference point), which the list
 // keeps inside itself.
-using TransformList = OwningList<CGCTransform>;
+using TransformList = OwningList<CGCTransform, TransformRelease>;
 
 // Copies every transform of a list (the copies share their defining
 // instructions for reading).

@@ -2,6 +2,7 @@
 
 #include "block/block.h"
 #include "instructions/instruction.h"
+#include "instructions/transform_ref_point.h"
 
 #include <algorithm>
 #include <bit>
@@ -133,6 +134,14 @@ std::shared_ptr<CGCInstruction> CGCProgram::SettingSnapshot(const CGCInstruction
     if (snapshots_.size() >= kKept) snapshots_.erase(snapshots_.begin());
     snapshots_.emplace_back(&setting, std::make_shared<CGCInstruction>(setting));
     return snapshots_.back().second;
+}
+
+TransformHandle CGCProgram::ReferencePointTransform(const CGCInstruction& workZero) {
+    auto snapshot = SettingSnapshot(workZero);
+    if (!referencePoint_ || referencePoint_->Defining() != snapshot.get()) {
+        referencePoint_ = std::make_unique<CGCTransformRefPoint>(std::move(snapshot));
+    }
+    return ShareTransform(*referencePoint_);
 }
 
 CGCInstruction* CGCProgram::GetModal(short kind) const {

@@ -5,6 +5,7 @@
 // parsing - tool-path building and replay.
 #include "data/data_tables.h"
 #include "dimension/decimal_point.h"
+#include "instructions/transform.h"
 #include "lomdrak/Lomdrak.h"
 #include "program/parse_budget.h"
 #include "rules/rule_tables.h"
@@ -134,6 +135,9 @@ public:
     // A copy of a setting for the transforms of new instructions to read:
     // the copy made before, as long as the setting has not changed since.
     std::shared_ptr<CGCInstruction> SettingSnapshot(const CGCInstruction& setting);
+    // The reference-point transform of a new motion under this work zero:
+    // the moves made while it stays the same share one.
+    TransformHandle ReferencePointTransform(const CGCInstruction& workZero);
     // A setting no block owns (the modal macro call): the program owns it
     // and makes it the kind's entry; null clears the entry.
     void SetOwnedModal(short kind, std::unique_ptr<CGCInstruction> setting);
@@ -267,6 +271,9 @@ protected:
     std::vector<std::pair<D3DCOLORVALUEEX, float>> savedStyles_;
     // The last copy made of each setting (see SettingSnapshot).
     std::vector<std::pair<const CGCInstruction*, std::shared_ptr<CGCInstruction>>> snapshots_;
+    // The reference-point transform new motions share (see
+    // ReferencePointTransform).
+    TransformHandle referencePoint_;
     std::unique_ptr<lomdrak::CVariables> locals_;
     VECTOR3D referenceReturn_;
     ProgramWordTable ownTable_;

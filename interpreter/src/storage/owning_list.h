@@ -2,6 +2,8 @@
 // A list of owning pointers in two words: the one element most lists hold
 // is kept inside the list, more go to storage from the parse arena. Blocks
 // and instructions, of which a long program has millions, each hold one.
+// The deleter decides what giving up an element means (by default it is
+// destroyed).
 #include "storage/parse_arena.h"
 
 #include <cstddef>
@@ -11,10 +13,10 @@
 #include <new>
 #include <utility>
 
-template <class T>
+template <class T, class Deleter = std::default_delete<T>>
 class OwningList {
 public:
-    using value_type = std::unique_ptr<T>;
+    using value_type = std::unique_ptr<T, Deleter>;
     using iterator = value_type*;
     using const_iterator = const value_type*;
     using reverse_iterator = std::reverse_iterator<iterator>;
