@@ -2,6 +2,7 @@
 #include "frame_fixture.h"
 
 #include "frame/command_ids.h"
+#include "frame/frame_look.h"
 #include "frame/ribbon_bar.h"
 
 #include <QAction>
@@ -164,12 +165,15 @@ TEST_F(mainframe_commands, BarHoldsItsButtonsInOrderAndHelpOpensTheManual) {
 TEST_F(mainframe_commands, PluginMenuIsShownAsItIsAndMarksTheEntryInUse) {
     QMenu plugins;
     for (int entry = 0; entry < 2; ++entry) AddCommand(&plugins, cmd::kFirstPluginEntry + entry, QString::number(entry));
+    QMenu* control = plugins.addMenu("Mill");
     std::vector<int> switched;
     frame->panelHost.entryCount = [] { return 2; };
     frame->panelHost.currentEntry = [] { return 1; };
     frame->panelHost.switchToEntry = [&switched](int entry) { switched.push_back(entry); };
     frame->SetPluginMenu(&plugins);
     EXPECT_EQ(frame->RibbonBar()->Menu(RibbonMenu::Plugin), &plugins);
+    // The pop-ups the host built take the frame's black look like its own menus.
+    for (const QMenu* popup : {&plugins, control}) EXPECT_EQ(popup->palette().color(QPalette::Window), BlackPalette().color(QPalette::Window));
     emit plugins.aboutToShow();
     EXPECT_FALSE(plugins.actions()[0]->isChecked());
     EXPECT_TRUE(plugins.actions()[1]->isChecked());

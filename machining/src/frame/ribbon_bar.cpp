@@ -115,6 +115,9 @@ void CMFCRibbonBarEx::SetPluginMenu(QMenu* menu) {
     menus_[static_cast<int>(RibbonMenu::Plugin)] = menu;
     button->setMenu(menu);
     if (!menu) return;
+    // The plug-in menu is built elsewhere; its pop-ups take the frame's look here.
+    ApplyBlackLook(menu);
+    for (QMenu* popup : menu->findChildren<QMenu*>()) ApplyBlackLook(popup);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { ApplyCommandStates(menu, stateOf_()); });
     connect(menu, &QMenu::triggered, this, [this](QAction* action) {
         const int id = CommandOf(action);
