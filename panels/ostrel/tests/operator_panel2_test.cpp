@@ -334,6 +334,38 @@ TEST_F(SecondPanelTest, SpindleKeysAndJogKeysActOnlyWhilePowered)
     EXPECT_EQ(panel->PreTranslateMessage(&up), 0);
 }
 
+TEST_F(SecondPanelTest, TheExternalKeysPressTheSameKeys)
+{
+    Create();
+    panel->OnPowerOnKey();
+    ASSERT_EQ(conIsPowerOn(), 1);
+    const struct {
+        void (OstrelControlTz4::*operation)();
+        int litKey;
+    } modes[] = {{&OstrelControlTz4::OnAutoModeKey, kAuto}, {&OstrelControlTz4::OnEditModeKey, kEdit},
+                 {&OstrelControlTz4::OnMdiModeKey, kMdi},   {&OstrelControlTz4::OnIncModeKey, kInc},
+                 {&OstrelControlTz4::OnHandleModeKey, kHandle}, {&OstrelControlTz4::OnRefModeKey, kRef},
+                 {&OstrelControlTz4::OnJogModeKey, kJog}};
+    for (const auto& mode : modes) {
+        (panel.get()->*mode.operation)();
+        EXPECT_EQ(LitModeKeys(), std::vector<int>({mode.litKey})) << mode.litKey;
+    }
+    panel->OnSingleBlockKey();
+    panel->OnCoolantOnKey();
+    panel->OnRapidKey();
+    EXPECT_EQ(LitKeys({kSingleBlock, kCool, kRapid, kDryRun}), std::vector<int>({kSingleBlock, kCool, kRapid}));
+    // The first panel's coolant-off and machine-lock keys are not on this one.
+    panel->OnCoolantOffKey();
+    panel->OnMachineLockKey();
+    EXPECT_TRUE(panel->IsKeyLit(kCool));
+    EXPECT_EQ(conIsLatheLock(), 0);
+    unsigned char position = 22;
+    panel->OnFeedOverrideKnob(&position);
+    EXPECT_TRUE(Logged("conSetFeedrate(1.5)"));
+    panel->OnPowerOffKey();
+    EXPECT_EQ(conIsPowerOn(), 0);
+}
+
 TEST(SecondPanelFeedKnob, PositionsAreFifteenDegreesApartAndMeetAcross180)
 {
     const struct {
