@@ -283,6 +283,8 @@ TEST_F(SecondPanelTest, NotificationsLightSpindleReferenceAndCycleKeys)
     EXPECT_EQ(LitKeys({kSpindleCW, kSpindleStop, kSpindleCCW}), std::vector<int>({kSpindleCCW}));
     // Only the low byte counts.
     platform::SendMessage(panel->Handle(), WM_CON_SPINDLE_STATE, 0x101, 0);
+    EXPECT_EQ(LitKeys({kSpindleCW, kSpindleStop, kSpindleCCW}), std::vector<int>({kSpindleCW}));
+    platform::SendMessage(panel->Handle(), WM_CON_SPINDLE_STATE, 3, 0);
     EXPECT_TRUE(LitKeys({kSpindleCW, kSpindleStop, kSpindleCCW}).empty());
     platform::SendMessage(panel->Handle(), WM_CON_REF_LAMP, 2, 1);
     EXPECT_TRUE(panel->IsLampLit(kReferenceLampX + 2));

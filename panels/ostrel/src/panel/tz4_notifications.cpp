@@ -49,7 +49,8 @@ LRESULT OstrelControlTz4::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void OstrelControlTz4::OnSpindleState(WPARAM state)
 {
-    unsigned char stateByte = StateByte(state);
+    // The controller's state is a byte; the rest of the word is not part of it.
+    unsigned char stateByte = static_cast<unsigned char>(state & 0xFF);
     SetKeyState(kSpindleCW, stateByte == 1 ? 1 : 0);
     SetKeyState(kSpindleStop, stateByte == 0 ? 1 : 0);
     SetKeyState(kSpindleCCW, stateByte == 2 ? 1 : 0);
