@@ -44,9 +44,9 @@ QPointF OnCircle(QPointF centre, double radius, double degrees) {
     return {centre.x() + radius * std::cos(a), centre.y() - radius * std::sin(a)};
 }
 
-QImage KnobPicture(const Knob& knob, size_t selected) {
+QImage KnobPicture(const Knob& knob, size_t selected, QColor background = kPanel) {
     QImage image(knob.width, knob.height, QImage::Format_ARGB32);
-    image.fill(kPanel);
+    image.fill(background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -142,6 +142,32 @@ std::vector<Picture> KnobPictures() {
             pictures.push_back({std::to_string(knob.firstId + static_cast<int>(index)) + ".png",
                                 Png(KnobPicture(knob, index))});
     }
+    return pictures;
+}
+
+std::vector<Picture> SecondPanelKnobPictures() {
+    const QColor background(60, 72, 72);
+    // Feed: 23 stops 15 degrees apart, from the lower left clockwise; the
+    // click test turns about a spot 1 left of and 2 below the centre.
+    const char* feedLegends[] = {"0", "2", "4", "6", "8", "10", "15", "20", "30", "40", "50", "60",
+                                 "70", "80", "90", "95", "100", "105", "110", "120", "130", "140", "150"};
+    Knob feed{2128, 120, 110, 1, -2, 20, 42, 7, {}};
+    for (int k = 0; k < 23; ++k) {
+        const double degrees = k <= 4 ? -105.0 - 15.0 * k : 255.0 - 15.0 * k;
+        // Stops 15 degrees apart leave room for a legend on about every other one.
+        const bool legend = k == 0 || k == 5 || k == 7 || k == 9 || k == 11 || k == 13 || k == 16 || k == 19 || k == 22;
+        feed.stops.push_back({degrees, legend ? QString::fromLatin1(feedLegends[k]) : QString()});
+    }
+    // Spindle: the first panel's eight stops.
+    const double eight[] = {-165, 165, 135, 105, 75, 45, 15, -15};
+    Knob spindle{2151, 130, 102, 2, 7.5, 20, 38, 9, {}};
+    for (int i = 0; i < 8; ++i) spindle.stops.push_back({eight[i], QString::number(50 + 10 * i)});
+
+    std::vector<Picture> pictures;
+    for (const Knob& knob : {feed, spindle})
+        for (size_t index = 0; index < knob.stops.size(); ++index)
+            pictures.push_back({std::to_string(knob.firstId + static_cast<int>(index)) + ".png",
+                                Png(KnobPicture(knob, index, background))});
     return pictures;
 }
 

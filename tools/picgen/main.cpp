@@ -1,7 +1,8 @@
-// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator]: writes one set of
+// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins]: writes one set of
 // pictures (the engine's by default), one file per picture.
 #include "engine_pictures.h"
 #include "key_face_pictures.h"
+#include "key_skin_pictures.h"
 #include "machining_pictures.h"
 #include "operator_panel_pictures.h"
 #include "options_pictures.h"
@@ -18,8 +19,8 @@ int main(int argc, char** argv) {
     const std::string set = argc == 3 ? argv[2] : "engine";
     if (argc < 2 || argc > 3 ||
         (set != "engine" && set != "options" && set != "sprites" && set != "machining" && set != "tips" &&
-         set != "panel" && set != "keys" && set != "operator")) {
-        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator]\n");
+         set != "panel" && set != "keys" && set != "operator" && set != "operator2" && set != "skins")) {
+        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins]\n");
         return 2;
     }
     const char* target = argv[1];
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
                           : set == "panel"     ? picgen::PanelPictures()
                           : set == "keys"      ? picgen::KeyFacePictures()
                           : set == "operator"  ? picgen::OperatorPanelPictures()
+                          : set == "operator2" ? picgen::SecondOperatorPanelPictures()
+                          : set == "skins"     ? picgen::KeySkinPictures()
                                                : picgen::EnginePictures();
     for (const picgen::Picture& picture : pictures) {
         ok = platform::replaceFileAtomically(folder / picture.fileName, picture.png) && ok;

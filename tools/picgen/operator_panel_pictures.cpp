@@ -20,8 +20,8 @@ const QColor kPanel(64, 81, 97);
 // A picture of one size on the panel colour, painted smoothly.
 class Canvas {
 public:
-    Canvas(int width, int height) : m_image(width, height, QImage::Format_ARGB32) {
-        m_image.fill(kPanel);
+    Canvas(int width, int height, QColor background = kPanel) : m_image(width, height, QImage::Format_ARGB32) {
+        m_image.fill(background);
         painter.begin(&m_image);
         painter.setRenderHint(QPainter::Antialiasing);
     }
@@ -69,8 +69,8 @@ QRadialGradient Cap(QPointF centre, double radius, QColor colour, bool lit) {
     return cap;
 }
 
-QImage Lamp(bool on) {
-    Canvas canvas(9, 9);
+QImage Lamp(bool on, QColor background = kPanel) {
+    Canvas canvas(9, 9, background);
     QPainter& painter = canvas.painter;
     const QPointF centre = canvas.Centre();
     Disc(painter, centre, 4, Cap(centre, 4, on ? QColor(250, 40, 30) : QColor(96, 44, 40), on),
@@ -109,8 +109,8 @@ QImage RoundButton(QColor colour, bool lit, bool pressed) {
 
 // A red mushroom on a yellow collar; engaged it is pushed in: smaller,
 // darker, with a dark ring where it sank.
-QImage EmergencyStop(bool engaged) {
-    Canvas canvas(70, 74);
+QImage EmergencyStop(bool engaged, QColor background = kPanel) {
+    Canvas canvas(70, 74, background);
     QPainter& painter = canvas.painter;
     const QPointF centre = canvas.Centre();
     Mount(painter, centre, 34, Lit(centre - QPointF(8, 10), 48, QColor(255, 236, 90), QColor(214, 170, 0)), 19,
@@ -127,8 +127,8 @@ QImage EmergencyStop(bool engaged) {
 
 // A steel lock cylinder with the key in it: upright when locked, turned a
 // quarter to the right when unlocked.
-QImage KeySwitch(bool locked) {
-    Canvas canvas(36, 31);
+QImage KeySwitch(bool locked, QColor background = kPanel) {
+    Canvas canvas(36, 31, background);
     QPainter& painter = canvas.painter;
     const QPointF centre = canvas.Centre();
     Mount(painter, centre, 13.5, Lit(centre - QPointF(4, 5), 20, QColor(236, 238, 242), QColor(110, 116, 124)), 9,
@@ -176,6 +176,31 @@ std::vector<Picture> OperatorPanelPictures() {
     Add(pictures, 2317, EmergencyStop(true));
     Add(pictures, 2314, KeySwitch(true));
     Add(pictures, 2315, KeySwitch(false));
+    return pictures;
+}
+
+namespace {
+
+// picture scaled down to fit a width x height canvas of background, centred.
+QImage Fitted(const QImage& picture, int width, int height, QColor background) {
+    Canvas canvas(width, height, background);
+    const QImage scaled = picture.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    canvas.painter.drawImage(QPointF((width - scaled.width()) / 2.0, (height - scaled.height()) / 2.0), scaled);
+    return canvas.Finish();
+}
+
+}  // namespace
+
+std::vector<Picture> SecondOperatorPanelPictures() {
+    const auto application = TextApplication();
+    const QColor slate(60, 72, 72);
+    std::vector<Picture> pictures = SecondPanelKnobPictures();
+    Add(pictures, 2122, Fitted(KeySwitch(true, slate), 40, 28, slate));
+    Add(pictures, 2123, Fitted(KeySwitch(false, slate), 40, 28, slate));
+    Add(pictures, 2124, Fitted(EmergencyStop(true, slate), 48, 44, slate));
+    Add(pictures, 2125, Fitted(EmergencyStop(false, slate), 48, 44, slate));
+    Add(pictures, 2126, Fitted(Lamp(false, slate), 22, 21, slate));
+    Add(pictures, 2127, Fitted(Lamp(true, slate), 22, 21, slate));
     return pictures;
 }
 

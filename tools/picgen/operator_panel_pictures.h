@@ -15,4 +15,14 @@ std::vector<Picture> OperatorPanelPictures();
 // The knobs alone (part of the set above).
 std::vector<Picture> KnobPictures();
 
+// The second operator panel's pictures, on its dark slate: the
+// program-protect key switch locked (2122) and unlocked (2123), the emergency
+// stop engaged (2124) and released (2125), the lamp off (2126) and on (2127),
+// the feed knob at its 23 positions (2128 to 2150) and the spindle knob at
+// its eight (2151 to 2158).
+std::vector<Picture> SecondOperatorPanelPictures();
+
+// The two knobs alone (part of the set above).
+std::vector<Picture> SecondPanelKnobPictures();
+
 }  // namespace picgen

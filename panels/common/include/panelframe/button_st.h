@@ -87,6 +87,12 @@ protected:
     virtual void DrawFaceBitmapToggled(QPainter& dc, const RECT& rect);
     virtual void DrawLabelParts(QPainter& dc, RECT rect);
     virtual void DrawLabelText(QPainter& dc, const QString& text, RECT rect);
+    // The square a masked picture is centred in: the inner offsets from the
+    // top and a tenth of the width in, 0.8 of the width across; moved by
+    // (1, 1) while pressed.
+    RECT InnerSquare(const RECT& r) const;
+    // Pressed, focused and disabled as the button is now.
+    void TakeItemState();
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

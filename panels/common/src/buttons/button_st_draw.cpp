@@ -70,18 +70,10 @@ void UseFont(QPainter& dc, const QFont* font) {
 void CButtonST::DrawItem(QPainter& dc, const RECT& item) {
     dc.save();
     dc.setRenderHint(QPainter::Antialiasing, false);
-    m_pressed = isDown() ? 1 : 0;
-    m_focused = hasFocus() ? 1 : 0;
-    m_disabled = isEnabled() ? 0 : 1;
+    TakeItemState();
 
     const RECT r = item;
-    const int w = r.right - r.left;
-    RECT inner;
-    inner.top = r.top + m_innerTop;
-    inner.left = static_cast<LONG>(r.left + w * 0.2 / 2 + m_innerLeft);
-    inner.bottom = static_cast<LONG>(inner.top + w * 0.8);
-    inner.right = static_cast<LONG>(inner.left + w * 0.8 + 2);
-    if (m_pressed) inner = Moved(inner, 1, 1);
+    const RECT inner = InnerSquare(r);
 
     if (!m_faceBitmaps[0].isNull()) {
         DrawFaceBitmapToggled(dc, r);
@@ -168,6 +160,22 @@ void CButtonST::DrawItem(QPainter& dc, const RECT& item) {
         dc.restore();
     }
     dc.restore();
+}
+
+void CButtonST::TakeItemState() {
+    m_pressed = isDown() ? 1 : 0;
+    m_focused = hasFocus() ? 1 : 0;
+    m_disabled = isEnabled() ? 0 : 1;
+}
+
+RECT CButtonST::InnerSquare(const RECT& r) const {
+    const int w = r.right - r.left;
+    RECT inner;
+    inner.top = r.top + m_innerTop;
+    inner.left = static_cast<LONG>(r.left + w * 0.2 / 2 + m_innerLeft);
+    inner.bottom = static_cast<LONG>(inner.top + w * 0.8);
+    inner.right = static_cast<LONG>(inner.left + w * 0.8 + 2);
+    return m_pressed ? Moved(inner, 1, 1) : inner;
 }
 
 void CButtonST::DrawBevel(QPainter& dc, const RECT& rect) {

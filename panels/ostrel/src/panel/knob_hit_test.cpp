@@ -30,8 +30,9 @@ constexpr double kEightStep[] = {-165, 165, 135, 105, 75, 45, 15, -15};
 // Four positions 30 degrees apart, clockwise from upper left.
 constexpr double kFourStep[] = {135, 105, 75, 45};
 
-// a - b brought into (-180, 180].
-double AngleBetween(double a, double b)
+}  // namespace
+
+double KnobAngleDifference(double a, double b)
 {
     double difference = std::fmod(a - b, 360.0);
     if (difference > 180.0)
@@ -40,8 +41,6 @@ double AngleBetween(double a, double b)
         difference += 360.0;
     return difference;
 }
-
-}  // namespace
 
 int KnobPositionCount(Knob knob)
 {
@@ -77,7 +76,7 @@ std::optional<int> KnobPositionAtAngle(Knob knob, double angle)
 {
     const KnobGeometry geometry = GeometryOf(knob);
     for (int position = 0; position < geometry.count; ++position)
-        if (std::fabs(AngleBetween(angle, KnobPositionAngle(knob, position))) < geometry.tolerance)
+        if (std::fabs(KnobAngleDifference(angle, KnobPositionAngle(knob, position))) < geometry.tolerance)
             return position;
     return std::nullopt;
 }

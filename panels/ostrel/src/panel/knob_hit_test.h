@@ -27,6 +27,9 @@ double KnobPositionAngle(Knob knob, int position);
 double KnobClickAngle(Knob knob, const QRect& rect, QPoint click);
 // The first position (in index order) within the tolerance of angle, or none.
 std::optional<int> KnobPositionAtAngle(Knob knob, double angle);
+// a - b brought into (-180, 180].
+double KnobAngleDifference(double a, double b);
+
 // Both together.
 std::optional<int> KnobPositionAt(Knob knob, const QRect& rect, QPoint click);
 

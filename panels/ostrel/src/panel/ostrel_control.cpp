@@ -258,11 +258,6 @@ void OstrelControl::mousePressEvent(QMouseEvent* event)
     CControlPanelBase::mousePressEvent(event);
 }
 
-OstrelControlTz4::OstrelControlTz4() : CControlPanelBase(kTemplateId)
-{
-    setObjectName(QStringLiteral("OstrelControlTz4"));
-}
-
 std::unique_ptr<CControlPanelBase> MakeOperatorPanel(int panelType)
 {
     switch (panelType) {

@@ -12,6 +12,7 @@
 // only.
 #include "panel/knob_hit_test.h"
 #include "panel/operator_pictures.h"
+#include "panel/ostrel_control_tz4.h"
 #include "panel/picture_static.h"
 
 #include <panelframe/bitmap_button_ex.h>
@@ -140,12 +141,6 @@ private:
     std::map<int, std::unique_ptr<PictureStatic>> m_lamps;
     std::map<int, std::unique_ptr<CButtonST>> m_keys;
     std::vector<std::unique_ptr<QLabel>> m_captions;
-};
-
-class OstrelControlTz4 : public CControlPanelBase {
-public:
-    static constexpr int kTemplateId = 138;
-    OstrelControlTz4();
 };
 
 // Operator panels are as wide as the system window and this high.
