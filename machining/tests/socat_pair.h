@@ -1,18 +1,21 @@
 #pragma once
 // Two linked pseudo-terminals made by socat in a folder: the program opens
 // Device() as its serial port, the test talks through the peer end.
-#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace shell_test {
@@ -22,13 +25,22 @@ public:
     static bool Available() { return !QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty(); }
 
     explicit SocatPair(const std::filesystem::path& folder) : device_(folder / "DEV"), peer_(folder / "PEER") {
-        process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.setStandardErrorFile(QProcess::nullDevice());
-        process_.start(QStringLiteral("socat"),
-                       {QStringLiteral("-d"), QStringLiteral("-d"),
-                        QString::fromStdString("pty,raw,echo=0,link=" + device_.string()),
-                        QString::fromStdString("pty,raw,echo=0,link=" + peer_.string())});
-        if (!process_.waitForStarted(5000)) return;
+        const std::string program = QStandardPaths::findExecutable(QStringLiteral("socat")).toStdString();
+        std::vector<std::string> arguments = {"socat", "-d", "-d", "pty,raw,echo=0,link=" + device_.string(),
+                                              "pty,raw,echo=0,link=" + peer_.string()};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        // A plain fork: the race detector follows it, not a child sharing our memory.
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int null = ::open("/dev/null", O_RDWR);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execv(program.c_str(), argv.data());
+            ::_exit(127);
+        }
+        if (pid_ < 0) return;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!(std::filesystem::exists(device_) && std::filesystem::exists(peer_)) &&
                std::chrono::steady_clock::now() < deadline)
@@ -37,10 +49,9 @@ public:
     }
     ~SocatPair() {
         if (peerFd_ >= 0) ::close(peerFd_);
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
         }
     }
     SocatPair(const SocatPair&) = delete;
@@ -83,7 +94,7 @@ private:
 
     std::filesystem::path device_;
     std::filesystem::path peer_;
-    QProcess process_;
+    pid_t pid_ = -1;
     int peerFd_ = -1;
 };
 
