@@ -4,6 +4,8 @@
 #include "panelhost/key_map.h"
 #include "panelhost/key_panel_settings.h"
 
+#include <panelframe/panel_codes.h>
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -93,6 +95,17 @@ TEST_F(keypanel_map_file, CountIsCutToTheByteRangeOfIndices) {
     EXPECT_LE(map->keys.size(), 256u);
     EXPECT_EQ(map->lamps.size(), 256u);
     EXPECT_EQ(map->lamps.count(255), 1u);
+}
+
+TEST(keypanel_map, ShippedMapsGiveEveryKeyCodeADeviceKeyOfItsOwnAndListTheHandwheel) {
+    for (const char* name : {"keyboard_libOstrel_0_1.ini", "keyboard_libOstrel_0_2.ini", "keyboard_libOstrel_1_1.ini",
+                             "keyboard_libOstrel_1_2.ini"}) {
+        const std::optional<KeyMap> map = ReadKeyMap(fs::path(NCSIM_BIN_DIR) / "com" / name);
+        ASSERT_TRUE(map) << name;
+        EXPECT_EQ(map->keys.size(), map->lamps.size()) << name;
+        EXPECT_EQ(map->keys.count(DeviceKeyCode(0x57, 0x01)), 1u) << name;
+        for (int code = 0; code <= panel_key::OverTravelAlarm; ++code) EXPECT_EQ(map->lamps.count(code), 1u) << name << " " << code;
+    }
 }
 
 TEST(keypanel_settings, PortIsThePathOrTheNumberedSerialDevice) {
