@@ -1,6 +1,7 @@
 #include <platform/codec.h>
 #include <platform/ini.h>
 #include <platform/paths.h>
+#include <platform/text_number.h>
 
 #include "case_fold.h"
 
@@ -102,17 +103,9 @@ int parseProfileInt(std::wstring_view text)
     unsigned result = 0;
     if (i + 1 < text.size() && text[i] == L'0' && (text[i + 1] == L'x' || text[i + 1] == L'X')) {
         for (i += 2; i < text.size(); ++i) {
-            const wchar_t c = text[i];
-            unsigned digit = 0;
-            if (c >= L'0' && c <= L'9')
-                digit = static_cast<unsigned>(c - L'0');
-            else if (c >= L'a' && c <= L'f')
-                digit = static_cast<unsigned>(c - L'a' + 10);
-            else if (c >= L'A' && c <= L'F')
-                digit = static_cast<unsigned>(c - L'A' + 10);
-            else
-                break;
-            result = result * 16 + digit;
+            const std::optional<unsigned> digit = hexDigitValue(text[i]);
+            if (!digit) break;
+            result = result * 16 + *digit;
         }
     } else {
         for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)

@@ -31,4 +31,15 @@ std::wstring fixedText(double value, int decimals)
     return std::wstring(buffer.data(), end);
 }
 
+std::optional<unsigned> hexDigitValue(wchar_t c)
+{
+    if (c >= L'0' && c <= L'9')
+        return static_cast<unsigned>(c - L'0');
+    if (c >= L'a' && c <= L'f')
+        return static_cast<unsigned>(c - L'a' + 10);
+    if (c >= L'A' && c <= L'F')
+        return static_cast<unsigned>(c - L'A' + 10);
+    return std::nullopt;
+}
+
 }  // namespace platform

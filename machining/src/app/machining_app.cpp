@@ -75,7 +75,7 @@ bool CMachiningApp::InitInstance() {
     frame_ = std::make_unique<CMainFrame>(controller.ProgramFolder());
     // The configured control panel plug-in starts in the frame's pane.
     panelHost_ = std::make_unique<CCNCPanel>(controller, std::filesystem::path(controller.ProgramFolder()) / "sysdlls",
-                                             &OnControllerCoolant, nullptr);
+                                             &OnControllerCoolant, &OnPanelLamp);
     panelHost_->EnumeratePlugins();
     if (CExScrollView* view = panelHost_->Start(frame_->PanelPane())) frame_->SetPanelWidget(view);
     if (!panelHost_->KeyPanelEnabled()) frame_->FitPanelPane();
@@ -87,6 +87,7 @@ bool CMachiningApp::InitInstance() {
 }
 
 void CMachiningApp::OnSceneLoaded(bool loaded) {
+    panelHost_->SetSceneLoaded(loaded);
     if (options_.screenshot.empty()) return;
     if (!loaded) {
         exitStatus_ = kExitSceneNotLoaded;
@@ -118,6 +119,8 @@ int CMachiningApp::ExitInstance() {
     // The redraw thread and the controller's threads stop before anything
     // they use goes; the scene releases its device while the window it
     // draws into still exists.
+    // The serial key panel jogs only while the scene and the controller are up.
+    if (panelHost_) panelHost_->SetSceneLoaded(false);
     if (frame_) frame_->View()->StopScene();
     if (controllerUp_) controller.UninitializeController();
     controllerUp_ = false;

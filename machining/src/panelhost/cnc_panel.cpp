@@ -39,14 +39,16 @@ CCNCPanel::CCNCPanel(ControllerLink& controller, std::filesystem::path pluginFol
     : controller_(controller),
       folder_(std::move(pluginFolder)),
       coolant_(coolant),
-      keyPanel_(folder_.parent_path()),
+      keyPanel_(*this, folder_.parent_path()),
       lamp_(keyPanel_.Enabled() ? lamp : nullptr),
       file_(kFallbackPluginFile),
       inputFilter_(std::make_unique<PaneMessageFilter>([this](platform::MSG& message) { OnPaneInput(message); })) {}
 
 CCNCPanel::~CCNCPanel() {
+    // No key reaches the plug-in while it goes.
+    keyPanel_.Close();
     DestroyPluginWindows();
-    library_.Unbind();
+    UnbindPlugin();
     controller_.WriteConfig(L"SYSTEM", L"system", platform::utf8ToWide(file_).c_str());
     controller_.WriteConfig(L"SYSTEM", L"panel", std::to_wstring(panel_).c_str());
     controller_.WriteConfig(L"SYSTEM", L"SubSysID", std::to_wstring(subSysId_).c_str());
@@ -55,6 +57,7 @@ CCNCPanel::~CCNCPanel() {
 
 void CCNCPanel::EnumeratePlugins() {
     menu_.clear();
+    std::lock_guard lock(pluginMutex_);
     entries_ = ::EnumeratePlugins(folder_, lamp_, controller_, library_, menu_);
 }
 
@@ -88,6 +91,7 @@ CExScrollView* CCNCPanel::Start(QWidget* pane) {
     }
     AttachPlugin();
     CreateOperatorPanel(panel_);
+    if (onSecondMonitor_) LoadKeyMap();
     return view_;
 }
 
@@ -103,6 +107,7 @@ void CCNCPanel::MoveToSecondMonitor() {
     // Starting destroys the plug-in's windows in the view before the view goes.
     AttachPlugin();
     CreateOperatorPanel(panel_);
+    LoadKeyMap();
     delete view_;
 }
 
@@ -113,6 +118,7 @@ CExScrollView* CCNCPanel::MoveIntoPane() {
     onSecondMonitor_ = false;
     AttachPlugin();
     CreateOperatorPanel(panel_);
+    LoadKeyMap();
     delete secondWindow_;
     return view_;
 }
@@ -141,6 +147,7 @@ void CCNCPanel::SelectEntry(int index) {
         panel_ = entry.panel;
         CreateOperatorPanel(panel_);
     }
+    if (onSecondMonitor_) LoadKeyMap();
 }
 
 bool CCNCPanel::IsCurrentEntry(int index) const {
@@ -159,8 +166,7 @@ void CCNCPanel::DestroyPluginWindows() {
 
 void CCNCPanel::StartPlugin(int x, int y) {
     DestroyPluginWindows();
-    if (!IsUsablePluginFile(folder_, file_) || !library_.Bind(folder_ / file_)) {
-        library_.Unbind();
+    if (!BindPlugin()) {
         system_ = nullptr;
         subPanel_ = nullptr;
         platform::messageBox(L"Failed to load system's DLL");
@@ -180,6 +186,31 @@ void CCNCPanel::StartPlugin(int x, int y) {
     system_ = sys.getSysInstance();
     controller_.SystemReady();
 }
+
+bool CCNCPanel::BindPlugin() {
+    std::lock_guard lock(pluginMutex_);
+    if (IsUsablePluginFile(folder_, file_) && library_.Bind(folder_ / file_)) return true;
+    library_.Unbind();
+    return false;
+}
+
+void CCNCPanel::UnbindPlugin() {
+    std::lock_guard lock(pluginMutex_);
+    library_.Unbind();
+}
+
+void CCNCPanel::LoadKeyMap() {
+    if (keyPanel_.Enabled()) keyPanel_.LoadKeyMap(file_, subSysId_, panel_);
+}
+
+void CCNCPanel::PanelKeyToPlugin(unsigned char raw, unsigned char keyCode, unsigned char extra,
+                                 unsigned char state) {
+    // The plug-in carries the key over to its own thread and does not wait.
+    std::lock_guard lock(pluginMutex_);
+    if (library_.IsBound()) library_.Sys().vmc2pc(&raw, &keyCode, &extra, &state);
+}
+
+void CCNCPanel::JogByHandwheel(float angle) { controller_.OnJogAxisByHnd(angle); }
 
 void CCNCPanel::AttachPlugin() {
     const QPoint scroll = HostScrollPosition();

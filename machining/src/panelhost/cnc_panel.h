@@ -6,7 +6,8 @@
 // there, switches between the menu's entries, hands the plug-in the keys,
 // the mouse input of its windows and the program import and export, and at
 // the end destroys the plug-in's windows, frees the library and stores the
-// choice in config.ini [SYSTEM]. GUI thread only.
+// choice in config.ini [SYSTEM]. GUI thread only, except what the serial key
+// panel's listen thread does through KeyPanelOwner.
 #include "panelhost/key_panel.h"
 #include "panelhost/plugin_library.h"
 #include "panelhost/plugin_menu.h"
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ class ControllerLink;
 class QKeyEvent;
 class QWidget;
 
-class CCNCPanel {
+class CCNCPanel : private KeyPanelOwner {
 public:
     // pluginFolder is the program folder's sysdlls/. lamp is handed to the
     // plug-in only while the serial key panel is enabled.
@@ -69,6 +71,8 @@ public:
     void ExportProgram();
 
     bool KeyPanelEnabled() const { return keyPanel_.Enabled(); }
+    // Keys of the serial key panel pass only once the scene is loaded.
+    void SetSceneLoaded(bool loaded) { keyPanel_.SetSceneLoaded(loaded); }
     bool IsBound() const { return library_.IsBound(); }
     QWidget* SystemWindow() const { return system_; }
     QWidget* OperatorPanel() const { return subPanel_; }
@@ -87,10 +91,19 @@ private:
     QPoint HostScrollPosition() const;
     void OnPaneInput(platform::MSG& message);
     bool ProgramCallAllowed();
+    bool BindPlugin();
+    void UnbindPlugin();
+    void LoadKeyMap();
+    void PanelKeyToPlugin(unsigned char raw, unsigned char keyCode, unsigned char extra,
+                          unsigned char state) override;
+    void JogByHandwheel(float angle) override;
 
     ControllerLink& controller_;
     std::filesystem::path folder_;
     CoolantCallback coolant_;
+    // Held while the library is bound or unbound, and while the key panel's
+    // listen thread calls into it.
+    std::mutex pluginMutex_;
     CKeyPanel keyPanel_;
     PanelLampCallback lamp_;
     PluginLibrary library_;

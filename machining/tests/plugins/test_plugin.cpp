@@ -95,8 +95,8 @@ SYSPLUGIN_API BOOL sysDllPreTranslateMessage(platform::MSG* message) {
     Log("sysDllPreTranslateMessage(%u, %lu)", message->message, static_cast<unsigned long>(message->wParam));
     return 1;
 }
-SYSPLUGIN_API void sysVMC2PC(unsigned char*, unsigned char* keyCode, unsigned char*, unsigned char* state) {
-    Log("sysVMC2PC(%d, %d)", *keyCode, *state);
+SYSPLUGIN_API void sysVMC2PC(unsigned char* raw, unsigned char* keyCode, unsigned char* extra, unsigned char* state) {
+    Log("sysVMC2PC(%d, %d, %d, %d)", *raw, *keyCode, *extra, *state);
 }
 SYSPLUGIN_API bool sysCheckIfFileOpened() {
     Log("sysCheckIfFileOpened");

@@ -2,6 +2,7 @@
 // Numbers in configuration texts, read and written the same way whatever the
 // user's locale (a Qt program runs under it, where the C runtime may want a
 // decimal comma).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,8 @@ double textToDouble(std::wstring_view text);
 // value with a fixed number of decimals, as "%.<decimals>f" writes it in the
 // C locale ("12.700" for 12.7 and 3 decimals).
 std::wstring fixedText(double value, int decimals);
+
+// The value of a hexadecimal digit (either case); nothing for another character.
+std::optional<unsigned> hexDigitValue(wchar_t c);
 
 }  // namespace platform
