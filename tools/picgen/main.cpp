@@ -1,5 +1,5 @@
-// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator]: writes one set of
-// pictures (the engine's by default), one file per picture.
+// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|vintrel|vintrel-icons]:
+// writes one set of pictures (the engine's by default), one file per picture.
 #include "engine_pictures.h"
 #include "key_face_pictures.h"
 #include "machining_pictures.h"
@@ -7,6 +7,7 @@
 #include "options_pictures.h"
 #include "panel_pictures.h"
 #include "sprite_pictures.h"
+#include "vintrel_pictures.h"
 
 #include <platform/paths.h>
 
@@ -18,8 +19,8 @@ int main(int argc, char** argv) {
     const std::string set = argc == 3 ? argv[2] : "engine";
     if (argc < 2 || argc > 3 ||
         (set != "engine" && set != "options" && set != "sprites" && set != "machining" && set != "tips" &&
-         set != "panel" && set != "keys" && set != "operator")) {
-        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator]\n");
+         set != "panel" && set != "keys" && set != "operator" && set != "vintrel" && set != "vintrel-icons")) {
+        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|vintrel|vintrel-icons]\n");
         return 2;
     }
     const char* target = argv[1];
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
                           : set == "panel"     ? picgen::PanelPictures()
                           : set == "keys"      ? picgen::KeyFacePictures()
                           : set == "operator"  ? picgen::OperatorPanelPictures()
+                          : set == "vintrel"   ? picgen::VintrelPictures()
+                          : set == "vintrel-icons" ? picgen::VintrelIcons()
                                                : picgen::EnginePictures();
     for (const picgen::Picture& picture : pictures) {
         ok = platform::replaceFileAtomically(folder / picture.fileName, picture.png) && ok;
