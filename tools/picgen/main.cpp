@@ -1,5 +1,5 @@
-// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins]: writes one set of
-// pictures (the engine's by default), one file per picture.
+// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons]:
+// writes one set of pictures (the engine's by default), one file per picture.
 #include "engine_pictures.h"
 #include "key_face_pictures.h"
 #include "key_skin_pictures.h"
@@ -8,6 +8,7 @@
 #include "options_pictures.h"
 #include "panel_pictures.h"
 #include "sprite_pictures.h"
+#include "vintrel_pictures.h"
 
 #include <platform/paths.h>
 
@@ -19,8 +20,10 @@ int main(int argc, char** argv) {
     const std::string set = argc == 3 ? argv[2] : "engine";
     if (argc < 2 || argc > 3 ||
         (set != "engine" && set != "options" && set != "sprites" && set != "machining" && set != "tips" &&
-         set != "panel" && set != "keys" && set != "operator" && set != "operator2" && set != "skins")) {
-        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins]\n");
+         set != "panel" && set != "keys" && set != "operator" && set != "operator2" && set != "skins" && set != "vintrel" &&
+         set != "vintrel-icons")) {
+        std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER "
+                             "[engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons]\n");
         return 2;
     }
     const char* target = argv[1];
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
                           : set == "operator"  ? picgen::OperatorPanelPictures()
                           : set == "operator2" ? picgen::SecondOperatorPanelPictures()
                           : set == "skins"     ? picgen::KeySkinPictures()
+                          : set == "vintrel"   ? picgen::VintrelPictures()
+                          : set == "vintrel-icons" ? picgen::VintrelIcons()
                                                : picgen::EnginePictures();
     for (const picgen::Picture& picture : pictures) {
         ok = platform::replaceFileAtomically(folder / picture.fileName, picture.png) && ok;

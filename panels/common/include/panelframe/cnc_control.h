@@ -56,6 +56,11 @@ public:
     void EchoToggleLamp(unsigned char* code);
     // 114 or 115 with state; other codes send nothing.
     void EchoAlarmLamp(unsigned char* code, unsigned char* state);
+    // The selected key's lamp of its group lit and the group's others dark:
+    // every lamp of the group is sent, in the order of ModeLampCodes() /
+    // StepLampCodes(). A code outside the group (EDIT) darkens them all.
+    void EchoModeLamps(const unsigned char* code);
+    void EchoStepLamps(const unsigned char* code);
 
     // The plug-in's system window, set on operator panels; null elsewhere.
     void SetOwner(MachineKeyOwner* owner) { owner_ = owner; }

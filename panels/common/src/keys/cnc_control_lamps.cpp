@@ -5,6 +5,8 @@
 
 #include <controllor/con.h>
 
+#include <cstddef>
+
 using panelframe::GetPanelLampCallback;
 using panelframe::SendPanelLamp;
 
@@ -63,4 +65,25 @@ void CCNCControl::EchoAlarmLamp(unsigned char* code, unsigned char* state)
     if (!GetPanelLampCallback() || !code || !state) return;
     if (*code == panel_key::EmergencyStopAlarm || *code == panel_key::OverTravelAlarm)
         SendPanelLamp(*code, *state == 1);
+}
+
+namespace {
+
+template <std::size_t N>
+void EchoLampGroup(const unsigned char (&group)[N], const unsigned char* code)
+{
+    if (!GetPanelLampCallback() || !code) return;
+    for (const unsigned char lamp : group) SendPanelLamp(lamp, lamp == *code);
+}
+
+}  // namespace
+
+void CCNCControl::EchoModeLamps(const unsigned char* code)
+{
+    EchoLampGroup(modeLampCodes_, code);
+}
+
+void CCNCControl::EchoStepLamps(const unsigned char* code)
+{
+    EchoLampGroup(stepLampCodes_, code);
 }

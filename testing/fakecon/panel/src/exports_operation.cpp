@@ -216,5 +216,7 @@ unsigned char conCmpPosDisplayMode(int mode) { return Equals(__func__, &State::p
 void conInitPos() { Call(__func__); }
 void conResetControlParam() { Call(__func__); }
 void conResetCodeParam(void*) { Call(__func__); }
+void conInitRelPos() { Call(__func__); }
+void conSetSpindleV(double rpm) { Call(__func__, rpm); }
 
 }  // extern "C"
