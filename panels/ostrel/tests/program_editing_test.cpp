@@ -202,6 +202,12 @@ TEST_F(ProgramEditing, InsertAndDeleteOfAProgramName)
     EXPECT_EQ(KeyIn(), "");
     EXPECT_EQ(Cursor(), cursor);
     EXPECT_EQ(Word(0, 0, 0), "O0001");
+    // The page's program stays the one shown, also after ALTER with a name.
+    EXPECT_EQ(page->CurrentProgram(), "O0001");
+    Type(L"O7");
+    Press(kAlter);
+    EXPECT_EQ(page->CurrentProgram(), "O0001");
+    window->ClearKeyInLine();
 
     // Deleting a program not shown leaves the screen as it is.
     Type(L"O7");

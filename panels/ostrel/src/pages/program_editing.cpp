@@ -68,18 +68,27 @@ bool CPagePrg::CheckOFormat(const QString& text)
     return false;
 }
 
-void CPagePrg::CreateAndRegister(const QString& name)
+bool CPagePrg::CreateNamedProgram(const QString& name, int number)
 {
-    if (CreateProgram(name))
+    if (name.size() > kMaxProgramName) {
+        ShowMessage(kFormatError);
+        return false;
+    }
+    if (ProgramExists(&number))
+        return true;
+    if (CreateProgram(name)) {
+        m_currentProgram = name;
+        m_currentNumber = number;
         RegisterNewProgram();
+    }
+    return false;
 }
 
-void CPagePrg::ShowEdit(ProgramWordTable* table, int line, int word, bool clearKeyIn)
+void CPagePrg::ShowEdit(ProgramWordTable* table, int line, int word)
 {
     if (table != nullptr)
         m_view.SetProgram(table);
-    if (clearKeyIn)
-        ClearKeyInLine();
+    ClearKeyInLine();
     m_view.RestoreCursor(&line, &word);
 }
 
@@ -99,19 +108,8 @@ void CPagePrg::OnCharKey(wchar_t character)
         ShowMessage(kFormatError);
         return;
     }
-    int number = ProgramNumber(text);
-    const QString name = ProgramName(number);
-    if (name.size() > kMaxProgramName) {
-        ShowMessage(kFormatError);
-        return;
-    }
-    if (ProgramExists(&number))
-        return;
-    if (CreateProgram(name)) {
-        m_currentProgram = name;
-        m_currentNumber = number;
-        RegisterNewProgram();
-    }
+    const int number = ProgramNumber(text);
+    CreateNamedProgram(ProgramName(number), number);
 }
 
 void CPagePrg::OnInsertKey()
@@ -123,9 +121,10 @@ void CPagePrg::OnInsertKey()
     if (KeyInTooLong())
         return;
     const QString text = KeyInText();
-    const QString shownName = m_currentProgram;
-    const int shownNumber = m_currentNumber;
-    const bool named = ParseInputProgramName(&m_currentProgram, &m_currentNumber);
+    // The page's program name changes only with a program created.
+    QString name = m_currentProgram;
+    int number = m_currentNumber;
+    const bool named = ParseInputProgramName(&name, &number);
     if (m_view.isVisible()) {
         int line = 0;
         int word = 0;
@@ -134,20 +133,10 @@ void CPagePrg::OnInsertKey()
         if (m_pageMode == kEdit) {
             if (!CheckOFormat(text))
                 return;
-            if (named) {
-                if (m_currentProgram.size() > kMaxProgramName) {
-                    ShowMessage(kFormatError);
-                    return;
-                }
-                // A listed number has shown its box; the cursor stays, and
-                // so does the name of the program shown.
-                if (!ProgramExists(&m_currentNumber)) {
-                    CreateAndRegister(m_currentProgram);
-                    return;
-                }
-                m_currentProgram = shownName;
-                m_currentNumber = shownNumber;
-            } else if (!text.isEmpty() && !text.startsWith(QLatin1Char('O'))) {
+            // A listed name has shown its box; the cursor stays.
+            if (named && !CreateNamedProgram(name, number))
+                return;
+            if (!named && !text.isEmpty() && !text.startsWith(QLatin1Char('O'))) {
                 int buffer = 0;
                 const std::wstring wide = text.toStdWString();
                 table = conSysInsertEdit(wide.c_str(), &line, &word, &buffer);
@@ -167,18 +156,13 @@ void CPagePrg::OnInsertKey()
     }
     if (m_state.screen != kProgramScreen && m_state.screen != kDirectoryScreen)
         return;
-    if (!CheckOFormat(m_currentProgram))
+    if (!CheckOFormat(name))
         return;
-    if (!named || m_currentProgram.size() > kMaxProgramName) {
+    if (!named) {
         ShowMessage(kFormatError);
         return;
     }
-    if (!ProgramExists(&m_currentNumber)) {
-        CreateAndRegister(m_currentProgram);
-        return;
-    }
-    m_currentProgram = shownName;
-    m_currentNumber = shownNumber;
+    CreateNamedProgram(name, number);
 }
 
 void CPagePrg::OnAlterKey()

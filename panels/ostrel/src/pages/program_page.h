@@ -164,12 +164,15 @@ private:
     bool KeyInTooLong();
     // The edit operations' shared end: the view gets the table, the key-in
     // line is cleared and the cursor goes to the edit position.
-    void ShowEdit(ProgramWordTable* table, int line, int word, bool clearKeyIn = true);
+    void ShowEdit(ProgramWordTable* table, int line, int word);
     bool FindInView(const QString& text, bool forward, bool clearWhenFound);
     // OpenProgram for a name from the key-in line; the current name and
     // number stay as they were when nothing opens.
     bool OpenNamedProgram(const QString& name, int number);
-    void CreateAndRegister(const QString& name);
+    // A program name for INSERT or after an end of block: too long is a
+    // format error, a listed one shows its box (true), a new one is created
+    // and becomes the page's program.
+    bool CreateNamedProgram(const QString& name, int number);
     // The buffer ALTER and DELETE edit: 0 in EDIT, 1 on the MDI program,
     // -1 for none.
     int EditBuffer() const;
