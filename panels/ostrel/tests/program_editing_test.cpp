@@ -392,6 +392,7 @@ protected:
         conSysInitializeSysController();
         *conSysGetLanguageCode() = 1;
         conSysReadPrgNameFile();
+        conSysModeSelect(0);  // EDIT, as the first one was
     }
 
     testing_support::TempDir folder_{"ncsim-panels-language"};

@@ -30,6 +30,12 @@ bool CPagePrg::KeyInTooLong()
     return true;
 }
 
+// The machine's mode, which the page's own follows by notification.
+bool CPagePrg::InEditOrMdiMode()
+{
+    return conSysModeCmp(kEdit) != 0 || conSysModeCmp(kMdi) != 0;
+}
+
 int CPagePrg::EditBuffer() const
 {
     if (m_pageMode == kEdit)
@@ -100,7 +106,7 @@ void CPagePrg::OnCharKey(wchar_t character)
     if (!text.startsWith(QLatin1Char('O')) || KeyInTooLong())
         return;
     text.remove(QLatin1Char(';'));
-    if (m_pageMode != kEdit) {
+    if (conSysModeCmp(kEdit) == 0) {
         ShowMessage(kWrongMode);
         return;
     }
@@ -114,7 +120,7 @@ void CPagePrg::OnCharKey(wchar_t character)
 
 void CPagePrg::OnInsertKey()
 {
-    if (m_pageMode != kEdit && m_pageMode != kMdi) {
+    if (!InEditOrMdiMode()) {
         ShowMessage(kWrongMode);
         return;
     }
@@ -167,7 +173,7 @@ void CPagePrg::OnInsertKey()
 
 void CPagePrg::OnAlterKey()
 {
-    if (m_pageMode != kEdit && m_pageMode != kMdi) {
+    if (!InEditOrMdiMode()) {
         ShowMessage(kWrongMode);
         return;
     }
@@ -193,7 +199,7 @@ void CPagePrg::OnAlterKey()
 
 void CPagePrg::OnDeleteKey()
 {
-    if (m_pageMode != kEdit && m_pageMode != kMdi) {
+    if (!InEditOrMdiMode()) {
         ShowMessage(kWrongMode);
         return;
     }

@@ -176,6 +176,7 @@ private:
     // The buffer ALTER and DELETE edit: 0 in EDIT, 1 on the MDI program,
     // -1 for none.
     int EditBuffer() const;
+    static bool InEditOrMdiMode();
     // The sequence number and word format at the cursor.
     void ShowCursorPlace();
     void StepWord(bool forward);
