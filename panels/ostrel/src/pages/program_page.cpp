@@ -1,6 +1,8 @@
 #include "pages/program_page.h"
 
 #include "pages/page_controls.h"
+#include "pages/program_messages.h"
+#include "pages/program_names.h"
 #include "plugin/screen_layout.h"
 #include "system/ostrel_system.h"
 #include "system/screen_fonts.h"
@@ -16,23 +18,7 @@ using ostrel::kScreenSilver;
 using ostrel::NameControl;
 using ostrel::PaintSilver;
 
-constexpr int kDirectoryColumns = 6;
-constexpr int kProgramsPerRow = kDirectoryColumns;
-
-ProgramWordTable* Buffer(int buffer)
-{
-    return conSysGetCode(&buffer);
-}
-
-QString ProgramName(int number)
-{
-    return QString::asprintf("O%04d", number);
-}
-
-bool IsRunning()
-{
-    return conIsAutoRun() != 0 || conIsFeedHold() != 0;
-}
+constexpr int kDirectoryColumns = kProgramsPerRow;
 
 QString FromWide(const wchar_t* text)
 {
@@ -322,14 +308,6 @@ void CPagePrg::Perform(Action action)
         if (keyIn != nullptr)
             keyIn->AddChar(QLatin1Char(character));
     };
-    const auto find = [this](bool forward, bool clearWhenFound) {
-        if (IsRunning())
-            return;
-        const std::wstring text = KeyInText().toStdWString();
-        const bool found = forward ? m_view.SearchForward(text.c_str()) : m_view.SearchBackward(text.c_str());
-        if (found && clearWhenFound)
-            ClearKeyInLine();
-    };
     switch (action) {
     case Action::ReloadProgram:
         if (m_view.isVisible() && !IsRunning()) {
@@ -343,9 +321,9 @@ void CPagePrg::Perform(Action action)
         break;
     case Action::SearchProgram: SearchProgramNumber(); break;
     case Action::SearchSequence: SearchSequenceNumber(); break;
-    case Action::FindForwardKeepInput: find(true, false); break;
-    case Action::FindForward: find(true, true); break;
-    case Action::FindBackward: find(false, true); break;
+    case Action::FindForwardKeepInput: FindInView(KeyInText(), true, false); break;
+    case Action::FindForward: FindForward(KeyInText()); break;
+    case Action::FindBackward: FindBackward(KeyInText()); break;
     case Action::ClearKeyIn: ClearKeyInLine(); break;
     case Action::AppendOpenParen: append('('); break;
     case Action::AppendCloseParen: append(')'); break;
@@ -489,7 +467,13 @@ void CPagePrg::ShowInputTip()
 {
     if (!m_view.isVisible())
         return;
-    const std::wstring text = KeyInText().toStdWString();
+    const QString keyIn = KeyInText();
+    // The controller reads no longer text; editing refuses it anyway.
+    if (keyIn.size() > kMaxKeyInText) {
+        m_tipLine.clear();
+        return;
+    }
+    const std::wstring text = keyIn.toStdWString();
     m_tipLine.setText(FromWide(conGetCodeTip(text.c_str())));
     m_tipLine.repaint();
 }
@@ -553,24 +537,5 @@ void CPagePrg::SetCheckProgram(const ProgramWordTable* table)
 
 // INPUT has no use on this page.
 void CPagePrg::OnInputKey() {}
-
-// Editing, searches and program files come with the page's editing support;
-// until then these keys change nothing.
-void CPagePrg::SearchSequenceNumber() {}
-void CPagePrg::SearchProgramNumber() {}
-void CPagePrg::OnCharKey(wchar_t) {}
-void CPagePrg::OnDeleteKey() {}
-int CPagePrg::ParseNumberedInput(const QString&, QChar) { return -1; }
-void CPagePrg::OnCursorRight() {}
-void CPagePrg::OnCursorLeft() {}
-void CPagePrg::OnCursorUp() {}
-void CPagePrg::OnCursorDown() {}
-void CPagePrg::OnPageDown() {}
-void CPagePrg::OnPageUp() {}
-bool CPagePrg::SearchProgramFromCursor() { return false; }
-bool CPagePrg::CreateProgram(const QString&) { return false; }
-void CPagePrg::RegisterNewProgram() {}
-void CPagePrg::DeleteProgram(const QString&) {}
-bool CPagePrg::ProgramExists(int*) { return false; }
 
 CPagePrgF::CPagePrgF() : CPagePrg(kTemplateId) {}

@@ -120,9 +120,17 @@ public:
     // screen shows.
     void ShowSequenceNumber(int line);
 
-    // INSERT and ALTER on this page (program editing fills them in).
-    void OnInsertKey() {}
-    void OnAlterKey() {}
+    // INSERT and ALTER: the key-in text into the program at the cursor (or
+    // a new program for a program name).
+    void OnInsertKey();
+    void OnAlterKey();
+    // A valid program name in the key-in line becomes *name ("O%04d") and
+    // *number; otherwise *number is -1 and *name is kept.
+    bool ParseInputProgramName(QString* name, int* number);
+    // "FORMAT ERROR" for a text beginning with O that is O alone or holds
+    // more than one O.
+    bool CheckOFormat(const QString& text);
+    bool OpenProgramByName(const QString& name);
 
 protected:
     explicit CPagePrg(int templateId);
@@ -130,6 +138,12 @@ protected:
     // The program has been loaded into buffer 0.
     void OnProgramOpened();
     void FillDirectory();
+    void RefreshDirectory();
+    void AppendDirectoryRow();
+    // The view's search for the key-in text; the key-in line is cleared when
+    // found. Nothing while a run is active or held.
+    bool FindForward(const QString& text);
+    bool FindBackward(const QString& text);
 
     QString m_currentFolder;
     QString m_upperFolder;
@@ -145,6 +159,28 @@ private:
     void ShowProgramName(const QString& name);
     void ClearKeyInLine();
     QString KeyInText() const;
+    void ShowMessage(const QString& text);
+    // "FORMAT ERROR" for a key-in text longer than the controller takes.
+    bool KeyInTooLong();
+    // The edit operations' shared end: the view gets the table, the key-in
+    // line is cleared and the cursor goes to the edit position.
+    void ShowEdit(ProgramWordTable* table, int line, int word);
+    bool FindInView(const QString& text, bool forward, bool clearWhenFound);
+    // OpenProgram for a name from the key-in line; the current name and
+    // number stay as they were when nothing opens.
+    bool OpenNamedProgram(const QString& name, int number);
+    // A program name for INSERT or after an end of block: too long is a
+    // format error, a listed one shows its box (true), a new one is created
+    // and becomes the page's program.
+    bool CreateNamedProgram(const QString& name, int number);
+    // The buffer ALTER and DELETE edit: 0 in EDIT, 1 on the MDI program,
+    // -1 for none.
+    int EditBuffer() const;
+    static bool InEditOrMdiMode();
+    // The sequence number and word format at the cursor.
+    void ShowCursorPlace();
+    void StepWord(bool forward);
+    void TurnPage(bool down);
     bool IsChinese() const;
     bool IsCurrentPage() const;
     void PlaceControls();

@@ -124,6 +124,29 @@ unsigned char conSysFindCNC(int number)
     return std::find(state.programs.begin(), state.programs.end(), number) != state.programs.end() ? 1 : 0;
 }
 
+int conSysGetNextPrgName()
+{
+    Call(__func__);
+    State& state = S();
+    Lock lock(state.m);
+    const int size = static_cast<int>(state.programs.size());
+    if (size == 0) return -1;
+    state.currentProgram = (state.currentProgram + 1) % size;
+    return state.programs[static_cast<size_t>(state.currentProgram)];
+}
+
+unsigned char conSysFindCNC2(int* number, unsigned char* inList)
+{
+    Call(__func__, number, inList);
+    State& state = S();
+    Lock lock(state.m);
+    if (!number) return 0;
+    if (inList && *inList)
+        return std::find(state.programs.begin(), state.programs.end(), *number) != state.programs.end() ? 1 : 0;
+    std::error_code ec;
+    return std::filesystem::exists(ProgramFile(state, *number), ec) ? 1 : 0;
+}
+
 int conSysFindCncIndex(int* number)
 {
     Call(__func__, number);
