@@ -53,8 +53,10 @@ std::optional<DEVINFO> ParseKeyMapEntry(std::wstring_view text, unsigned char in
 std::filesystem::path KeyMapFile(const std::filesystem::path& programFolder, std::string_view pluginFile,
                                  int variant, int panel) {
     const std::string_view stem = pluginFile.substr(0, pluginFile.find('.'));
-    return programFolder / "com" /
-           ("keyboard_" + std::string(stem) + "_" + std::to_string(variant) + "_" + std::to_string(panel) + ".ini");
+    // Built by appending: GCC's optimiser reports a false overlap for "literal" + std::string.
+    std::string name = "keyboard_";
+    name.append(stem).append("_").append(std::to_string(variant)).append("_").append(std::to_string(panel)).append(".ini");
+    return programFolder / "com" / name;
 }
 
 std::optional<KeyMap> ReadKeyMap(const std::filesystem::path& file) {
