@@ -6,22 +6,22 @@
 #include <platform/drawtext_flags.h>
 #include <platform/qt/draw_text.h>
 
+#include "button_draw_support.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 using panelframe::ToQColor;
 using panelframe::ToQRect;
+using panelframe::button_draw::kButtonHighlight;
+using panelframe::button_draw::kButtonShadow;
+using panelframe::button_draw::Moved;
 
 namespace {
 
-// The desktop's button shadow and highlight: the greyed label and the sunken frame.
-constexpr COLORREF kButtonShadow = RGB(160, 160, 160);
-constexpr COLORREF kButtonHighlight = RGB(255, 255, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kFrameColor = RGB(224, 228, 228);
-
-RECT Moved(RECT rect, int dx, int dy) { return RECT{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}; }
 
 // A one-pixel line from (x0, y0) to (x1, y1) without its end point, as a
 // pen line of width one draws it.

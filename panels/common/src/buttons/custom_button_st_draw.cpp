@@ -7,6 +7,8 @@
 #include <platform/qt/draw_text.h>
 #include <platform/qt/fonts.h>
 
+#include "button_draw_support.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,16 +16,15 @@
 
 using panelframe::ToQColor;
 using panelframe::ToQRect;
+using panelframe::button_draw::kButtonHighlight;
+using panelframe::button_draw::kButtonShadow;
+using panelframe::button_draw::Moved;
 
 namespace {
 
 constexpr COLORREF kFrameColour = RGB(224, 228, 228);
 constexpr COLORREF kArrowColour = RGB(37, 90, 131);
 constexpr COLORREF kCaptionBoxColour = RGB(64, 64, 64);
-constexpr COLORREF kShadow = RGB(160, 160, 160);
-constexpr COLORREF kHighlight = RGB(255, 255, 255);
-
-RECT Moved(RECT rect, int dx, int dy) { return RECT{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}; }
 
 void Text(QPainter& dc, const QString& text, RECT rect, UINT format) {
     QRect area = ToQRect(rect);
@@ -194,10 +195,10 @@ void CCustomButtonST::DrawFrame(QPainter& dc, const RECT& rect) {
     if (m_pressed && m_flat) {
         const QRect area = ToQRect(rect);
         dc.save();
-        dc.setPen(ToQColor(kShadow));
+        dc.setPen(ToQColor(kButtonShadow));
         dc.drawLine(area.topLeft(), area.topRight());
         dc.drawLine(area.topLeft(), area.bottomLeft());
-        dc.setPen(ToQColor(kHighlight));
+        dc.setPen(ToQColor(kButtonHighlight));
         dc.drawLine(area.bottomLeft(), area.bottomRight());
         dc.drawLine(area.topRight(), area.bottomRight());
         dc.restore();
