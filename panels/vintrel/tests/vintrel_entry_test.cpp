@@ -126,7 +126,7 @@ protected:
 
 QString FirstLegend(CVintrelSYS& window)
 {
-    return window.SoftKeyBar().Row(1).at(static_cast<std::size_t>(panelframe::kSoftKeyCells[0])).text;
+    return window.SoftKeyBar().Label(1);
 }
 
 std::string Name(const wchar_t* text)

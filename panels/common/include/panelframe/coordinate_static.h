@@ -35,6 +35,11 @@ public:
     void SetGridLayout(int rows, int columns);
     // Not redrawn: the next text change or layout shows them.
     void SetCellWidth(int row, int col, float fraction);
+    // Lays the existing cells out again over the current client rectangle:
+    // rows of height / rows, cell i of each row (int)(width x fractions[i])
+    // wide from the previous cell's right edge; cells past the fractions keep
+    // their rectangles. Then everything is redrawn.
+    void ApplyColumnFractions(const std::vector<float>& fractions);
     void MergeCells(int row, int first, int last);
     void SetCellFormat(UINT format, int row, int col);
     void SetCellTextColor(COLORREF colour, int row, int col);

@@ -71,6 +71,28 @@ void CWelmarcCoordinateStatic::SetCellWidth(int row, int col, float fraction) {
     panelframe::SetCellWidth(m_rows, row, col, fraction, width());
 }
 
+void CWelmarcCoordinateStatic::ApplyColumnFractions(const std::vector<float>& fractions) {
+    if (!m_rows.empty()) {
+        const int rowHeight = height() / static_cast<int>(m_rows.size());
+        const int clientWidth = width();
+        for (std::size_t r = 0; r < m_rows.size(); ++r) {
+            const int top = static_cast<int>(r) * rowHeight;
+            int x = 0;
+            panelframe::GridRow& row = m_rows[r];
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                RECT& rect = row[i].rect;
+                rect.top = top;
+                rect.bottom = top + rowHeight;
+                if (i >= fractions.size()) continue;
+                rect.left = x;
+                rect.right = x + static_cast<int>(static_cast<float>(clientWidth) * fractions[i]);
+                x = rect.right;
+            }
+        }
+    }
+    DrawAll();
+}
+
 void CWelmarcCoordinateStatic::MergeCells(int row, int first, int last) {
     panelframe::MergeCells(m_rows, row, first, last);
 }

@@ -17,9 +17,9 @@ void CVintrelSYS::ShowPage()
 void CVintrelSYS::SetSoftKeyLegends(const std::array<const char*, 5>& english, const std::array<const char*, 5>& chinese)
 {
     const std::array<const char*, 5>& legends = vintrel::EnglishTexts() ? english : chinese;
-    m_softKeys.SetSoftKeyLabels(QString::fromUtf8(legends[0]), QString::fromUtf8(legends[1]),
-                                QString::fromUtf8(legends[2]), QString::fromUtf8(legends[3]),
-                                QString::fromUtf8(legends[4]));
+    m_softKeys.SetLabels(QString::fromUtf8(legends[0]), QString::fromUtf8(legends[1]),
+                          QString::fromUtf8(legends[2]), QString::fromUtf8(legends[3]),
+                          QString::fromUtf8(legends[4]));
 }
 
 void CVintrelSYS::SetPageMenuLabels()
@@ -28,7 +28,7 @@ void CVintrelSYS::SetPageMenuLabels()
         SetSoftKeyLegends({" POS ", " PRG ", " OFT ", " PAR ", " DGN "}, {" 位置 ", " 程序 ", " 偏置 ", " 参数 ", " 诊断 "});
     else if (m_pageMenuLevel == 1)
         SetSoftKeyLegends({" ALM ", " GRA ", " SET ", " MAC ", " IND "}, {" 报警 ", " 图形 ", " 设置 ", " 机床 ", " 索引 "});
-    m_softKeys.SetSoftKeyHighlights(0, 0, 0, 0, 0);
+    m_softKeys.SetHighlights(0, 0, 0, 0);
 }
 
 void CVintrelSYS::SwitchPage(int page, const std::function<void()>& steps)
@@ -54,7 +54,7 @@ void CVintrelSYS::OnPrgKey()
     SwitchPage(2, [this] {
         m_prg.m_view = 0;
         conSetPosDisplayMode(5);
-        m_softKeys.SetSoftKeyHighlights(0, 1, 0, 0, 0);
+        m_softKeys.SetHighlights(0, 1, 0, 0);
     });
 }
 

@@ -128,8 +128,8 @@ void CVintrelSYS::StyleScreen()
     m_inputLine.SetFont(&m_panelFont);
     m_inputLine.Clear();
     m_softKeys.SetColors(RGB(0, 0, 0), RGB(250, 250, 250));
-    m_softKeys.SetFontAndLayout(&m_panelFont);
-    m_softKeys.SetSoftKeyHighlights(0, 0, 0, 0, 0);
+    m_softKeys.SetDisplayFont(&m_panelFont);
+    m_softKeys.BuildCells();
 }
 
 void CVintrelSYS::SetupLamps()

@@ -6,6 +6,7 @@
 // buttons, the feed-override knob). It switches the controller to its system
 // folder, sets the controller's start state and owns the power, emergency
 // and page keys. GUI thread only.
+#include "controls/soft_key_bar.h"
 #include "pages/vintrel_pages.h"
 #include "system/ctrl_static_key.h"
 
@@ -14,7 +15,6 @@
 #include <panelframe/ctrl_button_custom.h>
 #include <panelframe/dialog_scaler.h>
 #include <panelframe/input_ctrl.h>
-#include <panelframe/main_static.h>
 #include <panelframe/png_image.h>
 #include <panelframe/png_stream_map.h>
 #include <panelframe/system_base.h>
@@ -79,13 +79,16 @@ public:
     void ShowPage();
     // The page-menu legends of the current page-menu level.
     void SetPageMenuLabels();
+    // Five legends into the soft-key bar, English or Chinese by the
+    // controller's language.
+    void SetSoftKeyLegends(const std::array<const char*, 5>& english, const std::array<const char*, 5>& chinese);
 
     // ---- Screen ----
     void SetTitleCell(int column, const QString& text);
     QString TitleCell(int column) const;
     CWelmarcCoordinateStatic& TitleStrip() { return m_titleStrip; }
     CWelmarcCoordinateStatic& RefCaption() { return m_refCaption; }
-    CMainStatic& SoftKeyBar() { return m_softKeys; }
+    vintrel::CMainStatic& SoftKeyBar() { return m_softKeys; }
     CInputCtrl& InputLine() { return m_inputLine; }
 
     // ---- State, for the key handling and the pages ----
@@ -99,6 +102,10 @@ public:
     CVintrelPos& PosPage() { return m_pos; }
     CVintrelPrg& PrgPage() { return m_prg; }
     CVintrelSet* SetPage() { return m_set.get(); }
+    CVintrelOffset& OffsetPage() { return m_offset; }
+    CVintrelPar& ParPage() { return m_par; }
+    CVintrelGra& GraPage() { return m_gra; }
+    CVintrelIndex& IndexPage() { return m_index; }
     CCtrlButtonCustom* PanelKey(int controlId);
     CCtrlStaticKey* Lamp(int index);
     CVintrelBitmapButton* BitmapButton(int controlId);
@@ -137,7 +144,6 @@ private:
     // A page key: while powered, page becomes current, steps run, then the
     // page is shown.
     void SwitchPage(int page, const std::function<void()>& steps);
-    void SetSoftKeyLegends(const std::array<const char*, 5>& english, const std::array<const char*, 5>& chinese);
     void LightOnly(int firstLamp, int lastLamp, int litLamp);
     void SetEmergencyBitmap(bool engaged);
 
@@ -167,7 +173,7 @@ private:
     int m_shift = 0;
     CWelmarcCoordinateStatic m_titleStrip;
     CWelmarcCoordinateStatic m_refCaption;
-    CMainStatic m_softKeys;
+    vintrel::CMainStatic m_softKeys;
     CInputCtrl m_inputLine;
     QWidget m_knob;
     CDialogScaler m_scaler;

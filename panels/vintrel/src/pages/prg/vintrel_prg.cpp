@@ -1,17 +1,11 @@
-#include "pages/vintrel_pages.h"
+#include "pages/prg/vintrel_prg.h"
 
 #include "system/vintrel_ids.h"
 #include "system/vintrel_sys.h"
 
 #include <controllor/con.h>
 
-CVintrelPos::CVintrelPos() : CVintrelPage(vintrel::kPosTemplate) {}
 CVintrelPrg::CVintrelPrg() : CVintrelPage(vintrel::kPrgTemplate), m_programView(this) {}
-CVintrelGra::CVintrelGra() : CVintrelPage(vintrel::kGraTemplate) {}
-CVintrelPar::CVintrelPar() : CVintrelPage(vintrel::kParTemplate) {}
-CVintrelSet::CVintrelSet() : CVintrelPage(vintrel::kSetTemplate) {}
-CVintrelIndex::CVintrelIndex() : CVintrelPage(vintrel::kIndexTemplate) {}
-CVintrelOffset::CVintrelOffset() : CVintrelPage(vintrel::kOffsetTemplate) {}
 
 void CVintrelPrg::OnInitDialog()
 {
@@ -38,3 +32,26 @@ bool CVintrelPrg::OpenProgram(const QString& name, int number, bool clearInput)
     m_programView.update();
     return true;
 }
+
+void CVintrelPrg::OnInsertKey() {}
+void CVintrelPrg::OnAlterKey() {}
+void CVintrelPrg::OnDeleteKey() {}
+void CVintrelPrg::OnInputKey() {}
+void CVintrelPrg::OnCursorUp() {}
+void CVintrelPrg::OnCursorDown() {}
+void CVintrelPrg::OnCursorLeft() {}
+void CVintrelPrg::OnCursorRight() {}
+void CVintrelPrg::OnPageUp() {}
+void CVintrelPrg::OnPageDown() {}
+void CVintrelPrg::SetSoftKeyLabels() {}
+void CVintrelPrg::ShowView() {}
+void CVintrelPrg::ShowMdiView() {}
+void CVintrelPrg::ShowProgramView() {}
+void CVintrelPrg::ShowDirectoryView() {}
+void CVintrelPrg::OnMenuKey() {}
+void CVintrelPrg::OnModeChanged() {}
+void CVintrelPrg::ShowAbsolute(int, const QString&) {}
+void CVintrelPrg::ShowRelative(int, const QString&) {}
+void CVintrelPrg::ShowDistanceToGo(int, const QString&) {}
+void CVintrelPrg::ShowMachine(int, const QString&) {}
+std::string CVintrelPrg::BuildMdiProgram() const { return {}; }

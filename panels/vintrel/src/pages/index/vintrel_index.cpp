@@ -1,0 +1,7 @@
+#include "pages/index/vintrel_index.h"
+
+#include "system/vintrel_ids.h"
+
+CVintrelIndex::CVintrelIndex() : CVintrelPage(vintrel::kIndexTemplate) {}
+
+void CVintrelIndex::SetSoftKeyLabels() {}
