@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace picgen {
@@ -116,6 +118,39 @@ QImage PushButton(QColor tone, bool lit, bool pressed)
     return image;
 }
 
+// The feed-override knob at one of its 21 positions (190 x 167 with alpha):
+// a dial of ticks round the knob's centre (92, 90), position 0 at the
+// 7 o'clock direction and each further one 15 degrees clockwise, the
+// selected tick lit and the knob's pointer towards it.
+QImage FeedKnob(int position)
+{
+    constexpr double kCentreX = 92;
+    constexpr double kCentreY = 90;
+    QImage image = NewImage(190, 167, true);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto onCircle = [](double radius, int step) {
+        const double degrees = 240.0 - 15.0 * step;
+        const double a = degrees * std::numbers::pi / 180.0;
+        return QPointF(kCentreX + radius * std::cos(a), kCentreY - radius * std::sin(a));
+    };
+    for (int step = 0; step <= 20; ++step) {
+        const bool lit = step == position;
+        painter.setPen(QPen(lit ? QColor(255, 214, 64) : QColor(220, 224, 230), lit ? 3.0 : 1.5, Qt::SolidLine,
+                            Qt::RoundCap));
+        painter.drawLine(onCircle(58, step), onCircle(step % 5 == 0 ? 72 : 66, step));
+    }
+    QRadialGradient body(kCentreX - 12, kCentreY - 14, 60);
+    body.setColorAt(0, QColor(110, 112, 120));
+    body.setColorAt(1, QColor(24, 24, 28));
+    painter.setPen(QPen(QColor(10, 10, 12), 2));
+    painter.setBrush(body);
+    painter.drawEllipse(QPointF(kCentreX, kCentreY), 50, 50);
+    painter.setPen(QPen(QColor(250, 250, 250), 6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(onCircle(12, position), onCircle(44, position));
+    return image;
+}
+
 // A key icon: a light sign on a transparent ground.
 QImage Icon(const std::string& name, int width, int height)
 {
@@ -201,6 +236,7 @@ std::vector<Picture> VintrelPictures()
         Numbered(1210, PushButton(red, true, true)),
         Numbered(1211, PushButton(red, true, false)),
     };
+    for (int position = 0; position <= 20; ++position) pictures.push_back(Numbered(127 + position, FeedKnob(position)));
     return pictures;
 }
 

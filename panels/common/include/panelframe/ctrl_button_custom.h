@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QIODevice>
 
+#include <filesystem>
 #include <memory>
 
 class CCtrlButtonCustom : public QAbstractButton {
@@ -33,6 +34,15 @@ public:
     BOOL SetWindowPos(int x, int y, int cx, int cy, UINT flags);
     // "first\nsecond" or one line.
     void SetCaption(const QString& caption);
+    // An icon from a .png or .bmp file, placed by layout: 0 in the left 30 %
+    // of the face with the caption to its right, 1 in the upper half over
+    // the caption in the lower half, 2 over the whole face under the
+    // caption; any other value shows none. A file that cannot be decoded
+    // leaves no icon. Clears the pressed look.
+    void SetIconFile(const std::filesystem::path& file, int layout);
+    bool HasIcon() const { return m_secondPicture && !m_secondPicture->IsNull(); }
+    // (0, 0) without an icon.
+    QSize IconSize() const;
     // Nothing without a picture, or when pressing an already pressed button.
     void SetPressed(int flag);
 

@@ -39,8 +39,15 @@ public:
     // Cursor (0, 0), scroll 0, metrics 0, top line 0; the saved scroll, the
     // visible height and line mode stay.
     void ResetCursor();
+    // Room for lineCount lines, none with words yet. A count that is
+    // negative or too large to allocate leaves an empty layout and false.
+    bool AllocateLayout(int lineCount);
+    // Bottom of the line's last word minus the top of its first; 0 for a
+    // line without words or outside the layout.
+    int LineHeight(int line) const { return m_layout.LineHeight(line); }
     // Keeps the scroll for RestoreCursor, takes a copy of the table's words
-    // (null: nothing shown), resets the cursor and lays out. No redraw.
+    // (null: nothing shown), resets the cursor, lays out and schedules a
+    // redraw. A program too large to lay out shows as an empty view.
     void SetProgram(const ProgramWordTable* program);
     // The cursor back at (line, word) with the scroll from before SetProgram.
     void RestoreCursor(int* line, int* word);

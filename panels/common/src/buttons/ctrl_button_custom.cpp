@@ -5,6 +5,7 @@
 #include <platform/drawtext_flags.h>
 #include <platform/qt/draw_text.h>
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +44,21 @@ void CCtrlButtonCustom::SetPngStream(QIODevice* stream) {
         SetWindowPos(0, 0, m_picture.Width() + 1, m_picture.Height() + 1, SWP_NOMOVE | SWP_NOZORDER);
     Render();
     update();
+}
+
+void CCtrlButtonCustom::SetIconFile(const std::filesystem::path& file, int layout) {
+    m_pressed = 0;
+    m_secondPicture = std::make_unique<CPngImage>();
+    m_pictureLayout = layout >= 0 && layout <= 2 ? static_cast<panelframe::SecondPictureLayout>(layout)
+                                                 : panelframe::SecondPictureLayout::None;
+    QFile icon(QString::fromStdWString(file.wstring()));
+    if (icon.open(QIODevice::ReadOnly)) m_secondPicture->LoadFromStream(&icon);
+    Render();
+    update();
+}
+
+QSize CCtrlButtonCustom::IconSize() const {
+    return HasIcon() ? QSize(m_secondPicture->Width(), m_secondPicture->Height()) : QSize(0, 0);
 }
 
 BOOL CCtrlButtonCustom::SetWindowPos(int x, int y, int cx, int cy, UINT flags) {

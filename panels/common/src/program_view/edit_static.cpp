@@ -8,9 +8,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <limits>
+#include <new>
 #include <unordered_map>
 
 namespace {
@@ -95,6 +98,24 @@ void CEditStatic::SetProgram(const ProgramWordTable* program) {
         m_hasProgram = true;
     }
     RecalcLayout();
+    update();
+}
+
+bool CEditStatic::AllocateLayout(int lineCount) {
+    m_layout.Clear();
+    // Each line may need many word cells later: a count whose cells could
+    // not even be numbered is refused outright.
+    constexpr int kMaxLines = std::numeric_limits<int>::max() / 50;
+    if (lineCount < 0 || lineCount > kMaxLines) return false;
+    try {
+        m_layout.wordCounts.assign(static_cast<size_t>(lineCount), 0);
+        m_layout.firstIndex.assign(static_cast<size_t>(lineCount), 0);
+    } catch (const std::bad_alloc&) {
+        m_layout.Clear();
+        return false;
+    }
+    m_layout.lineCount = lineCount;
+    return true;
 }
 
 QFont CEditStatic::ViewFont() const { return m_font ? *m_font : font(); }
@@ -106,6 +127,11 @@ void CEditStatic::RecalcLayout() {
     m_lineHeight = metrics.LineHeight();
     m_visibleLines = m_lineHeight > 0 ? static_cast<int>(height() / static_cast<double>(m_lineHeight) + 0.5) : 0;
     m_visibleHeight = m_lineHeight * m_visibleLines;
+    if (!AllocateLayout(static_cast<int>(std::min<size_t>(m_program.size(), std::numeric_limits<int>::max())))) {
+        m_program.clear();
+        m_hasProgram = false;
+        return;
+    }
     m_layout = panelframe::LayoutWords(m_program, metrics, width());
     if (platform::debugLogEnabled()) {
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;

@@ -18,7 +18,7 @@ std::vector<CVintrelSYS::PaintedCaption> CVintrelSYS::PaintedCaptions() const
     std::vector<PaintedCaption> captions;
     for (int k = 0; k < 5; ++k) {
         const auto found = m_bitmapButtons.find(controls[k]);
-        const QWidget* control = found != m_bitmapButtons.end() ? found->second : &m_knob;
+        const QWidget* control = found != m_bitmapButtons.end() ? static_cast<const QWidget*>(found->second) : &m_knob;
         // Above the control, 18 pixels wider on each side.
         const QRect window = control->geometry();
         const QRect rect(QPoint(window.left() - 18, window.top() - 15),

@@ -135,9 +135,18 @@ void CVintrelSYS::StyleScreen()
 void CVintrelSYS::SetupLamps()
 {
     for (CCtrlStaticKey* lamp : m_lamps) {
+        lamp->Attach();
         lamp->SetBkColor(kPanelColour);
-        lamp->SetPicture(m_pictures.GetStream(kLampDark));
+        lamp->SetLampPictures(m_pictures.GetStream(kLampDark), m_pictures.GetStream(kLampLit));
+        lamp->SetPicture(m_pictures.GetStream(kLampDark), true, true);
     }
+}
+
+void CVintrelSYS::SetupKnob()
+{
+    std::vector<UINT> pictures;
+    for (UINT id = kFirstKnobPicture; id < kFirstKnobPicture + kKnobPositions; ++id) pictures.push_back(id);
+    m_knob.Init(static_cast<int>(kKnobPositions), pictures, 92, 90, -120.0, 10, kPanelColour);
 }
 
 void CVintrelSYS::SetupBitmapButtons()
@@ -167,7 +176,10 @@ void CVintrelSYS::SetupPanelButtons()
         key->SetFonts(font, font);
         key->SetColors(kPanelColour, kPanelColour, kSecondColour, RGB(255, 255, 255));
         key->SetPressed(0);
-        if (descriptor.icon[0] != L'\0') m_iconFiles[n] = iconFolder / std::filesystem::path(descriptor.icon);
+        if (descriptor.icon[0] != L'\0') {
+            m_iconFiles[n] = iconFolder / std::filesystem::path(descriptor.icon);
+            key->SetIconFile(m_iconFiles[n], descriptor.iconLayout);
+        }
         if (QIODevice* skin = m_pictures.GetStream(descriptor.skin)) key->SetPngStream(skin);
     }
 }

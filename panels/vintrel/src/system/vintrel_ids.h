@@ -59,5 +59,8 @@ constexpr unsigned kButtonLitUp = 1206;
 constexpr unsigned kButtonLitDown = 1207;
 constexpr unsigned kStopButtonDown = 1208;
 constexpr unsigned kStopButtonUp = 1209;
+// The feed knob's pictures, one per position from 0.
+constexpr unsigned kFirstKnobPicture = 127;
+constexpr unsigned kKnobPositions = 21;
 
 }  // namespace vintrel

@@ -56,6 +56,7 @@ void CVintrelSYS::OnInitDialog()
     SetupBitmapButtons();
     m_currentPage = 1;
     SetupPanelButtons();
+    SetupKnob();
     SetEnglishCaptions();
     SetTitleCell(1, QStringLiteral("O0001"));
     SetTitleCell(2, QStringLiteral("N00000"));

@@ -6,9 +6,10 @@
 // buttons, the feed-override knob). It switches the controller to its system
 // folder, sets the controller's start state and owns the power, emergency
 // and page keys. GUI thread only.
+#include "controls/ctrl_knob.h"
+#include "controls/ctrl_static_key.h"
 #include "controls/soft_key_bar.h"
 #include "pages/vintrel_pages.h"
-#include "system/ctrl_static_key.h"
 
 #include <panelframe/bitmap_button_ex.h>
 #include <panelframe/coordinate_static.h>
@@ -108,6 +109,10 @@ public:
     CVintrelIndex& IndexPage() { return m_index; }
     CCtrlButtonCustom* PanelKey(int controlId);
     CCtrlStaticKey* Lamp(int index);
+    // The feed-override knob (control 562): its clicks post WM_KNOB_POSITION
+    // (controls/vintrel_messages.h) to this window's handle, where
+    // WindowProc takes them.
+    CCtrlKnob& Knob() { return m_knob; }
     CVintrelBitmapButton* BitmapButton(int controlId);
     const CPngStreamMap& Pictures() const { return m_pictures; }
     bool HasLcdFont() const { return m_hasLcdFont; }
@@ -136,6 +141,7 @@ private:
     void PlaceScreen();
     void StyleScreen();
     void SetupLamps();
+    void SetupKnob();
     void SetupBitmapButtons();
     void SetupPanelButtons();
     void SetEnglishCaptions();
@@ -175,7 +181,7 @@ private:
     CWelmarcCoordinateStatic m_refCaption;
     vintrel::CMainStatic m_softKeys;
     CInputCtrl m_inputLine;
-    QWidget m_knob;
+    CCtrlKnob m_knob{15.0};
     CDialogScaler m_scaler;
     std::map<int, int> m_keyIndex;
 };
