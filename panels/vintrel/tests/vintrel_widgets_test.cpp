@@ -12,6 +12,7 @@
 
 #include <panelframe/cnc_list_ctrl.h>
 #include <panelframe/control_id.h>
+#include <panelframe/ctrl_button_custom.h>
 #include <panelframe/coordinate_static.h>
 #include <panelframe/edit_static.h>
 #include <panelframe/gdi.h>
@@ -36,6 +37,7 @@
 #include <QWheelEvent>
 
 #include <climits>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -332,6 +334,51 @@ TEST_F(VintrelWidgets, DecodedPicturesArePremultipliedOnceRoundingDown)
         EXPECT_EQ(qBlue(raw), 25) << load;
         EXPECT_EQ(qAlpha(raw), 128) << load;
     }
+}
+
+// ---- key icons
+
+// The box around every pure red pixel of the button's face; empty when none.
+QRect RedArea(const QImage& image)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(Qt::red)) area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+TEST_F(VintrelWidgets, KeyIconsSitWhereTheirLayoutSays)
+{
+    testing_support::TempDir folder("vintrel-icons");
+    QImage icon(8, 8, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    const std::filesystem::path file = folder.path() / "icon.png";
+    ASSERT_TRUE(icon.save(QString::fromStdString(file.string()), "PNG"));
+
+    CCtrlButtonCustom key;
+    key.SetWindowPos(0, 0, 40, 32, SWP_NOZORDER);
+    const struct {
+        int layout;
+        QRect area;  // the icon's place, centred in its part of the face
+    } cases[] = {
+        {0, QRect(2, 12, 8, 8)},    // left 30 %: 12 px wide
+        {1, QRect(16, 4, 8, 8)},    // upper half: 16 px high
+        {2, QRect(16, 12, 8, 8)},   // the whole face
+        {-1, QRect()},
+        {3, QRect()},
+    };
+    for (const auto& c : cases) {
+        key.SetIconFile(file, c.layout);
+        EXPECT_TRUE(key.HasIcon()) << c.layout;
+        EXPECT_EQ(key.IconSize(), QSize(8, 8)) << c.layout;
+        EXPECT_EQ(RedArea(key.BackBuffer()), c.area) << c.layout;
+    }
+    // A file that is not a picture leaves no icon.
+    key.SetIconFile(folder.path() / "missing.png", 2);
+    EXPECT_FALSE(key.HasIcon());
+    EXPECT_EQ(key.IconSize(), QSize(0, 0));
+    EXPECT_TRUE(RedArea(key.BackBuffer()).isEmpty());
 }
 
 // ---- program view forms
