@@ -62,6 +62,8 @@ void CVintrelSet::InsertColumns()
     const QString data = QString::fromUtf8(english ? "DATA" : "数据");
     const QString headings[vintrel::kWorkTableColumns] = {number, {}, data, {}, number, {}, data};
     static constexpr float kFractions[vintrel::kWorkTableColumns] = {0.15f, 0.10f, 0.25f, 0.02f, 0.15f, 0.12f, 0.25f};
+    // The spacer column is narrower than a header section is by default.
+    m_list->horizontalHeader()->setMinimumSectionSize(0);
     for (int column = 0; column < vintrel::kWorkTableColumns; ++column)
         m_list->InsertColumn(column, headings[column], LVCFMT_LEFT,
                              static_cast<int>(kFractions[column] * static_cast<float>(kTableWidth)));
@@ -145,6 +147,11 @@ void CVintrelSet::StoreWorkCoord(double value, double* out, bool setDirectly, un
 {
     const auto cell = vintrel::WorkCellOf(IsMillingTable(), m_targetRow, m_targetColumn);
     if (!cell) return;
+    // A store the controller refuses (no axis to measure) leaves out at the
+    // offset the table keeps, which the cell then goes on showing.
+    int system = cell->system;
+    unsigned char axis = cell->axis;
+    *out = conSysGetWorkcoord(&system, &axis);
     if (setDirectly) conInputWorkCoord(cell->system, cell->axis, value, out, flag);
     else conSetWorkCoord(cell->system, cell->axis, value, out);
 }

@@ -57,7 +57,8 @@ protected:
     virtual std::unique_ptr<CCustomListCtrl> CreateList();
     // Stores value into the target cell's system and axis: measured
     // (setDirectly false) or set (true, flag 1: absolute). out gets the
-    // stored offset; it stays 0 for a cell that shows no system.
+    // offset the table holds afterwards; it is left alone for a cell that
+    // shows no system.
     virtual void StoreWorkCoord(double value, double* out, bool setDirectly, unsigned char flag);
     // The target row becomes the row of the axis whose not* is 0 in the
     // cursor's group; the target column the cursor's.
