@@ -1,7 +1,6 @@
 #include "pages/offset/vintrel_offset.h"
 
 #include "pages/offset/axis_word.h"
-#include "pages/offset/position_grid.h"
 #include "system/panel_texts.h"
 #include "system/vintrel_ids.h"
 #include "system/vintrel_sys.h"
@@ -16,7 +15,6 @@
 namespace {
 
 constexpr int kListControl = 1049;
-constexpr int kGridControl = 1074;
 constexpr int kColumnWidth = 56;
 constexpr DWORD kListExtraStyle = 0x40000;
 
@@ -26,17 +24,16 @@ double TableValue(int row, int column) { return conSysGetOffsetValue(&row, &colu
 
 }  // namespace
 
-CVintrelOffset::CVintrelOffset() : CVintrelPage(vintrel::kOffsetTemplate), m_list(this), m_grid(this)
+CVintrelOffset::CVintrelOffset() : CVintrelPositionGridPage(vintrel::kOffsetTemplate), m_list(this)
 {
     panelframe::SetControlId(&m_list, kListControl);
-    panelframe::SetControlId(&m_grid, kGridControl);
 }
 
 bool CVintrelOffset::IsMilling() const { return Owner() == nullptr || Owner()->IsMilling(); }
 
 void CVintrelOffset::OnInitDialog()
 {
-    CVintrelPage::OnInitDialog();
+    CVintrelPositionGridPage::OnInitDialog();
     UseBlackBackground();
     m_rowCount = IsMilling() ? kMillingRows : kTurningRows;
     m_list.setGeometry(0, 0, 280, 280);
@@ -53,7 +50,7 @@ void CVintrelOffset::OnInitDialog()
     m_list.SetColumnKind(0, panelframe::kCellLocked);
     m_list.SetCurrentCell(0, 1);
     m_list.show();
-    vintrel::BuildPositionGrid(m_grid, PanelFont());
+    BuildPositionGrid();
 }
 
 
@@ -176,23 +173,3 @@ void CVintrelOffset::OnCursorLeft() { m_list.HandleKey(VK_LEFT); }
 void CVintrelOffset::OnCursorRight() { m_list.HandleKey(VK_RIGHT); }
 void CVintrelOffset::OnPageUp() { m_list.ScrollPageUp(); }
 void CVintrelOffset::OnPageDown() { m_list.ScrollPageDown(); }
-
-void CVintrelOffset::ShowAbsolute(int axis, const QString& text)
-{
-    vintrel::ShowPosition(m_grid, vintrel::PositionBlock::Absolute, axis, text);
-}
-
-void CVintrelOffset::ShowRelative(int axis, const QString& text)
-{
-    vintrel::ShowPosition(m_grid, vintrel::PositionBlock::Relative, axis, text);
-}
-
-void CVintrelOffset::ShowDistanceToGo(int axis, const QString& text)
-{
-    vintrel::ShowPosition(m_grid, vintrel::PositionBlock::DistanceToGo, axis, text);
-}
-
-void CVintrelOffset::ShowMachine(int axis, const QString& text)
-{
-    vintrel::ShowPosition(m_grid, vintrel::PositionBlock::Machine, axis, text);
-}

@@ -3,12 +3,11 @@
 // (milling H/D geometry and wear, turning X, Z, R) and the coordinate grid.
 // The list shows rows 1.. of the controller's tool offset table; IN writes
 // the key-in line's value into the current cell.
-#include "pages/vintrel_page.h"
+#include "pages/offset/position_grid_page.h"
 
-#include <panelframe/coordinate_static.h>
 #include <panelframe/ctrl_list_customized.h>
 
-class CVintrelOffset : public CVintrelPage {
+class CVintrelOffset : public CVintrelPositionGridPage {
 public:
     static constexpr int kMillingRows = 400;
     static constexpr int kTurningRows = 200;
@@ -33,14 +32,9 @@ public:
     void OnCursorRight() override;
     void OnPageUp() override;
     void OnPageDown() override;
-    void ShowAbsolute(int axis, const QString& text) override;
-    void ShowRelative(int axis, const QString& text) override;
-    void ShowDistanceToGo(int axis, const QString& text) override;
-    void ShowMachine(int axis, const QString& text) override;
 
     int RowCount() const { return m_rowCount; }
     CCtrlListCustomized& OffsetList() { return m_list; }
-    CWelmarcCoordinateStatic& PositionGrid() { return m_grid; }
 
 protected:
     void OnInitDialog() override;
@@ -57,5 +51,4 @@ private:
 
     int m_rowCount = kMillingRows;
     CCtrlListCustomized m_list;
-    CWelmarcCoordinateStatic m_grid;
 };

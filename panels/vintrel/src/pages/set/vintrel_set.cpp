@@ -1,7 +1,6 @@
 #include "pages/set/vintrel_set.h"
 
 #include "pages/offset/axis_word.h"
-#include "pages/offset/position_grid.h"
 #include "pages/set/work_table.h"
 #include "system/panel_texts.h"
 #include "system/vintrel_ids.h"
@@ -16,17 +15,13 @@
 namespace {
 
 constexpr int kListControl = 1049;
-constexpr int kGridControl = 1074;
 constexpr int kTableWidth = 280;
 
 QString CoordText(double value) { return QString::asprintf("%3.3lf", value); }
 
 }  // namespace
 
-CVintrelSet::CVintrelSet() : CVintrelPage(vintrel::kSetTemplate), m_grid(this)
-{
-    panelframe::SetControlId(&m_grid, kGridControl);
-}
+CVintrelSet::CVintrelSet() : CVintrelPositionGridPage(vintrel::kSetTemplate) {}
 
 CVintrelSet::~CVintrelSet() = default;
 
@@ -36,7 +31,7 @@ std::unique_ptr<CCustomListCtrl> CVintrelSetT::CreateList() { return std::make_u
 
 void CVintrelSet::OnInitDialog()
 {
-    CVintrelPage::OnInitDialog();
+    CVintrelPositionGridPage::OnInitDialog();
     UseBlackBackground();
     m_list = CreateList();
     panelframe::SetControlId(m_list.get(), kListControl);
@@ -52,7 +47,7 @@ void CVintrelSet::OnInitDialog()
     m_list->show();
     m_targetRow = m_list->GetCurrentRow();
     m_targetColumn = m_list->GetCurrentColumn();
-    vintrel::BuildPositionGrid(m_grid, PanelFont());
+    BuildPositionGrid();
 }
 
 void CVintrelSet::InsertColumns()
@@ -93,7 +88,7 @@ void CVintrelSet::ShowSubView()
 {
     if (m_subView != 0 && m_subView != 3) return;
     if (m_list) m_list->show();
-    m_grid.show();
+    PositionGrid().show();
     if (Owner() == nullptr) return;
     Owner()->SoftKeyBar().SetHighlights(0, 0, 1, 0);
     Owner()->SetTitleCell(0, QString::fromUtf8(vintrel::EnglishTexts() ? "WORK." : "坐标系"));
@@ -219,24 +214,4 @@ void CVintrelSet::OnPageUp()
 void CVintrelSet::OnPageDown()
 {
     if (m_list) m_list->PageDown();
-}
-
-void CVintrelSet::ShowAbsolute(int axis, const QString& text)
-{
-    vintrel::ShowPosition(m_grid, vintrel::PositionBlock::Absolute, axis, text);
-}
-
-void CVintrelSet::ShowRelative(int axis, const QString& text)
-{
-    vintrel::ShowPosition(m_grid, vintrel::PositionBlock::Relative, axis, text);
-}
-
-void CVintrelSet::ShowDistanceToGo(int axis, const QString& text)
-{
-    vintrel::ShowPosition(m_grid, vintrel::PositionBlock::DistanceToGo, axis, text);
-}
-
-void CVintrelSet::ShowMachine(int axis, const QString& text)
-{
-    vintrel::ShowPosition(m_grid, vintrel::PositionBlock::Machine, axis, text);
 }

@@ -5,14 +5,13 @@
 // before IN becomes the offset of the cell under the cursor; an axis word
 // ("X5") measures that axis of the cursor's system: the offset becomes the
 // axis's machine position minus the number.
-#include "pages/vintrel_page.h"
+#include "pages/offset/position_grid_page.h"
 
 #include <panelframe/cnc_list_ctrl.h>
-#include <panelframe/coordinate_static.h>
 
 #include <memory>
 
-class CVintrelSet : public CVintrelPage {
+class CVintrelSet : public CVintrelPositionGridPage {
 public:
     CVintrelSet();
     ~CVintrelSet() override;
@@ -31,10 +30,6 @@ public:
     void OnCursorRight() override;
     void OnPageUp() override;
     void OnPageDown() override;
-    void ShowAbsolute(int axis, const QString& text) override;
-    void ShowRelative(int axis, const QString& text) override;
-    void ShowDistanceToGo(int axis, const QString& text) override;
-    void ShowMachine(int axis, const QString& text) override;
 
     // Whether text is an axis word (an axis letter alone or with a number);
     // each not* is 0 when text begins with that letter, else 1.
@@ -45,7 +40,6 @@ public:
 
     // Null before the dialog is created.
     CCustomListCtrl* List() { return m_list.get(); }
-    CWelmarcCoordinateStatic& PositionGrid() { return m_grid; }
     int TargetRow() const { return m_targetRow; }
     int TargetColumn() const { return m_targetColumn; }
 
@@ -71,7 +65,6 @@ private:
     void ShowTargetValue(double out);
 
     std::unique_ptr<CCustomListCtrl> m_list;
-    CWelmarcCoordinateStatic m_grid;
     int m_targetRow = 0;
     int m_targetColumn = 2;
 };
