@@ -77,8 +77,11 @@ TEST_F(VintrelSetMeasure, AnAxisWordMeasuresThatAxisOfTheCursorsSystem)
     EXPECT_DOUBLE_EQ(Work(2, 2), 0.5);
     EXPECT_EQ(List().GetCurrentRow(), 2);
     // The letter alone measures with 0.
+    In("X");
+    EXPECT_DOUBLE_EQ(Work(2, 0), 0.0);
+    EXPECT_EQ(List().GetCurrentRow(), 0);
+    EXPECT_EQ(List().GetItemText(0, 6), "0.000");
     In("Y");
-    EXPECT_DOUBLE_EQ(Work(2, 1), 0.0);
     EXPECT_EQ(List().GetCurrentRow(), 1);
     EXPECT_TRUE(boxes->requests().empty());
 }
