@@ -12,8 +12,14 @@ those are not shipped.
 
 The Ostrel folders also get the setting page's mode.txt: the count, then one
 value per line, CR LF.
+
+data/vintrel/par.ofs is the parameter file the Vintrel PAR page reads (176
+bytes of little-endian int32): four leading integers, then per grid row a
+parameter number, its value, the number ten above and that one's value; the
+last row stays zero.
 """
 import pathlib
+import struct
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
@@ -51,10 +57,27 @@ def mode_text():
     return "".join(f"{line}\r\n" for line in lines).encode("ascii")
 
 
+# Values of parameters 001-009 and 011-019. Bit parameters (011-015 and
+# 004-010) are written as their eight binary digits read in decimal.
+PAR_VALUES = [
+    (3, 1), (4, 10), (2, 0), (101, 100), (11000, 11),
+    (0, 7600), (10000000, 3000), (1, 500), (1100, 100),
+]
+
+
+def par_bytes():
+    words = [len(PAR_VALUES) * 2, 0, 0, 0]
+    for row, (low, high) in enumerate(PAR_VALUES):
+        words += [row + 1, low, row + 11, high]
+    words += [0, 0, 0, 0]
+    return struct.pack("<44i", *words)
+
+
 def main():
     check = "--check" in sys.argv[1:]
     files = [(ROOT / "data" / folder / "variables.txt", variables_text()) for folder in SYSTEM_FOLDERS]
     files += [(ROOT / "data" / folder / "mode.txt", mode_text()) for folder in OSTREL_FOLDERS]
+    files.append((ROOT / "data" / "vintrel" / "par.ofs", par_bytes()))
     stale = []
     for target, data in files:
         if check:

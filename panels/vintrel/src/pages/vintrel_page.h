@@ -6,6 +6,7 @@
 // others doing nothing.
 #include <panelframe/panel_dialog.h>
 
+#include <QFont>
 #include <QString>
 
 class CVintrelSYS;
@@ -35,6 +36,12 @@ public:
     virtual void ShowRelative(int /*axis*/, const QString& /*text*/) {}
     virtual void ShowDistanceToGo(int /*axis*/, const QString& /*text*/) {}
     virtual void ShowMachine(int /*axis*/, const QString& /*text*/) {}
+
+protected:
+    // The owner's plug-in-wide 14-pixel Arial font; null without an owner.
+    const QFont* PanelFont() const;
+    // The page's background is answered black, as the screen is.
+    void UseBlackBackground();
 
 private:
     CVintrelSYS* m_owner = nullptr;

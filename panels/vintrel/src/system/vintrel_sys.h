@@ -116,6 +116,10 @@ public:
     CVintrelBitmapButton* BitmapButton(int controlId);
     const CPngStreamMap& Pictures() const { return m_pictures; }
     bool HasLcdFont() const { return m_hasLcdFont; }
+    // The plug-in-wide Arial font of height 14 the pages' tables and texts use.
+    const QFont* PanelFont() const { return &m_panelFont; }
+    // The machine type given at construction: milling, else turning.
+    bool IsMilling() const { return m_machineType == 1; }
     // The icon file of a panel key (empty without one) and its layout.
     std::filesystem::path IconFile(int controlId) const;
     int IconLayout(int controlId) const;
