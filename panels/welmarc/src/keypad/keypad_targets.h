@@ -45,6 +45,7 @@ public:
     // The view's run-mode flag (set while the program runs automatically).
     virtual bool EditorRunMode() const = 0;
 
+    // Up selects the list's previous row, Down its next (nothing at the ends).
     virtual void MenuSelect(MenuWindow window, Cursor cursor) = 0;
 
     // The tool page: whether it started the input line's caret blink, its
