@@ -12,14 +12,16 @@
 // the press time and starts the repeat, a release stamps the release time.
 // Without a repeat target nothing repeats. Every press flips the toggle flag.
 //
-// The optional marks and pictures have no setters of their own: keys derived
-// from this one set the protected members. Fonts and state pictures stay the
+// The arrow, the step symbol and the masked picture have setters; the other
+// optional marks and pictures are set by derived keys through the protected
+// members. Fonts and state pictures stay the
 // owner's; the face pictures and the masked picture are the button's. Outside
 // the face the button paints nothing (its parent shows through). GUI thread
 // only.
 #include <platform/wintypes.h>
 
 #include <QAbstractButton>
+#include <QBitmap>
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -78,6 +80,34 @@ public:
     // blue each by 50 when above 49.
     static COLORREF Darken(COLORREF face);
 
+    // The keypad keys' set-up: the same shade under the name those keys use,
+    // and face, label and shade colours in one call.
+    static COLORREF DarkenColour(COLORREF colour) { return Darken(colour); }
+    void SetKeyColours(COLORREF face, COLORREF text) { SetColors(face, text); }
+    // A black arrow triangle round the centre of the client rectangle:
+    // 1 down, 2 right, 3 left, 4 (and any other value) up.
+    void SetArrowDirection(int direction);
+    int GetArrowDirection() const { return m_triangleDirection; }
+    const std::array<POINT, 3>& ArrowPoints() const { return m_trianglePoints; }
+    // Turns the triangle round (cx, cy) by degrees, with pi taken as 3.14
+    // and each offset truncated toward zero, as the keys have always been
+    // drawn; 0 degrees or less turns the other way round.
+    static void RotateTriangle(int cx, int cy, int degrees, std::array<POINT, 3>& points);
+    // The small pulse figure of the step keys.
+    void SetStepSymbol(int show) { m_pulse = show; }
+    int HasStepSymbol() const { return m_pulse; }
+    // Loads a picture file drawn on the face through its mask; pixels of the
+    // transparent colour show the face. A missing or unreadable file leaves
+    // the key as it was; false then.
+    bool LoadKeyPicture(const QString& path, COLORREF transparent);
+    bool HasKeyPicture() const { return !m_pictureImage.isNull(); }
+    QSize KeyPictureSize() const { return m_pictureImage.size(); }
+    // The monochrome mask of a picture of the given size: white where the
+    // picture has the transparent colour, black elsewhere. The picture's
+    // transparent pixels are turned black, so that the face ANDed with the
+    // mask and ORed with the picture shows both. Null for an empty picture.
+    static QBitmap MakeMaskBitmap(QImage& picture, int width, int height, COLORREF transparent);
+
 protected:
     // Paints the whole key into rect (the key's client rectangle).
     virtual void DrawItem(QPainter& dc, const RECT& item);
@@ -129,7 +159,9 @@ protected:
     int m_cornerWidth = 8;
     int m_cornerHeight = 8;
     std::array<POINT, 3> m_trianglePoints{};
+    int m_triangleDirection = 0;
     COLORREF m_triangleColor = 0;
+    COLORREF m_transparentColour = 0;
     COLORREF m_textColor;
     COLORREF m_faceColor = 0;
     COLORREF m_innerFaceColor = 0;
