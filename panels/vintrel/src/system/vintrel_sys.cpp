@@ -62,6 +62,7 @@ void CVintrelSYS::OnInitDialog()
     StartController();
     SetEmergencyBitmap(conEmergencyStop() != 0);
     ConnectKeys();
+    ConnectOperatorKeys();
 }
 
 void CVintrelSYS::StartController()
@@ -109,13 +110,6 @@ void CVintrelSYS::GetScreenRect(int* left, int* top, int* right, int* bottom)
     if (top) *top = strip.top();
     if (right) *right = strip.left() + strip.width();
     if (bottom) *bottom = strip.top() + strip.height();
-}
-
-void CVintrelSYS::OnExternalKey(unsigned char*, unsigned char* keyCode, unsigned char*, unsigned char* state)
-{
-    if (keyCode == nullptr || state == nullptr || *state != 1) return;
-    if (*keyCode == panel_key::PowerOn) OnPowerOnKey();
-    else if (*keyCode == panel_key::PowerOff) OnPowerOffKey();
 }
 
 void CVintrelSYS::SetTitleCell(int column, const QString& text)

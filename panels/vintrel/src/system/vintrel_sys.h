@@ -7,6 +7,9 @@
 // folder, sets the controller's start state and owns the power, emergency
 // and page keys. GUI thread only.
 #include "controls/soft_key_bar.h"
+#include "keys/key_context.h"
+#include "keys/keypad_tables.h"
+#include "keys/operator_tables.h"
 #include "pages/vintrel_pages.h"
 #include "system/ctrl_static_key.h"
 
@@ -73,6 +76,17 @@ public:
     // The JOG mode key and the X1000 / 100% step key.
     void OnJogKey();
     void OnX1000Key();
+    // The click of a key of the window (a WM_COMMAND with its id); the
+    // external panel and the PC keyboard run the same.
+    void OnCommand(int controlId);
+    // The PC keyboard and the mouse on the jog keys.
+    BOOL PreTranslateMessage(platform::MSG* message) override;
+    // Cycle start (the two cycle-start keys, code 101, message 1342) and
+    // feed hold (the two feed-hold keys).
+    void RunCycleStart();
+    void RunFeedHold();
+    // The knob's position 0 - 20 as the feed override.
+    void ApplyKnobFeedrate(unsigned long position);
 
     // Shows the current page's dialog and hides the others; all hidden while
     // the panel's power is off.
@@ -95,6 +109,14 @@ public:
     int CurrentPage() const { return m_currentPage; }
     bool PanelPowerOn() const { return m_panelPower != 0; }
     int PageMenuFlag() const { return m_pageMenuFlag; }
+    bool ShiftOn() const { return m_shift != 0; }
+    vintrel::keys::VintrelKeyContext KeyContext() const;
+    // Lamp index (control 1500 + index) lit or dark; its picture follows.
+    void SetLamp(int index, bool lit);
+    bool LampLit(int index) const;
+    // The PRG program view shows a run (cursor line) rather than an edit.
+    void SetProgramRunMode(bool on);
+    bool ProgramRunMode();
     int PageMenuLevel() const { return m_pageMenuLevel; }
     void SetPageMenuLevel(int level) { m_pageMenuLevel = level; }
     // The page dialog shown for page (0 - 7), null for another value.
@@ -127,6 +149,8 @@ public:
 protected:
     void OnInitDialog() override;
     void paintEvent(QPaintEvent* event) override;
+    // The controller's notifications, the knob and WM_COMMAND.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void CreateChildren();
@@ -144,12 +168,43 @@ private:
     // A page key: while powered, page becomes current, steps run, then the
     // page is shown.
     void SwitchPage(int page, const std::function<void()>& steps);
-    void LightOnly(int firstLamp, int lastLamp, int litLamp);
+    // ---- Keys ----
+    void ConnectOperatorKeys();
+    void OnModeKey(const vintrel::keys::ModeKey& key);
+    void OnModePageSetup(int mode);
+    void OnStepKey(const vintrel::keys::StepKey& key);
+    void OnSwitchKey(const vintrel::keys::SwitchKey& key);
+    bool OnEditKey(int controlId);
+    void OnCursorKey(vintrel::keys::CursorAction action);
+    void OnSoftKey(int controlId);
+    void OnSoftPrevious();
+    void OnSoftNext();
+    void OnMenuChoice(vintrel::keys::MenuChoice choice);
+    void OnPageSoftKey(const vintrel::keys::PageSoftKey& key);
+    void OnPcKey(WPARAM virtualKey);
+    void OnTypedCharacter(char character);
+    BOOL OnLeftButton(const platform::MSG& message, bool down);
+    QWidget* ControlUnder(const platform::MSG& message);
+    void KeyIn(char character);
+    void RunExternalAction(const vintrel::keys::ExternalAction& action);
+    // ---- Notifications ----
+    void OnPositionText(UINT message, WPARAM axis, wchar_t* text);
+    void OnCurrentLine(WPARAM line);
+    void OnRunTime(wchar_t* runTime, wchar_t* cycleTime);
+    void OnSpindleTool(WPARAM speed, LPARAM tool);
+    void OnSpindleState(WPARAM state);
+    void OnCycleState(WPARAM running);
+    void OnProgramText(const ProgramWordTable* table, bool reload);
+    void OnMCode(WPARAM code);
+    void OnPartCount(WPARAM count);
+    void OnActualFeed(WPARAM feed);
+    void OnSequenceNumber(WPARAM number);
     void SetEmergencyBitmap(bool engaged);
 
     unsigned char m_machineType;
     CPngStreamMap m_pictures;
     std::array<CCtrlStaticKey*, 39> m_lamps{};
+    std::array<bool, 39> m_lampLit{};
     CPngImage m_background;
     std::map<int, CVintrelBitmapButton*> m_bitmapButtons;
     std::array<CCtrlButtonCustom*, kPanelKeyCount> m_panelKeys{};

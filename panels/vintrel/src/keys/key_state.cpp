@@ -1,0 +1,43 @@
+// What the keys read and set of the window: the key context, the lamps and
+// the program view's run display.
+#include "system/vintrel_ids.h"
+#include "system/vintrel_sys.h"
+
+using namespace vintrel;
+
+keys::VintrelKeyContext CVintrelSYS::KeyContext() const
+{
+    keys::VintrelKeyContext context;
+    context.panelPower = m_panelPower != 0;
+    context.page = m_currentPage;
+    context.pageMenu = m_pageMenuFlag != 0;
+    context.pageMenuLevel = m_pageMenuLevel;
+    context.shift = m_shift != 0;
+    context.runMode = const_cast<CVintrelPrg&>(m_prg).ProgramView().IsLineMode();
+    return context;
+}
+
+void CVintrelSYS::SetLamp(int index, bool lit)
+{
+    CCtrlStaticKey* lamp = Lamp(index);
+    if (lamp == nullptr) return;
+    m_lampLit[static_cast<std::size_t>(index)] = lit;
+    lamp->SetPicture(m_pictures.GetStream(lit ? kLampLit : kLampDark));
+    lamp->SetLit(lit);
+}
+
+bool CVintrelSYS::LampLit(int index) const
+{
+    return index >= 0 && index < kLampCount && m_lampLit[static_cast<std::size_t>(index)];
+}
+
+void CVintrelSYS::SetProgramRunMode(bool on)
+{
+    m_prg.ProgramView().SetLineMode(on);
+    m_prg.ProgramView().update();
+}
+
+bool CVintrelSYS::ProgramRunMode()
+{
+    return m_prg.ProgramView().IsLineMode();
+}
