@@ -570,6 +570,10 @@ TEST_F(VintrelKeys, ClicksWaitForThePanelsPowerExceptThePowerKeys)
     EXPECT_EQ(Calls("conSbk("), 1);
     Click(window->PanelKey(2041));
     EXPECT_EQ(window->CurrentPage(), 2);
+    Click(window->BitmapButton(vintrel::kCycleStartButton));
+    Click(window->BitmapButton(vintrel::kCycleStopButton));
+    EXPECT_EQ(Calls("conOnCycStart("), 1);
+    EXPECT_EQ(Calls("conOnFeedHold("), 1);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 using namespace vintrel;
 
-keys::VintrelKeyContext CVintrelSYS::KeyContext() const
+keys::VintrelKeyContext CVintrelSYS::KeyContext()
 {
     keys::VintrelKeyContext context;
     context.panelPower = m_panelPower != 0;
@@ -13,7 +13,7 @@ keys::VintrelKeyContext CVintrelSYS::KeyContext() const
     context.pageMenu = m_pageMenuFlag != 0;
     context.pageMenuLevel = m_pageMenuLevel;
     context.shift = m_shift != 0;
-    context.runMode = const_cast<CVintrelPrg&>(m_prg).ProgramView().IsLineMode();
+    context.runMode = ProgramRunMode();
     return context;
 }
 

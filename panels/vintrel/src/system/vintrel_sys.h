@@ -5,7 +5,8 @@
 // MDI keypad and the operator panel (picture keys, 39 lamps, five bitmap
 // buttons, the feed-override knob). It switches the controller to its system
 // folder, sets the controller's start state and owns the power, emergency
-// and page keys. GUI thread only.
+// and page keys. The other keys (keys/) and the controller's notifications
+// end in its handlers too. GUI thread only.
 #include "controls/soft_key_bar.h"
 #include "keys/key_context.h"
 #include "keys/keypad_tables.h"
@@ -110,7 +111,7 @@ public:
     bool PanelPowerOn() const { return m_panelPower != 0; }
     int PageMenuFlag() const { return m_pageMenuFlag; }
     bool ShiftOn() const { return m_shift != 0; }
-    vintrel::keys::VintrelKeyContext KeyContext() const;
+    vintrel::keys::VintrelKeyContext KeyContext();
     // Lamp index (control 1500 + index) lit or dark; its picture follows.
     void SetLamp(int index, bool lit);
     bool LampLit(int index) const;
