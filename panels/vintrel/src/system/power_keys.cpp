@@ -7,18 +7,6 @@
 
 using namespace vintrel;
 
-namespace {
-
-// Lamp indices of the mode keys and of the step keys X1 ... X1000.
-constexpr int kModeLamps[] = {0, 1, 2, 10, 11, 12, 38};
-constexpr int kJogLamp = 12;
-constexpr int kFirstStepLamp = 3;
-constexpr int kLastStepLamp = 6;
-constexpr int kJogMode = 6;
-constexpr int kIncMode = 4;
-
-}  // namespace
-
 void CVintrelSYS::OnEmergencyKey()
 {
     SetEmergencyBitmap(conEmergencyStop() != 0);
@@ -70,29 +58,10 @@ void CVintrelSYS::OnPowerOffKey()
 
 void CVintrelSYS::OnJogKey()
 {
-    if (!conIsPowerOn() || conSysModeCmp(kJogMode)) return;
-    m_currentPage = 1;
-    conSysModeSelect(kJogMode);
-    ShowPage();
-    m_pos.m_view = 3;
-    conSetPosDisplayMode(5);
-    m_pageMenuFlag = 0;
-    for (const int lamp : kModeLamps) m_lamps[static_cast<std::size_t>(lamp)]->SetLit(lamp == kJogLamp);
-    const unsigned char code = panel_key::JogMode;
-    EchoModeLamps(&code);
+    OnCommand(kJogKey);
 }
 
 void CVintrelSYS::OnX1000Key()
 {
-    if (!conIsPowerOn()) return;
-    if (conSysModeCmp(kIncMode)) conSel_X1000();
-    else if (conSysModeCmp(kJogMode)) conSel_100P();
-    LightOnly(kFirstStepLamp, kLastStepLamp, kLastStepLamp);
-    const unsigned char code = 98;
-    EchoStepLamps(&code);
-}
-
-void CVintrelSYS::LightOnly(int firstLamp, int lastLamp, int litLamp)
-{
-    for (int lamp = firstLamp; lamp <= lastLamp; ++lamp) m_lamps[static_cast<std::size_t>(lamp)]->SetLit(lamp == litLamp);
+    OnCommand(kX1000Key);
 }

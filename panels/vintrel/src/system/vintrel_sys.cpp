@@ -63,6 +63,7 @@ void CVintrelSYS::OnInitDialog()
     StartController();
     SetEmergencyBitmap(conEmergencyStop() != 0);
     ConnectKeys();
+    ConnectOperatorKeys();
 }
 
 void CVintrelSYS::StartController()
@@ -112,13 +113,6 @@ void CVintrelSYS::GetScreenRect(int* left, int* top, int* right, int* bottom)
     if (bottom) *bottom = strip.top() + strip.height();
 }
 
-void CVintrelSYS::OnExternalKey(unsigned char*, unsigned char* keyCode, unsigned char*, unsigned char* state)
-{
-    if (keyCode == nullptr || state == nullptr || *state != 1) return;
-    if (*keyCode == panel_key::PowerOn) OnPowerOnKey();
-    else if (*keyCode == panel_key::PowerOff) OnPowerOffKey();
-}
-
 void CVintrelSYS::SetTitleCell(int column, const QString& text)
 {
     m_titleStrip.SetCellText(text, 0, column);
@@ -152,7 +146,7 @@ CCtrlButtonCustom* CVintrelSYS::PanelKey(int controlId)
     return found == m_keyIndex.end() ? nullptr : m_panelKeys[static_cast<std::size_t>(found->second)];
 }
 
-CCtrlStaticKey* CVintrelSYS::Lamp(int index)
+CCtrlStaticKey* CVintrelSYS::Lamp(int index) const
 {
     return index >= 0 && index < kLampCount ? m_lamps[static_cast<std::size_t>(index)] : nullptr;
 }

@@ -5,10 +5,14 @@
 // MDI keypad and the operator panel (picture keys, 39 lamps, five bitmap
 // buttons, the feed-override knob). It switches the controller to its system
 // folder, sets the controller's start state and owns the power, emergency
-// and page keys. GUI thread only.
+// and page keys. The other keys (keys/) and the controller's notifications
+// end in its handlers too. GUI thread only.
 #include "controls/ctrl_knob.h"
 #include "controls/ctrl_static_key.h"
 #include "controls/soft_key_bar.h"
+#include "keys/key_context.h"
+#include "keys/keypad_tables.h"
+#include "keys/operator_tables.h"
 #include "pages/vintrel_pages.h"
 
 #include <panelframe/bitmap_button_ex.h>
@@ -74,6 +78,17 @@ public:
     // The JOG mode key and the X1000 / 100% step key.
     void OnJogKey();
     void OnX1000Key();
+    // The click of a key of the window (a WM_COMMAND with its id); the
+    // external panel and the PC keyboard run the same.
+    void OnCommand(int controlId);
+    // The PC keyboard and the mouse on the jog keys.
+    BOOL PreTranslateMessage(platform::MSG* message) override;
+    // Cycle start (the two cycle-start keys, code 101, message 1342) and
+    // feed hold (the two feed-hold keys).
+    void RunCycleStart();
+    void RunFeedHold();
+    // The knob's position 0 - 20 as the feed override.
+    void ApplyKnobFeedrate(unsigned long position);
 
     // Shows the current page's dialog and hides the others; all hidden while
     // the panel's power is off.
@@ -96,6 +111,14 @@ public:
     int CurrentPage() const { return m_currentPage; }
     bool PanelPowerOn() const { return m_panelPower != 0; }
     int PageMenuFlag() const { return m_pageMenuFlag; }
+    bool ShiftOn() const { return m_shift != 0; }
+    vintrel::keys::VintrelKeyContext KeyContext();
+    // Lamp index (control 1500 + index) lit or dark; its picture follows.
+    void SetLamp(int index, bool lit);
+    bool LampLit(int index) const;
+    // The PRG program view shows a run (cursor line) rather than an edit.
+    void SetProgramRunMode(bool on);
+    bool ProgramRunMode();
     int PageMenuLevel() const { return m_pageMenuLevel; }
     void SetPageMenuLevel(int level) { m_pageMenuLevel = level; }
     // The page dialog shown for page (0 - 7), null for another value.
@@ -108,7 +131,7 @@ public:
     CVintrelGra& GraPage() { return m_gra; }
     CVintrelIndex& IndexPage() { return m_index; }
     CCtrlButtonCustom* PanelKey(int controlId);
-    CCtrlStaticKey* Lamp(int index);
+    CCtrlStaticKey* Lamp(int index) const;
     // The feed-override knob (control 562): its clicks post WM_KNOB_POSITION
     // (controls/vintrel_messages.h) to this window's handle, where
     // WindowProc takes them.
@@ -136,6 +159,8 @@ public:
 protected:
     void OnInitDialog() override;
     void paintEvent(QPaintEvent* event) override;
+    // The controller's notifications, the knob and WM_COMMAND.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void CreateChildren();
@@ -154,7 +179,37 @@ private:
     // A page key: while powered, page becomes current, steps run, then the
     // page is shown.
     void SwitchPage(int page, const std::function<void()>& steps);
-    void LightOnly(int firstLamp, int lastLamp, int litLamp);
+    // ---- Keys ----
+    void ConnectOperatorKeys();
+    void OnModeKey(const vintrel::keys::ModeKey& key);
+    void OnModePageSetup(int mode);
+    void OnStepKey(const vintrel::keys::StepKey& key);
+    void OnSwitchKey(const vintrel::keys::SwitchKey& key);
+    bool OnEditKey(int controlId);
+    void OnCursorKey(vintrel::keys::CursorAction action);
+    void OnSoftKey(int controlId);
+    void OnSoftPrevious();
+    void OnSoftNext();
+    void OnMenuChoice(vintrel::keys::MenuChoice choice);
+    void OnPageSoftKey(const vintrel::keys::PageSoftKey& key);
+    void OnPcKey(WPARAM virtualKey);
+    void OnTypedCharacter(char character);
+    BOOL OnLeftButton(const platform::MSG& message, bool down);
+    QWidget* ControlUnder(const platform::MSG& message);
+    void KeyIn(char character);
+    void RunExternalAction(const vintrel::keys::ExternalAction& action);
+    // ---- Notifications ----
+    void OnPositionText(UINT message, WPARAM axis, wchar_t* text);
+    void OnCurrentLine(WPARAM line);
+    void OnRunTime(wchar_t* runTime, wchar_t* cycleTime);
+    void OnSpindleTool(WPARAM speed, LPARAM tool);
+    void OnSpindleState(WPARAM state);
+    void OnCycleState(WPARAM running);
+    void OnProgramText(const ProgramWordTable* table, bool reload);
+    void OnMCode(WPARAM code);
+    void OnPartCount(WPARAM count);
+    void OnActualFeed(WPARAM feed);
+    void OnSequenceNumber(WPARAM number);
     void SetEmergencyBitmap(bool engaged);
 
     unsigned char m_machineType;

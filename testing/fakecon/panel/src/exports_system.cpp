@@ -1,6 +1,8 @@
 // Host links, paths, language and configuration as the panels ask for them.
 #include "fake_state.h"
 
+#include <fakecon_panel/fake_panel_controller.h>
+
 #include <controllor/con.h>
 
 using namespace fakecon_panel;
@@ -43,7 +45,21 @@ HWND conGetSysHwnd()
     return state.systemWindow;
 }
 
-void conFree(wchar_t* text) { Call(__func__, static_cast<const void*>(text)); }
+void conFree(wchar_t* text)
+{
+    Call(__func__, static_cast<const void*>(text));
+    State& state = S();
+    Lock lock(state.m);
+    ++state.freedTexts[text];
+}
+
+int fakeconFreeCount(const void* text)
+{
+    State& state = S();
+    Lock lock(state.m);
+    const auto found = state.freedTexts.find(text);
+    return found == state.freedTexts.end() ? 0 : found->second;
+}
 
 CMachineControllor* conGetController()
 {

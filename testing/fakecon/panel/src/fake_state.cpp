@@ -51,6 +51,7 @@ void ResetState(State& state)
     state.lastOpened = 0;
     state.controller = false;
     state.autoRun = 0;
+    state.freedTexts.clear();
     if (!state.folder.empty()) {
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(state.folder, ec))

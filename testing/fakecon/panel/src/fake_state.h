@@ -47,6 +47,7 @@ struct State {
 
     bool controller = false;
     unsigned char autoRun = 0;
+    std::map<const void*, int> freedTexts;  // conFree calls per text
 
     HWND systemWindow = nullptr;
     HWND controlWindow = nullptr;

@@ -51,5 +51,7 @@ FAKECON_API void fakeconSetMode(int mode);
 // to be dereferenced; default none) and what conIsAutoRun answers (default 0).
 FAKECON_API void fakeconSetController(int present);
 FAKECON_API void fakeconSetAutoRun(unsigned char running);
+// How often conFree was given text since the last reset.
+FAKECON_API int fakeconFreeCount(const void* text);
 
 }  // extern "C"
