@@ -1,0 +1,13 @@
+#pragma once
+// StripCell: one cell of a Welmarc display strip: a rectangle in the strip's
+// client coordinates, its text and a strip-specific flag (highlight on the
+// menu strip, clock shown on the title strip, stored only elsewhere).
+#include <platform/wintypes.h>
+
+#include <QString>
+
+struct StripCell {
+    RECT rect{0, 0, 0, 0};
+    QString text;
+    unsigned char flag = 0;
+};
