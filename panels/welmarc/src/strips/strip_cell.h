@@ -11,3 +11,10 @@ struct StripCell {
     QString text;
     unsigned char flag = 0;
 };
+
+// The names each strip gives its cells.
+using COMMAND = StripCell;
+using MDIINPUT = StripCell;
+using MENUSELECT = StripCell;
+using WelmarcSHOW = StripCell;
+using WelmarcTITLE = StripCell;

@@ -27,10 +27,10 @@ std::vector<TemplateItem> BuildItems()
     };
     // The MDI keypad right of the screen: 40 keys, five to a row.
     for (int i = 0; i < 40; ++i) key(kFirstKey + i, 296 + (i % 5) * 28, 14 + (i / 5) * 21, 26, 19);
-    // The soft keys under the soft-key bar.
-    for (int i = 0; i < 10; ++i) key(kSoftKeyF1 + i, 12 + i * 28, 252, 26, 13);
+    // The soft keys right under the soft-key bar.
+    for (int i = 0; i < 10; ++i) key(kSoftKeyF1 + i, 12 + i * 28, 274, 26, 12);
     // The machine keys in four rows under the screen, eleven to a row.
-    for (int i = 0; i < 44; ++i) key(560 + i, 12 + (i % 11) * 28, 274 + (i / 11) * 27, 26, 24);
+    for (int i = 0; i < 44; ++i) key(560 + i, 12 + (i % 11) * 28, 290 + (i / 11) * 24, 26, 22);
     items.push_back({{kEmergencyButton, 330, 300, 48, 48}, ItemKind::BitmapButton, ""});
     items.push_back({{kPowerOnButton, 300, 192, 32, 21}, ItemKind::BitmapButton, "Power On"});
     items.push_back({{kPowerOffButton, 350, 192, 32, 21}, ItemKind::BitmapButton, "Power Off"});

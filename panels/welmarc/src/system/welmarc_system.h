@@ -10,7 +10,9 @@
 #include "controls/soft_key_static.h"
 #include "controls/welmarc_menu.h"
 #include "pages/welmarc_pages.h"
+#include "strips/command_static.h"
 #include "strips/menu_static.h"
+#include "strips/show_static.h"
 #include "strips/title_static.h"
 
 #include <panelframe/bitmap_button_ex.h>
