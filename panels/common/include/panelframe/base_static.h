@@ -32,6 +32,7 @@ public:
     void GetText(QString& out) const;
 
     COLORREF TextColor() const { return m_textColor; }
+    const QFont* DisplayFont() const { return m_font; }
     COLORREF BackgroundColor() const { return m_backColor; }
 
     // A timer tick: only the blink timer changes the colour.
