@@ -1,5 +1,6 @@
-// The MDI page's words: splitting a typed line, filing each word into its
+// The MDI page's layout and words: splitting a typed line, filing each word into its
 // cell, the format error, clearing and the program cycle start sends.
+#include "mdi/mdi_layout.h"
 #include "mdi/mdi_words.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,25 @@ TEST(MdiWords, TheProgramHasThreeLines) {
     EXPECT_EQ(BuildMdiText(words, 1), "G90G17\nG00\n\n");
     EXPECT_EQ(words.plane, "zx");  // the label stays as it was
     EXPECT_EQ(Value(words, strip::Group20), "21");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MdiLayout, ColumnsFollowTheScreenWidth) {
+    // A = 336, T = 112, N = 37 for the default 420-wide screen.
+    const std::map<int, QRect> places = welmarc::mdi::MdiLayout(420, 21);
+    EXPECT_EQ(places.size(), 29u);
+    EXPECT_EQ(places.at(808), QRect(0, 0, 336, 21));
+    EXPECT_EQ(places.at(809), QRect(0, 21, 37, 21));
+    EXPECT_EQ(places.at(835), QRect(0, 189, 37, 21));
+    EXPECT_EQ(places.at(443), QRect(37, 42, 37, 21));
+    EXPECT_EQ(places.at(816), QRect(112, 63, 112, 21));
+    EXPECT_EQ(places.at(821), QRect(224, 105, 112, 21));
+    EXPECT_EQ(places.at(822), QRect(74, 42, 37, 21));
+    EXPECT_EQ(places.at(831), QRect(74, 84, 37, 21));
+    EXPECT_EQ(places.at(828), QRect(261, 189, 37, 21));
 }
 
 }  // namespace

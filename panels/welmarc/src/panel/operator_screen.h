@@ -4,7 +4,8 @@
 // power and emergency-stop buttons, the status panel's value cells, the
 // status strip's cells, the editor view, the coordinate grids and the lamp
 // echo to the external key panel. The window carries it out on its widgets
-// and skips a target it has not created.
+// and skips a target it has not created. The members named as in
+// SoftKeyScreen mean the same, so the window implements them once.
 #include "softkeys/screen_pages.h"
 
 #include <QString>
