@@ -116,7 +116,7 @@ int conSysGetCncCharLength(int* number)
     Lock lock(state.m);
     if (!number) return -1;
     std::error_code ec;
-    const auto size = std::filesystem::file_size(ProgramFile(state, *number), ec);
+    const auto size = std::filesystem::file_size(platform::resolveCaseInsensitive(ProgramFile(state, *number)), ec);
     return ec ? -1 : static_cast<int>(size);
 }
 
