@@ -211,6 +211,29 @@ TEST_F(ProgramPageFTest, FMakeCreatesTheTypedFolderAndNothingWithoutAName)
     EXPECT_EQ(KeyInText(), "A>_");
 }
 
+TEST_F(ProgramPageFTest, PMakeCreatesTheProgramInTheCurrentFolderUnlessItsFileExists)
+{
+    Make({"A", "A/O0002.cnc"});
+    ShowFolders();
+    Input("A");
+    OpenFolderMenu();
+    SetKeyIn("O2");
+    SoftKey(1);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"APP_WARNING_EXIST"});
+    EXPECT_EQ(testing_support::TempDir::read(Root() / "A" / "O0002.cnc"), "A/O0002\nG0X1\n");
+
+    SetKeyIn("O33");
+    SoftKey(1);
+    EXPECT_TRUE(fs::exists(Root() / "A" / "O0033.cnc"));
+    EXPECT_FALSE(fs::exists(Root() / "O0033.cnc"));
+    EXPECT_EQ(Page().CurrentProgram(), "O0033");
+    EXPECT_EQ(Page().State().screen, kProgramScreen);
+    EXPECT_TRUE(Page().ProgramView()->isVisible());
+    EXPECT_FALSE(Page().FolderList().isVisible());
+    EXPECT_EQ(window->TitleStrip().GetCellText(0, 1), "O0033");
+    EXPECT_EQ(Rows().filter(QStringLiteral("O0033|")).size(), 1);
+}
+
 TEST_F(ProgramPageFTest, RenameNeedsAProgramRowAndNeverReplacesAFile)
 {
     Make({"O0010.cnc", "O0002.cnc"});
