@@ -26,7 +26,7 @@ constexpr COLORREF kLabelBlue = RGB(10, 80, 170);
 constexpr COLORREF kYellow = RGB(255, 250, 0);
 
 struct FrameText {
-    int left, top, width, height;  // fractions resolved by the caller
+    int left, top, width, height;
     const char* text;
 };
 
