@@ -17,6 +17,20 @@ bool IsSinglePathComponent(std::wstring_view name)
     return name.find_first_of(std::wstring_view(L"/\\:\0", 4)) == std::wstring_view::npos;
 }
 
+bool IsFolderBelow(std::wstring_view folder)
+{
+    if (!folder.empty() && folder.front() == L'\\')
+        folder.remove_prefix(1);
+    for (;;) {
+        const std::size_t end = folder.find(L'\\');
+        if (!IsSinglePathComponent(folder.substr(0, end)))
+            return false;
+        if (end == std::wstring_view::npos)
+            return true;
+        folder.remove_prefix(end + 1);
+    }
+}
+
 std::int32_t NumberAfterFirstCharacter(std::wstring_view name)
 {
     if (name.size() < 2)

@@ -14,6 +14,10 @@ constexpr std::size_t kMaxCreatedNameLength = 5;
 // separator, no drive, not "." or "..".
 bool IsSinglePathComponent(std::wstring_view name);
 
+// A folder below the program folder, one level or several: "A", "A\\B" or
+// "\\A\\B" (as the folder pages keep it); every level a single component.
+bool IsFolderBelow(std::wstring_view folder);
+
 // The decimal number after the first character ("O0012" gives 12), read as
 // the C runtime does: 0 without digits or when it does not fit.
 std::int32_t NumberAfterFirstCharacter(std::wstring_view name);

@@ -46,7 +46,7 @@ void CSystemController::ShowWriteFailed() const
 
 bool CSystemController::SetCurFolder(std::wstring_view folder)
 {
-    if (!folder.empty() && !IsSinglePathComponent(folder)) {
+    if (!folder.empty() && !IsFolderBelow(folder)) {
         ShowNotExist(folder);
         return false;
     }

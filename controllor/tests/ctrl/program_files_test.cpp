@@ -152,7 +152,7 @@ TEST_F(ProgramFilesTest, CreationTakesShortValidNamesAndKeepsAnExistingProgram)
 
 TEST_F(ProgramFilesTest, NamesThatLeaveTheirFolderAreRefusedAndCreateNothing)
 {
-    for (const wchar_t* folder : {L"../x", L"a/b", L"a\\b", L"..", L"/tmp", L"C:x"}) {
+    for (const wchar_t* folder : {L"../x", L"a/b", L"a\\..\\..", L"\\..", L"..", L"/tmp", L"C:x", L"a\\\\b"}) {
         SCOPED_TRACE(platform::wideToUtf8(folder));
         EXPECT_FALSE(system->SetCurFolder(folder));
         EXPECT_EQ(system->CurFolder(), L"");
@@ -168,6 +168,9 @@ TEST_F(ProgramFilesTest, NamesThatLeaveTheirFolderAreRefusedAndCreateNothing)
     EXPECT_FALSE(fs::exists("/tmp/O1.cnc"));
     EXPECT_EQ(Boxes().front(), L"No such program: ../x");
 
+    // Nested folders, as the folder pages keep them.
+    EXPECT_TRUE(system->SetCurFolder(L"\\parts\\deep"));
+    EXPECT_EQ(system->CurFolder(), L"\\parts\\deep");
     EXPECT_TRUE(system->SetCurFolder(L"parts"));
     EXPECT_NE(system->CreatCodeForChar(L"O5"), nullptr);
     EXPECT_TRUE(fs::exists(Programs() / "parts" / "O5.cnc"));

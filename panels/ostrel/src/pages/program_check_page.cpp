@@ -43,10 +43,12 @@ void SetCell(CWelmarcCoordinateStatic& block, const QString& text, int row, int 
 
 }  // namespace
 
-CPagePrgCheck::CPagePrgCheck(const CPagePrg* page)
-    : CPanelDialog(kTemplateId), m_page(page), m_view(this), m_position(this), m_modal(this), m_values(this)
+CPagePrgCheck::CPagePrgCheck(const CPagePrg* page) : CPagePrgCheck(page, kTemplateId) {}
+
+CPagePrgCheck::CPagePrgCheck(const CPagePrg* page, int templateId)
+    : CPanelDialog(templateId), m_page(page), m_view(this), m_position(this), m_modal(this), m_values(this)
 {
-    setObjectName(QString::number(kTemplateId));
+    setObjectName(QString::number(templateId));
     NameControl(m_view, kProgramViewId);
     NameControl(m_position, kPositionBlockId);
     NameControl(m_modal, kModalBlockId);

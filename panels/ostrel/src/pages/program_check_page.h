@@ -52,7 +52,10 @@ public:
     CWelmarcCoordinateStatic& ValueBlock() { return m_values; }
 
 protected:
+    // A check screen of another arrangement on its own template.
+    CPagePrgCheck(const CPagePrg* page, int templateId);
     void OnInitDialog() override;
+    const CPagePrg* ProgramPage() const { return m_page; }
 
 private:
     void PlaceBlocks();

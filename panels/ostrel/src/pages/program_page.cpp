@@ -538,4 +538,3 @@ void CPagePrg::SetCheckProgram(const ProgramWordTable* table)
 // INPUT has no use on this page.
 void CPagePrg::OnInputKey() {}
 
-CPagePrgF::CPagePrgF() : CPagePrg(kTemplateId) {}

@@ -151,12 +151,12 @@ protected:
     bool m_programOpen = false;
     QString m_currentProgram = QStringLiteral("O0000");
 
-private:
     void PressSoftKey(int key);
     void Perform(ostrel::program::Action action);
     // The view reset, given the table and repainted.
     void ShowInView(const ProgramWordTable* table);
-    void ShowProgramName(const QString& name);
+    // The title strip's program-name cell.
+    virtual void ShowProgramName(const QString& name);
     void ClearKeyInLine();
     QString KeyInText() const;
     void ShowMessage(const QString& text);
@@ -196,10 +196,4 @@ private:
     int m_pageMode = -1;
     SoftKeyState m_state;
     std::array<SoftKeyState, ostrel::program::kModeCount> m_savedStates{};
-};
-
-class CPagePrgF : public CPagePrg {
-public:
-    static constexpr int kTemplateId = 137;
-    CPagePrgF();
 };

@@ -16,6 +16,7 @@
 #include "pages/param_page.h"
 #include "pages/position_page.h"
 #include "pages/program_page.h"
+#include "pages/program_page_f.h"
 
 #include <panelframe/coordinate_static.h>
 #include <panelframe/ctrl_button_custom.h>

@@ -17,7 +17,7 @@ std::filesystem::path ProgramFile(State& state, int number)
 {
     wchar_t name[32];
     std::swprintf(name, 32, L"O%04d.cnc", number);
-    return ProgramFolder(state) / name;
+    return CurrentProgramFolder(state) / name;
 }
 
 void WriteList(State& state)
@@ -74,7 +74,70 @@ std::string BufferText(const ProgramWordTable& table)
 
 extern "C" {
 
-void conSysSetCurFolder(const wchar_t* folder) { Call(__func__, folder); }
+void conSysSetCurFolder(const wchar_t* folder)
+{
+    Call(__func__, folder);
+    State& state = S();
+    Lock lock(state.m);
+    state.currentFolder = folder ? folder : L"";
+}
+
+int conSysWriteFolderInfo(const wchar_t* section, const wchar_t* key, const wchar_t* value)
+{
+    Call(__func__, section, key, value);
+    State& state = S();
+    Lock lock(state.m);
+    if (!section || !key) return 0;
+    state.folderInfo[std::wstring(section) + L"\n" + key] = value ? value : L"";
+    return 1;
+}
+
+int conSysReadFolderInfo(const wchar_t* section, const wchar_t* key, wchar_t* out, int capacity)
+{
+    Call(__func__, section, key, capacity);
+    State& state = S();
+    Lock lock(state.m);
+    if (!out || capacity <= 0) return 0;
+    std::wstring value;
+    if (section && key) {
+        const auto found = state.folderInfo.find(std::wstring(section) + L"\n" + key);
+        if (found != state.folderInfo.end()) value = found->second;
+    }
+    const std::size_t copied = std::min(value.size(), static_cast<std::size_t>(capacity - 1));
+    value.copy(out, copied);
+    out[copied] = L'\0';
+    return static_cast<int>(copied);
+}
+
+int conSysGetCncCharLength(int* number)
+{
+    Call(__func__, number);
+    State& state = S();
+    Lock lock(state.m);
+    if (!number) return -1;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(platform::resolveCaseInsensitive(ProgramFile(state, *number)), ec);
+    return ec ? -1 : static_cast<int>(size);
+}
+
+// Any file of the name in the current folder, listed or not.
+ProgramWordTable* conSysDirectOpenNCForFormattedStr(const wchar_t* folder, const wchar_t* name, unsigned char isPath)
+{
+    Call(__func__, folder, name, isPath);
+    State& state = S();
+    Lock lock(state.m);
+    if (!name) return nullptr;
+    std::filesystem::path path;
+    if (isPath)
+        path = platform::nativePath(std::wstring(folder ? folder : L"") + L"\\" + name);
+    else
+        path = CurrentProgramFolder(state) / (platform::wideToUtf8(name) + ".cnc");
+    const auto bytes = platform::readFileBytes(path);
+    if (!bytes) return nullptr;
+    FillBuffer(state.buffers[0], platform::decodeAnsiText(*bytes));
+    if (const int number = NumberOf(name); number >= 0) state.lastOpened = number;
+    return &state.buffers[0];
+}
 
 int conSysReadPrgNameFile()
 {
@@ -262,6 +325,8 @@ ProgramWordTable* conSysOpenFile(const wchar_t* folder, const wchar_t* file, con
     if (!file) return nullptr;
     std::filesystem::path path = platform::wideToUtf8(file);
     if (folder && *folder) path = std::filesystem::path(platform::wideToUtf8(folder)) / path;
+    // Not a path: the program's file in the current folder.
+    if (isPath && !*isPath && !(folder && *folder)) path = CurrentProgramFolder(state) / (path.string() + ".cnc");
     const auto bytes = platform::readFileBytes(path);
     if (!bytes) return nullptr;
     std::wstring text = platform::decodeAnsiText(*bytes);

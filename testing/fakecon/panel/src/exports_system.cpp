@@ -108,7 +108,8 @@ const wchar_t* conSysGetCurSysPath()
     Call(__func__);
     State& state = S();
     Lock lock(state.m);
-    return KeepText(state, __func__, ProgramFolder(state).wstring());
+    const std::wstring root = state.systemPath.empty() ? ProgramFolder(state).wstring() : state.systemPath.wstring();
+    return KeepText(state, __func__, state.currentFolder.empty() ? root : root + L"\\" + state.currentFolder);
 }
 
 int conIniReadInt(const wchar_t* section, const wchar_t* key)

@@ -5,6 +5,7 @@
 #include <platform/message.h>
 #include <platform/paths.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -52,6 +53,9 @@ void ResetState(State& state)
     state.controller = false;
     state.autoRun = 0;
     state.freedTexts.clear();
+    state.systemPath.clear();
+    state.currentFolder.clear();
+    state.folderInfo.clear();
     if (!state.folder.empty()) {
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(state.folder, ec))
@@ -69,6 +73,18 @@ const std::filesystem::path& ProgramFolder(State& state)
         if (::mkdtemp(pattern.data())) state.folder = pattern;
     }
     return state.folder;
+}
+
+std::filesystem::path CurrentProgramFolder(State& state)
+{
+    std::filesystem::path folder = state.systemPath.empty() ? ProgramFolder(state) : state.systemPath;
+    std::wstring_view rest = state.currentFolder;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(L'\\'), rest.size());
+        if (end > 0) folder /= platform::wideToUtf8(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return folder;
 }
 
 void ResetBuffer(ProgramWordTable& table) { FillBuffer(table, L"O0000"); }
@@ -166,6 +182,13 @@ void fakeconSetProgPath(const wchar_t* folder)
     State& state = S();
     Lock lock(state.m);
     state.progPath = folder ? folder : L"";
+}
+
+void fakeconSetSystemPath(const wchar_t* folder)
+{
+    State& state = S();
+    Lock lock(state.m);
+    state.systemPath = folder && *folder ? std::filesystem::path(platform::wideToUtf8(folder)) : std::filesystem::path();
 }
 
 const wchar_t* fakeconProgramFolder()

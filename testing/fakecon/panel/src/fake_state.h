@@ -43,6 +43,9 @@ struct State {
     int lastOpened = 0;
     std::filesystem::path folder;  // made on first use
     std::wstring progPath;
+    std::filesystem::path systemPath;  // empty: the program folder
+    std::wstring currentFolder;        // as the page set it: "\\A\\B", or empty
+    std::map<std::wstring, std::wstring> folderInfo;  // "section\nkey" -> value
     std::map<std::string, std::wstring> texts;  // the last text each export handed out
 
     bool controller = false;
@@ -65,6 +68,10 @@ void ResetState(State& state);
 
 // The temporary program folder, made on first use.
 const std::filesystem::path& ProgramFolder(State& state);
+
+// The folder the current program files live in: the system path (or the
+// program folder) with the current folder below it.
+std::filesystem::path CurrentProgramFolder(State& state);
 
 // Keeps text as the answer of export name, valid until its next call.
 const wchar_t* KeepText(State& state, const char* name, std::wstring text);

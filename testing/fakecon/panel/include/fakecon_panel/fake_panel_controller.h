@@ -41,6 +41,10 @@ FAKECON_API int fakeconNotify(int target, UINT msg, WPARAM wParam, LPARAM lParam
 FAKECON_API void fakeconSetProgPath(const wchar_t* folder);
 // The temporary folder holding the program files and "dir.txt".
 FAKECON_API const wchar_t* fakeconProgramFolder();
+// The control's program folder as conSysGetCurSysPath answers it, with the
+// current folder (conSysSetCurFolder, "\\A\\B") below it; the program files
+// of the current folder live there. Null or empty: the temporary folder.
+FAKECON_API void fakeconSetSystemPath(const wchar_t* folder);
 // conSysGetLanguageCode's byte (1 English by default) and the machine type
 // of conGetMachineParams (1 milling by default).
 FAKECON_API void fakeconSetLanguage(unsigned char code);
