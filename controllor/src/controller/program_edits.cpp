@@ -22,10 +22,34 @@ void SendSequenceNumber(std::int32_t wParam, std::int32_t lParam)
                              static_cast<LPARAM>(lParam));
 }
 
+bool IsEndOfTape(const std::wstring* word)
+{
+    return word != nullptr && *word == L"%";
+}
+
+// The "%" that ends a program stays the program's last word: nothing goes
+// after it, and the end of block before it is not deleted (that would pull
+// the mark into the block).
+bool OnEndOfTape(int* buffer, int* line, int* column)
+{
+    return line != nullptr && column != nullptr && IsEndOfTape(Code_GetKey(buffer, line, column));
+}
+
+bool BeforeEndOfTape(int* buffer, int* line, int* column)
+{
+    if (line == nullptr || column == nullptr || *column != Code_BufferColCount(buffer, line) - 1)
+        return false;
+    int next = *line + 1;
+    int first = 0;
+    return Code_BufferColCount(buffer, &next) > 0 && IsEndOfTape(Code_GetKey(buffer, &next, &first));
+}
+
 }  // namespace
 
 ProgramWordTable* InsertEditNotifying(int* buffer, const wchar_t* word, int* line, int* column)
 {
+    if (OnEndOfTape(buffer, line, column))
+        return Code_GetFormatedStr(buffer);
     if (IsSequenceWord(word)) {
         const std::int32_t number = NumberAfterFirstCharacter(word);
         SendSequenceNumber(number, number);
@@ -42,6 +66,8 @@ ProgramWordTable* ReplaceEditNotifying(int* buffer, const wchar_t* word, int* li
 
 ProgramWordTable* DeleteEditNotifying(int* buffer, int* line, int* column)
 {
+    if (BeforeEndOfTape(buffer, line, column))
+        return Code_GetFormatedStr(buffer);
     const std::wstring* word = Code_GetKey(buffer, line, column);
     if (word != nullptr && IsSequenceWord(word->c_str()))
         SendSequenceNumber(0, 0);

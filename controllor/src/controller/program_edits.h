@@ -3,7 +3,8 @@
 // with N changes the sequence number the panels show, so the system window
 // is told (sent, so it shows the number before the edit lands): insert
 // sends the number twice (wParam and lParam), replace the number and 0,
-// deleting an N word sends 0 and 0.
+// deleting an N word sends 0 and 0. A "%" line ends the program: nothing is
+// inserted after the "%" and the end of block before it is not deleted.
 #include <lomdrak/Lomdrak.h>
 
 ProgramWordTable* InsertEditNotifying(int* buffer, const wchar_t* word, int* line, int* column);
