@@ -6,6 +6,7 @@
 #include <controllor/messages.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -53,6 +54,19 @@ ProgramWordTable* InsertEditNotifying(int* buffer, const wchar_t* word, int* lin
     if (IsSequenceWord(word)) {
         const std::int32_t number = NumberAfterFirstCharacter(word);
         SendSequenceNumber(number, number);
+    }
+    if (word != nullptr && BeforeEndOfTape(buffer, line, column)) {
+        // Words typed at the end of the last block form new blocks before
+        // the "%" line, as after a program's last line; they would otherwise
+        // go in front of the "%".
+        const std::wstring_view text(word);
+        if (text.empty() || text.back() == L';')
+            return Code_EditInsert(buffer, word, line, column);
+        const std::wstring closed = std::wstring(text) + L";";
+        ProgramWordTable* table = Code_EditInsert(buffer, closed.c_str(), line, column);
+        if (text.find(L';') == std::wstring_view::npos)
+            *column = 0;
+        return table;
     }
     return Code_EditInsert(buffer, word, line, column);
 }

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -327,12 +328,26 @@ TEST_F(SystemExportsTest, ANewProgramIsItsNameAndTheTapeMarkAndIsSavedWithIt)
     conSysWriteFile(L"O0012", 0);
     EXPECT_EQ(FileText(systemFolder / "ProgramFile" / "O0012.cnc"), "O0012\r\n%");
 
-    // Words typed on the name's line go before the mark's line.
+    // Words typed on the end of the last block form a new block before the
+    // mark, the position on its first word; more words join that block.
     int line = 0;
-    int column = 0;
+    int column = 1;
     ASSERT_NE(conSysInsertEdit(L"G01", &line, &column, &buffer), nullptr);
-    EXPECT_EQ(BufferLines(0), (Lines{{L"O0012", L"G01", L";"}, {L"%"}}));
-    EXPECT_EQ(FileText(systemFolder / "ProgramFile" / "O0012.cnc"), "O0012G01\r\n%");
+    EXPECT_EQ(BufferLines(0), (Lines{{L"O0012", L";"}, {L"G01", L";"}, {L"%"}}));
+    EXPECT_EQ(std::make_pair(line, column), std::make_pair(1, 0));
+    ASSERT_NE(conSysInsertEdit(L"X10", &line, &column, &buffer), nullptr);
+    EXPECT_EQ(BufferLines(0), (Lines{{L"O0012", L";"}, {L"G01", L"X10", L";"}, {L"%"}}));
+    EXPECT_EQ(FileText(systemFolder / "ProgramFile" / "O0012.cnc"), "O0012\r\nG01X10\r\n%");
+    // Blocks typed there stay blocks; a lone end of block is an empty one.
+    line = 1;
+    column = 2;
+    conSysInsertEdit(L"Y5;Z1", &line, &column, &buffer);
+    EXPECT_EQ(BufferLines(0), (Lines{{L"O0012", L";"}, {L"G01", L"X10", L";"}, {L"Y5", L";"}, {L"Z1", L";"}, {L"%"}}));
+    line = 3;
+    column = 1;
+    conSysInsertEdit(L";", &line, &column, &buffer);
+    EXPECT_EQ(BufferLines(0).size(), 6u);
+    EXPECT_EQ(BufferLines(0).back(), (std::vector<std::wstring>{L"%"}));
 }
 
 TEST_F(SystemExportsTest, NothingGoesAfterTheTapeMarkAndTheBlockBeforeItKeepsItsEnd)

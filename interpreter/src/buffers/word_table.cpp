@@ -145,14 +145,14 @@ ProgramWordTable* ProgramWordTable::Tokenize(const wchar_t* text) {
                 break;
             }
         }
-        const std::wstring_view text = all.substr(start, end - start);
+        const std::wstring_view lineText = all.substr(start, end - start);
         Line words;
-        if (!text.empty() && text.front() == L'%') {
+        if (!lineText.empty() && lineText.front() == L'%') {
             // The end-of-tape mark is kept as a word of its own, so that the
             // program screens show it and a saved program keeps it.
             words.emplace_back(L"%");
         } else {
-            ScanWords(text, words, true);
+            ScanWords(lineText, words, true);
         }
         lines_.push_back(std::move(words));
         if (next == std::wstring_view::npos) break;
