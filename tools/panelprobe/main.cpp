@@ -1,7 +1,8 @@
 // panelprobe: loads a control panel plug-in as the main program does, with
 // the real controller library or the fake one, plays a script of keys,
 // clicks and notifications on its windows and prints what it shows (see
-// plugin_host.h for the lines), then the controller's call log:
+// plugin_host.h for the lines; the script's waitrun prints RUN ENDED or
+// RUN GOING), then the controller's call log:
 //   LOG, then the fake controller's lines as they were logged.
 // Runs headless (offscreen Qt platform unless another is set).
 //
@@ -56,7 +57,8 @@ bool PlayOnController(ControllerBinding& controller, const ScriptCommand& comman
         controller.SetFeedOverride(static_cast<double>(command.numbers[0]));
         return true;
     case ScriptCommand::Kind::WaitRun: {
-        const bool ended = controller.WaitForRunEnd(static_cast<int>(std::clamp<std::int64_t>(command.numbers[0], 0, INT32_MAX)));
+        const auto ms = std::clamp<std::int64_t>(command.numbers[0], 0, INT32_MAX);
+        const bool ended = controller.WaitForRunEnd(static_cast<int>(ms));
         std::printf("RUN %s\n", ended ? "ENDED" : "GOING");
         std::fflush(stdout);
         return true;

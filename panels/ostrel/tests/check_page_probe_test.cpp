@@ -72,7 +72,8 @@ std::vector<std::vector<std::string>> LastBlockCells(const std::string& output, 
         if (line.rfind("W ", 0) != 0 || at == std::string::npos || line.back() != '"')
             continue;
         std::vector<std::vector<std::string>> rows;
-        for (const std::string& row : Split(line.substr(at + prefix.size(), line.size() - at - prefix.size() - 1), " / ")) {
+        const std::string text = line.substr(at + prefix.size(), line.size() - at - prefix.size() - 1);
+        for (const std::string& row : Split(text, " / ")) {
             rows.emplace_back();
             for (const std::string& cell : Split(row, "|"))
                 rows.back().push_back(Trimmed(cell));
