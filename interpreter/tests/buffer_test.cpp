@@ -68,6 +68,15 @@ TEST(ProgramFile, WriteJoinsWordsAndBreaksLinesAtEndsOfBlock) {
     ASSERT_EQ(WriteProgramFile(folder.wide("O0001.cnc"), table), 0);
     EXPECT_EQ(ReadBytes(folder / "O0001.cnc"), "O0001\r\nG01X1\r\nY2\r\nM30(\xE7\xA8\x8B\xE5\xBA\x8F)");
 
+    // A "%" line keeps its own line, wherever it stands.
+    table.Tokenize(L"%\nO0001\n%\n");
+    ASSERT_EQ(table.Lines(), (Lines{{L"%"}, {L"O0001", L";"}, {L"%"}, {L";"}}));
+    ASSERT_EQ(WriteProgramFile(folder.wide("O0001.cnc"), table), 0);
+    EXPECT_EQ(ReadBytes(folder / "O0001.cnc"), "%\r\nO0001\r\n%\r\n");
+    table.Tokenize(L"O0001\n%");
+    ASSERT_EQ(WriteProgramFile(folder.wide("O0001.cnc"), table), 0);
+    EXPECT_EQ(ReadBytes(folder / "O0001.cnc"), "O0001\r\n%");
+
     EXPECT_NE(WriteProgramFile(folder.wide("O0002.cnc"), ProgramWordTable()), 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "O0002.cnc"));
     WriteBytes(folder / "blocker", "a file, not a folder");
@@ -81,7 +90,7 @@ TEST(ProgramBuffer, CreateFromFilePutsTheHeaderLineFirst) {
     buffer.CreateFromFile(folder.wide("O0001.cnc"), L"O0001", true);
     EXPECT_EQ(buffer.Folder(), folder.wide());
     EXPECT_EQ(buffer.Name(), L"O0001.cnc");
-    EXPECT_EQ(buffer.Table().Lines(), (Lines{{L"O0001", L";"}, {L";"}, {L"G01", L"X1", L";"}, {L";"}}));
+    EXPECT_EQ(buffer.Table().Lines(), (Lines{{L"O0001", L";"}, {L"%"}, {L"G01", L"X1", L";"}, {L";"}}));
 
     buffer.CreateFromFile(folder.wide("O0002.cnc"), L"O0002", true);  // missing
     EXPECT_EQ(buffer.Table().Lines(), (Lines{{L"O0002", L";"}}));

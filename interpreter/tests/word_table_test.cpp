@@ -71,7 +71,9 @@ TEST(Tokenize, CutsLinesAtLineEnds) {
     EXPECT_EQ(Tokenize(L"M"), (Lines{{L"M", L";"}}));
     EXPECT_EQ(Tokenize(L"O0001\n"), (Lines{{L"O0001", L";"}, {L";"}}));
     EXPECT_EQ(Tokenize(L"O0001\n\n"), (Lines{{L"O0001", L";"}, {L";"}, {L";"}}));
-    EXPECT_EQ(Tokenize(L"O0001\r\nG01\r\n%"), (Lines{{L"O0001", L";"}, {L"G01", L";"}, {L";"}}));
+    EXPECT_EQ(Tokenize(L"O0001\r\nG01\r\n%"), (Lines{{L"O0001", L";"}, {L"G01", L";"}, {L"%"}}));
+    // A line that begins with "%" is the end-of-tape mark alone.
+    EXPECT_EQ(Tokenize(L"%\nG01\n%X1;\n"), (Lines{{L"%"}, {L"G01", L";"}, {L"%"}, {L";"}}));
     EXPECT_EQ(Tokenize(L"A\r\rB"), (Lines{{L"A", L";"}, {L"B", L";"}}));
     EXPECT_EQ(Tokenize(L"A\rB"), (Lines{{L"A", L";"}, {L"B", L";"}}));
     EXPECT_EQ(Tokenize(L"A\r"), (Lines{{L"A", L";"}}));  // a CR at the very end ends nothing

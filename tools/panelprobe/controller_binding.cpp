@@ -3,6 +3,11 @@
 #include <controllor/con.h>
 #include <platform/paths.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -57,6 +62,16 @@ void ControllerBinding::Start(int machineType)
     Function<decltype(&conSetMutex)>("conSetMutex")(&engineHandle_);
     int tag = kInterfaceTag;
     Function<decltype(&conInitializeController)>("conInitializeController")(&tag);
+    // The parts are bound before the travel limits; the spindle head stands
+    // 600 above the table, so that a program's moves touch nothing.
+    for (D3DXMATRIX& frame : partFrames_)
+        frame = D3DXMATRIX(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+    partFrames_[2]._42 = 600.0f;
+    D3DXVECTOR3 cornerA(-10.0f, -10.0f, -10.0f);
+    D3DXVECTOR3 cornerB(10.0f, 10.0f, 10.0f);
+    unsigned char kind = 0;
+    for (int id = 0; id < 3; ++id)
+        Function<decltype(&conAddPart)>("conAddPart")(&id, &partFrames_[id], &kind, &cornerA, &cornerB);
     // The machine as ncrun sees it: no scene, the default machine's travel.
     Function<decltype(&conInitCtrlData)>("conInitCtrlData")(
         nullptr, D3DXVECTOR3(420.0f, 0.0f, 225.0f), D3DXVECTOR3(-420.0f, -80.0f, -225.0f),
@@ -78,6 +93,42 @@ void* ControllerBinding::SystemController() const
     if (kind_ == ControllerKind::Fake)
         return nullptr;
     return Function<decltype(&conSysGetSysController)>("conSysGetSysController")();
+}
+
+void ControllerBinding::CopyStarterData(const std::wstring& family)
+{
+    if (!started_ || family.empty())
+        return;
+    const wchar_t* names[] = {family.c_str()};
+    int count = 1;
+    Function<decltype(&conCopySysData)>("conCopySysData")(names, &count);
+}
+
+void ControllerBinding::SetFeedOverride(double percent)
+{
+    if (auto setFeed = Function<decltype(&conSetFeedrate)>("conSetFeedrate")) {
+        double fraction = percent / 100.0;
+        setFeed(&fraction);
+    }
+}
+
+bool ControllerBinding::WaitForRunEnd(int ms)
+{
+    const auto autoRun = Function<decltype(&conIsAutoRun)>("conIsAutoRun");
+    const auto feedHold = Function<decltype(&conIsFeedHold)>("conIsFeedHold");
+    const auto running = [&] {
+        return (autoRun != nullptr && autoRun() != 0) || (feedHold != nullptr && feedHold() != 0);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (running() && clock.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    // The run's last notifications are still queued for the GUI thread.
+    QCoreApplication::processEvents();
+    return !running();
 }
 
 std::string ControllerBinding::Log() const

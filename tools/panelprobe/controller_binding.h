@@ -6,6 +6,7 @@
 //   fake: libfakecon.so, which logs every call.
 #include "probe_options.h"
 
+#include <engine/d3dx_types.h>
 #include <platform/sync.h>
 #include <testing/temp_dir.h>
 
@@ -26,6 +27,14 @@ public:
     // sysSetMachineControllorInstance (null for the fake).
     void* Controller() const;
     void* SystemController() const;
+    // As the host does before a control starts: the control family's
+    // starter data copied into the user's folder (real controller only).
+    void CopyStarterData(const std::wstring& family);
+    // The feed override in percent.
+    void SetFeedOverride(double percent);
+    // Lets the GUI thread run until no automatic run moves or is held, for
+    // at most ms milliseconds; whether the run ended.
+    bool WaitForRunEnd(int ms);
     // The calls logged so far (the fake's log; the real library keeps none).
     std::string Log() const;
     // Ends the controller (before the library is unloaded).
@@ -42,6 +51,10 @@ private:
     void* handle_;
     bool started_ = false;
     std::unique_ptr<testing_support::TempDir> dataHome_;
+    // A machine without a scene still needs its moving parts: stand-in
+    // frames for the X carrier, the table and the spindle head, which the
+    // controller keeps by address.
+    D3DXMATRIX partFrames_[3];
     // The engine mutex a host hands the controller, by the address of its
     // handle.
     platform::RecursiveMutex engineMutex_;

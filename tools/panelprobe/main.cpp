@@ -1,7 +1,8 @@
 // panelprobe: loads a control panel plug-in as the main program does, with
 // the real controller library or the fake one, plays a script of keys,
 // clicks and notifications on its windows and prints what it shows (see
-// plugin_host.h for the lines), then the controller's call log:
+// plugin_host.h for the lines; the script's waitrun prints RUN ENDED or
+// RUN GOING), then the controller's call log:
 //   LOG, then the fake controller's lines as they were logged.
 // Runs headless (offscreen Qt platform unless another is set).
 //
@@ -16,12 +17,15 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -45,10 +49,35 @@ std::optional<std::string> ReadScript(const std::string& source)
     return text.str();
 }
 
+// The commands that go to the controller rather than to the plug-in.
+bool PlayOnController(ControllerBinding& controller, const ScriptCommand& command)
+{
+    switch (command.kind) {
+    case ScriptCommand::Kind::Feed:
+        controller.SetFeedOverride(static_cast<double>(command.numbers[0]));
+        return true;
+    case ScriptCommand::Kind::WaitRun: {
+        const auto ms = std::clamp<std::int64_t>(command.numbers[0], 0, INT32_MAX);
+        const bool ended = controller.WaitForRunEnd(static_cast<int>(ms));
+        std::printf("RUN %s\n", ended ? "ENDED" : "GOING");
+        std::fflush(stdout);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help") {
+            std::cout << kProbeUsage << kProbeHelp;
+            return 0;
+        }
+    }
     std::string error;
     const std::optional<ProbeOptions> options =
         ParseProbeOptions(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -81,10 +110,10 @@ int main(int argc, char** argv)
         std::unique_ptr<PluginHost> host = PluginHost::Load(options->plugin, error);
         if (!host)
             return Fail(error);
-        host->Describe();
+        controller->CopyStarterData(host->Describe());
         host->Open(*options, controller->Controller(), controller->SystemController());
         for (const ScriptCommand& command : commands) {
-            if (!host->Play(command, error)) {
+            if (!PlayOnController(*controller, command) && !host->Play(command, error)) {
                 std::cerr << "panelprobe: line " << command.line << ": " << error << '\n';
                 status = 1;
                 break;

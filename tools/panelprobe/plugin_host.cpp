@@ -127,7 +127,7 @@ PluginHost::~PluginHost()
     hostWindow_.reset();
 }
 
-void PluginHost::Describe()
+std::wstring PluginHost::Describe()
 {
     sys_->setLamps(&PrintLamp);
     sys_->setMachine(nullptr, nullptr);
@@ -141,6 +141,7 @@ void PluginHost::Describe()
         std::printf("VARIANT %d \"%s\" %d\n", variant.index, Utf8(variant.name).c_str(), variant.panelTypes);
     }
     delete[] info.variants;
+    return info.name;
 }
 
 void PluginHost::Open(const ProbeOptions& options, void* controller, void* systemController)
@@ -243,6 +244,10 @@ bool PluginHost::Play(const ScriptCommand& command, std::string& error)
     case ScriptCommand::Kind::Dump:
         Dump();
         break;
+    case ScriptCommand::Kind::Feed:
+    case ScriptCommand::Kind::WaitRun:
+        error = "a controller command, not one for the plug-in";
+        return false;
     }
     QCoreApplication::processEvents();
     std::fflush(stdout);

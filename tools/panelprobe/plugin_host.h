@@ -31,8 +31,8 @@ public:
     PluginHost& operator=(const PluginHost&) = delete;
 
     // As the host builds its menu: the callbacks, the machine type with no
-    // controller, the descriptor.
-    void Describe();
+    // controller, the descriptor. The plug-in's family name.
+    std::wstring Describe();
     // As the host shows a panel: the system window, then the operator panel.
     void Open(const ProbeOptions& options, void* controller, void* systemController);
     // False, with the reason in error, when the command cannot be played.

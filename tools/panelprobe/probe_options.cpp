@@ -4,7 +4,27 @@
 
 const char* const kProbeUsage =
     "usage: panelprobe --plugin SO [--con fake|real] [--machine 0|1] [--variant N] [--panel 0|1|2]\n"
-    "                  [--size WxH] [--script FILE|-]\n";
+    "                  [--size WxH] [--script FILE|-] | --help\n";
+
+const char* const kProbeHelp =
+    "\n"
+    "Loads a panel plug-in as the main program does, plays the script on its windows and prints\n"
+    "what they show. --con real runs the controller library in a fresh user data folder, with the\n"
+    "plug-in's starter data and a stand-in machine without a scene; --con fake (the default) logs\n"
+    "the controller calls after the line LOG.\n"
+    "\n"
+    "Script, one command a line ('#' starts a comment):\n"
+    "  key NAME        press and release a panel key by name (POWER_ON, EDIT, AUTO, REF, PROG,\n"
+    "                  SOFT1, START, O, 1, DOWN, ...)\n"
+    "  ext CODE STATE  one external-panel key code with its state byte (1 pressed, 0 released)\n"
+    "  pc KEY          a PC key (F1, A, Return, PgUp, ...)\n"
+    "  click NAME      click the visible widget of that object name\n"
+    "  notify MSG W L  post a message to the system window\n"
+    "  wait MS         let the GUI thread run for MS milliseconds\n"
+    "  dump            print the visible widgets and their texts\n"
+    "  feed PERCENT    set the controller's feed override (100 = as programmed)\n"
+    "  waitrun MS      wait until the automatic run has ended, at most MS milliseconds;\n"
+    "                  prints RUN ENDED, or RUN GOING when it still runs or is held\n";
 
 namespace {
 

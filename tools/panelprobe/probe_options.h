@@ -26,3 +26,5 @@ struct ProbeOptions {
 std::optional<ProbeOptions> ParseProbeOptions(const std::vector<std::string>& arguments, std::string& error);
 
 extern const char* const kProbeUsage;
+// The commands of a script and what the options do, for --help.
+extern const char* const kProbeHelp;

@@ -28,7 +28,8 @@ constexpr Verb kVerbs[] = {
     {"key", ScriptCommand::Kind::Key, true, 0},     {"ext", ScriptCommand::Kind::Ext, false, 2},
     {"pc", ScriptCommand::Kind::Pc, true, 0},       {"click", ScriptCommand::Kind::Click, true, 0},
     {"notify", ScriptCommand::Kind::Notify, false, 3}, {"wait", ScriptCommand::Kind::Wait, false, 1},
-    {"dump", ScriptCommand::Kind::Dump, false, 0},
+    {"dump", ScriptCommand::Kind::Dump, false, 0},  {"feed", ScriptCommand::Kind::Feed, false, 1},
+    {"waitrun", ScriptCommand::Kind::WaitRun, false, 1},
 };
 
 }  // namespace

@@ -7,13 +7,16 @@
 //   notify MSG W L  post a message to the system window
 //   wait MS         let the GUI thread run for MS milliseconds
 //   dump            print the visible widgets
+//   feed PERCENT    set the controller's feed override (100 = as programmed)
+//   waitrun MS      let the GUI thread run until the automatic run has ended
+//                   (or MS milliseconds passed); prints RUN ENDED or RUN GOING
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct ScriptCommand {
-    enum class Kind { Key, Ext, Pc, Click, Notify, Wait, Dump };
+    enum class Kind { Key, Ext, Pc, Click, Notify, Wait, Dump, Feed, WaitRun };
     Kind kind = Kind::Dump;
     std::string text;  // key name, PC key or object name
     std::int64_t numbers[3] = {0, 0, 0};

@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -292,6 +295,121 @@ TEST_F(SystemExportsTest, ReplacingTheSystemControllerKeepsTheOldOneUsable)
     // A caller that kept the first one can still use it.
     EXPECT_EQ(std::wstring(first->ProgramFolder()), second->ProgramFolder());
     EXPECT_EQ(first->Programs().Size(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using Lines = std::vector<std::vector<std::wstring>>;
+
+Lines BufferLines(int buffer)
+{
+    Lines lines;
+    for (int line = 0; line < conBufferLineCount(&buffer); ++line) {
+        lines.emplace_back();
+        for (int column = 0; column < conBufferColCount(&buffer, &line); ++column)
+            lines.back().emplace_back(conBufferItemStr(&buffer, &line, &column));
+    }
+    return lines;
+}
+
+std::string FileText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(SystemExportsTest, ANewProgramIsItsNameAndTheTapeMarkAndIsSavedWithIt)
+{
+    int buffer = 0;
+    ASSERT_NE(conSysCreatCode(L"O0012", &buffer), nullptr);
+    EXPECT_EQ(BufferLines(0), (Lines{{L"O0012", L";"}, {L"%"}}));
+    conSysWriteFile(L"O0012", 0);
+    EXPECT_EQ(FileText(systemFolder / "ProgramFile" / "O0012.cnc"), "O0012\r\n%");
+
+    // Words typed on the end of the last block form a new block before the
+    // mark, the position on its first word; more words join that block.
+    int line = 0;
+    int column = 1;
+    ASSERT_NE(conSysInsertEdit(L"G01", &line, &column, &buffer), nullptr);
+    EXPECT_EQ(BufferLines(0), (Lines{{L"O0012", L";"}, {L"G01", L";"}, {L"%"}}));
+    EXPECT_EQ(std::make_pair(line, column), std::make_pair(1, 0));
+    ASSERT_NE(conSysInsertEdit(L"X10", &line, &column, &buffer), nullptr);
+    EXPECT_EQ(BufferLines(0), (Lines{{L"O0012", L";"}, {L"G01", L"X10", L";"}, {L"%"}}));
+    EXPECT_EQ(FileText(systemFolder / "ProgramFile" / "O0012.cnc"), "O0012\r\nG01X10\r\n%");
+    // Blocks typed there stay blocks; a lone end of block is an empty one.
+    line = 1;
+    column = 2;
+    conSysInsertEdit(L"Y5;Z1", &line, &column, &buffer);
+    EXPECT_EQ(BufferLines(0), (Lines{{L"O0012", L";"}, {L"G01", L"X10", L";"}, {L"Y5", L";"}, {L"Z1", L";"}, {L"%"}}));
+    line = 3;
+    column = 1;
+    conSysInsertEdit(L";", &line, &column, &buffer);
+    EXPECT_EQ(BufferLines(0).size(), 6u);
+    EXPECT_EQ(BufferLines(0).back(), (std::vector<std::wstring>{L"%"}));
+}
+
+TEST_F(SystemExportsTest, NothingGoesAfterTheTapeMarkAndTheBlockBeforeItKeepsItsEnd)
+{
+    List({1});
+    WriteProgram("O0001", "O0001\nG0X1\n%\n");
+    StartController();
+    ASSERT_NE(conSysOpenNCForFormattedStr(L"O0001", 1, 0), nullptr);
+    const Lines opened{{L"O0001", L";"}, {L"G0", L"X1", L";"}, {L"%"}, {L";"}};
+    ASSERT_EQ(BufferLines(0), opened);
+    int buffer = 0;
+    struct Place {
+        int line;
+        int column;
+    };
+    for (const Place place : {Place{2, 0}}) {
+        int line = place.line;
+        int column = place.column;
+        conSysInsertEdit(L"X5", &line, &column, &buffer);
+        EXPECT_EQ(BufferLines(0), opened) << "insert at " << place.line << "," << place.column;
+    }
+    for (const Place place : {Place{1, 2}, Place{3, 0}}) {
+        int line = place.line;
+        int column = place.column;
+        conSysDelteEdit(&line, &column, &buffer);
+        EXPECT_EQ(BufferLines(0), opened) << "delete at " << place.line << "," << place.column;
+    }
+    // Other ends of block still join their blocks.
+    int line = 0;
+    int column = 1;
+    conSysDelteEdit(&line, &column, &buffer);
+    EXPECT_EQ(BufferLines(0), (Lines{{L"O0001", L"G0", L"X1", L";"}, {L"%"}, {L";"}}));
+    EXPECT_EQ(FileText(systemFolder / "ProgramFile" / "O0001.cnc"), "O0001G0X1\r\n%\r\n");
+}
+
+TEST_F(SystemExportsTest, EditsOfAnOpenedProgramReachItsOwnFile)
+{
+    List({1});
+    WriteProgram("O0001", "O0001\nG0X1\n%");
+    StartController();
+    // A program created earlier must not receive the opened one's edits.
+    int buffer = 0;
+    ASSERT_NE(conSysCreatCode(L"O0012", &buffer), nullptr);
+    conSysWriteFile(L"O0012", 0);
+
+    ASSERT_NE(conSysOpenNCForFormattedStr(L"O0001", 1, 0), nullptr);
+    int line = 1;
+    int column = 1;
+    ASSERT_NE(conSysInsertEdit(L"Y2", &line, &column, &buffer), nullptr);
+    EXPECT_EQ(FileText(systemFolder / "ProgramFile" / "O0001.cnc"), "O0001\r\nG0X1Y2\r\n%");
+    EXPECT_EQ(FileText(systemFolder / "ProgramFile" / "O0012.cnc"), "O0012\r\n%");
+
+    // The same for a file opened by its path.
+    const fs::path elsewhere = dataHome.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "part.cnc", std::ios::binary) << "O0005\nG1X2\n%";
+    ASSERT_NE(conSysDirectOpenNCForFormattedStr(elsewhere.wstring().c_str(), L"part.cnc", 1), nullptr);
+    line = 1;
+    column = 0;
+    ASSERT_NE(conSysReplaceEdit(L"G0", &line, &column, &buffer), nullptr);
+    EXPECT_EQ(FileText(elsewhere / "part.cnc"), "O0005\r\nG0X2\r\n%");
+    EXPECT_EQ(FileText(systemFolder / "ProgramFile" / "O0001.cnc"), "O0001\r\nG0X1Y2\r\n%");
 }
 
 }  // namespace

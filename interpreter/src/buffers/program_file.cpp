@@ -74,6 +74,9 @@ int WriteProgramFile(std::wstring_view path, const ProgramWordTable& table) {
                 text += word;
             }
         }
+        // A "%" line has no end-of-block word: without its own line break the
+        // next line would be read back as part of it.
+        if (!lastLine && (lines[i].empty() || lines[i].back() != L";")) text += L"\r\n";
     }
     std::error_code ec;
     if (!platform::replaceFileAtomically(NativeFilePath(path), ToNarrow(text), ec)) {

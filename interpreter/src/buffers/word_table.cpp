@@ -145,8 +145,15 @@ ProgramWordTable* ProgramWordTable::Tokenize(const wchar_t* text) {
                 break;
             }
         }
+        const std::wstring_view lineText = all.substr(start, end - start);
         Line words;
-        ScanWords(all.substr(start, end - start), words, true);
+        if (!lineText.empty() && lineText.front() == L'%') {
+            // The end-of-tape mark is kept as a word of its own, so that the
+            // program screens show it and a saved program keeps it.
+            words.emplace_back(L"%");
+        } else {
+            ScanWords(lineText, words, true);
+        }
         lines_.push_back(std::move(words));
         if (next == std::wstring_view::npos) break;
         start = next;

@@ -15,7 +15,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -150,9 +152,12 @@ TEST_F(ProgramEditing, EndOfBlockAfterANameCreatesTheProgramInEditOnly)
     ASSERT_EQ(Lines(), 2);
     EXPECT_EQ(Word(0, 0, 0), "O0012");
     EXPECT_EQ(LineWords(0), (QStringList{"O0012", ";"}));
+    EXPECT_EQ(LineWords(1), (QStringList{"%"}));
     EXPECT_TRUE(page->ProgramView()->isVisible());
     EXPECT_EQ(page->ProgramView()->Layout().lineCount, 2);
-    EXPECT_TRUE(fs::exists(ProgramFolder() / "O0012.cnc"));
+    // The new program's file holds what is shown.
+    std::ifstream file(ProgramFolder() / "O0012.cnc", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "O0012\r\n%");
     EXPECT_EQ(page->DirectoryHeader().isVisible(), false);
     // The list shows it, six to a row, in the list's order.
     const int count = conSysGetCncSize();
@@ -289,6 +294,9 @@ TEST_F(ProgramEditing, WordsAreInsertedAlteredAndDeletedAtTheCursor)
     PutCursor(0, 0);
     Press(kDelete);
     EXPECT_EQ(Word(0, 0, 0), "O0021");
+    // The program opened by the search keeps its edits in its own file.
+    std::ifstream file(ProgramFolder() / "O0021.cnc", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "O0021\r\nG01X10Y5Z7.M30\r\n%\r\n");
 
     // Outside EDIT and MDI the keys are refused.
     ASSERT_TRUE(panelframe::SelectJogMode(window.get()));

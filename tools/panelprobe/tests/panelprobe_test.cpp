@@ -109,10 +109,21 @@ TEST(PanelProbeScript, ReadsCommandsAndNamesTheFirstBadLine)
     EXPECT_EQ((*commands)[4].numbers[2], -3);
     EXPECT_EQ((*commands)[6].kind, ScriptCommand::Kind::Dump);
 
+    // The controller's commands: the feed override and the wait for the run.
+    const auto controllerCommands = ParseScript("feed 2000\nwaitrun 60000\n", error);
+    ASSERT_TRUE(controllerCommands) << error;
+    ASSERT_EQ(controllerCommands->size(), 2u);
+    EXPECT_EQ((*controllerCommands)[0].kind, ScriptCommand::Kind::Feed);
+    EXPECT_EQ((*controllerCommands)[0].numbers[0], 2000);
+    EXPECT_EQ((*controllerCommands)[1].kind, ScriptCommand::Kind::WaitRun);
+    EXPECT_EQ((*controllerCommands)[1].numbers[0], 60000);
+
     for (const auto& [script, line] : {std::pair{"dump\njump 3\n", "line 2"},
                                        {"ext 90\n", "line 1"},
                                        {"wait soon\n", "line 1"},
-                                       {"dump\ndump 1\n", "line 2"}}) {
+                                       {"dump\ndump 1\n", "line 2"},
+                                       {"feed\n", "line 1"},
+                                       {"waitrun soon\n", "line 1"}}) {
         error.clear();
         EXPECT_FALSE(ParseScript(script, error)) << script;
         EXPECT_EQ(error.rfind(line, 0), 0u) << error;
@@ -146,6 +157,14 @@ TEST(PanelProbeRun, ShowsTheOstrelWindowsOnTheRealController)
     // The system window takes every key the host hands it.
     EXPECT_NE(run.output.find("PC F1 handled\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("\nLOG\n"), std::string::npos) << run.output;
+}
+
+TEST(PanelProbeRun, HelpListsTheScriptCommands)
+{
+    const ProbeRun run = RunProbe("--help", "");
+    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* command : {"usage: panelprobe", "key NAME", "dump", "feed PERCENT", "waitrun MS"})
+        EXPECT_NE(run.output.find(command), std::string::npos) << command << "\n" << run.output;
 }
 
 TEST(PanelProbeRun, TurningSizedAndFailingRuns)

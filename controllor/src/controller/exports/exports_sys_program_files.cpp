@@ -83,7 +83,8 @@ ProgramWordTable* conSysOpenNCForFormattedStr(const wchar_t* name, int number, u
     CSystemController* system = conSysGetSysController();
     if (system == nullptr || IsRunMovingOrHeld() || !system->SelectListedProgram(OrEmpty(name), number))
         return nullptr;
-    return LoadIntoProgramBuffer(L"", OrEmpty(name), OrEmpty(name), isPath != 0, false);
+    // The buffer keeps the file it came from: edits are saved back to it.
+    return LoadIntoProgramBuffer(L"", OrEmpty(name), OrEmpty(name), isPath != 0, true);
 }
 
 ProgramWordTable* conSysDirectOpenNCForFormattedStr(const wchar_t* folder, const wchar_t* name, unsigned char isPath)
@@ -92,7 +93,7 @@ ProgramWordTable* conSysDirectOpenNCForFormattedStr(const wchar_t* folder, const
     if (system == nullptr || IsRunMovingOrHeld() ||
         !system->ReadableProgramFile(OrEmpty(folder), OrEmpty(name), isPath != 0))
         return nullptr;
-    return LoadIntoProgramBuffer(OrEmpty(folder), OrEmpty(name), OrEmpty(name), isPath != 0, false);
+    return LoadIntoProgramBuffer(OrEmpty(folder), OrEmpty(name), OrEmpty(name), isPath != 0, true);
 }
 
 ProgramWordTable* conSysOpenFile(const wchar_t* folder, const wchar_t* file, const wchar_t* header,
