@@ -6,6 +6,7 @@
 // others doing nothing.
 #include <panelframe/panel_dialog.h>
 
+#include <QPalette>
 #include <QString>
 
 class CVintrelSYS;
@@ -35,6 +36,16 @@ public:
     virtual void ShowRelative(int /*axis*/, const QString& /*text*/) {}
     virtual void ShowDistanceToGo(int /*axis*/, const QString& /*text*/) {}
     virtual void ShowMachine(int /*axis*/, const QString& /*text*/) {}
+
+protected:
+    // The screen's black behind the page's controls.
+    void SetBlackBackground()
+    {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
 
 private:
     CVintrelSYS* m_owner = nullptr;
