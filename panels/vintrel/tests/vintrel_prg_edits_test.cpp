@@ -151,6 +151,13 @@ TEST_F(VintrelPrgEdits, SixDigitNamesAreNeverCreated)
     EXPECT_FALSE(fs::exists(ProgramFolder() / "O12345.cnc"));
     EXPECT_EQ(Prg().m_programName, "O0010");
 
+    // A listed name: the language text with the name put in, once.
+    const auto shown = boxes->requests().size();
+    Type("O10");
+    Prg().OnInsertKey();
+    ASSERT_EQ(boxes->requests().size(), shown + 1);
+    EXPECT_EQ(boxes->requests().back().text, L"Program O0010 exists already.");
+
     // Four digits are: created, listed and saved.
     Type("O77");
     Prg().OnInsertKey();
