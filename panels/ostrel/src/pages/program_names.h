@@ -1,11 +1,11 @@
 #pragma once
 // Small shared pieces of the program page: buffers, program names, the run
 // state.
+#include <panelframe/program_texts.h>
+
 #include <controllor/con.h>
 
 #include <QString>
-
-#include <climits>
 
 namespace ostrel::program {
 
@@ -14,10 +14,9 @@ inline ProgramWordTable* Buffer(int buffer)
     return conSysGetCode(&buffer);
 }
 
-inline QString ProgramName(int number)
-{
-    return QString::asprintf("O%04d", number);
-}
+using panelframe::IsValidProgramName;
+using panelframe::ProgramName;
+using panelframe::ProgramNumber;
 
 // The directory shows this many program names a row.
 constexpr int kProgramsPerRow = 6;
@@ -28,21 +27,6 @@ constexpr int kMaxProgramName = 5;
 inline bool IsRunning()
 {
     return conIsAutoRun() != 0 || conIsFeedHold() != 0;
-}
-
-inline bool IsValidProgramName(const QString& text)
-{
-    const std::wstring wide = text.toStdWString();
-    return conSysIsValidPrgName(wide.c_str()) != 0;
-}
-
-// The value of the digits of a valid program name; a value past int's range
-// stays out of range of every program name.
-inline int ProgramNumber(const QString& name)
-{
-    bool ok = false;
-    const int number = name.mid(1).toInt(&ok);
-    return ok ? number : INT_MAX;
 }
 
 }  // namespace ostrel::program

@@ -139,8 +139,10 @@ public:
     CVintrelBitmapButton* BitmapButton(int controlId);
     const CPngStreamMap& Pictures() const { return m_pictures; }
     bool HasLcdFont() const { return m_hasLcdFont; }
-    // The plug-in-wide Arial font of height 14 the pages' tables and texts use.
+    // The screen's fonts for the pages: Arial 14, and the LCD face at 25
+    // (Arial 14 when the LCD face could not be installed).
     const QFont* PanelFont() const { return &m_panelFont; }
+    const QFont* LcdFont() const { return m_hasLcdFont ? &m_lcdFont25 : &m_panelFont; }
     // The machine type given at construction: milling, else turning.
     bool IsMilling() const { return m_machineType == 1; }
     // The icon file of a panel key (empty without one) and its layout.

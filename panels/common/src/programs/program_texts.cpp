@@ -1,9 +1,11 @@
-#include "pages/program_messages.h"
+#include <panelframe/program_texts.h>
 
 #include <controllor/con.h>
 #include <platform/notifier.h>
 
-namespace ostrel::program {
+#include <climits>
+
+namespace panelframe {
 
 namespace {
 
@@ -60,4 +62,22 @@ void ShowTextBox(const wchar_t* key)
     platform::messageBox(LanguageText(key));
 }
 
-}  // namespace ostrel::program
+QString ProgramName(int number)
+{
+    return QString::asprintf("O%04d", number);
+}
+
+bool IsValidProgramName(const QString& text)
+{
+    const std::wstring wide = text.toStdWString();
+    return conSysIsValidPrgName(wide.c_str()) != 0;
+}
+
+int ProgramNumber(const QString& name)
+{
+    bool ok = false;
+    const int number = name.mid(1).toInt(&ok);
+    return ok ? number : INT_MAX;
+}
+
+}  // namespace panelframe
