@@ -1,4 +1,4 @@
-// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons]:
+// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons|tarvisk]:
 // writes one set of pictures (the engine's by default), one file per picture.
 #include "engine_pictures.h"
 #include "key_face_pictures.h"
@@ -8,6 +8,7 @@
 #include "options_pictures.h"
 #include "panel_pictures.h"
 #include "sprite_pictures.h"
+#include "tarvisk_pictures.h"
 #include "vintrel_pictures.h"
 
 #include <platform/paths.h>
@@ -21,9 +22,9 @@ int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 ||
         (set != "engine" && set != "options" && set != "sprites" && set != "machining" && set != "tips" &&
          set != "panel" && set != "keys" && set != "operator" && set != "operator2" && set != "skins" && set != "vintrel" &&
-         set != "vintrel-icons")) {
+         set != "vintrel-icons" && set != "tarvisk")) {
         std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER "
-                             "[engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons]\n");
+                             "[engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons|tarvisk]\n");
         return 2;
     }
     const char* target = argv[1];
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
                           : set == "skins"     ? picgen::KeySkinPictures()
                           : set == "vintrel"   ? picgen::VintrelPictures()
                           : set == "vintrel-icons" ? picgen::VintrelIcons()
+                          : set == "tarvisk"   ? picgen::TarviskPictures()
                                                : picgen::EnginePictures();
     for (const picgen::Picture& picture : pictures) {
         ok = platform::replaceFileAtomically(folder / picture.fileName, picture.png) && ok;

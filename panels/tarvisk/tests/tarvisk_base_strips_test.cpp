@@ -264,3 +264,21 @@ TEST_F(Strips, LampCaptionAndState)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Strips, PictureKeysShowTheirLegendInPlaceOfTheCaption)
+{
+    for (int id : {1, 2}) {
+        CCButtonST key;
+        key.setText(QStringLiteral("F%1").arg(id));
+        key.resize(40, 30);
+        key.PreSubclassWindow();
+        ASSERT_TRUE(key.SetBitmapResource(id)) << id;
+        EXPECT_TRUE(key.HasKeyPicture());
+    }
+    CCButtonST missing;
+    EXPECT_FALSE(missing.SetBitmapResource(9));
+}
+
+}  // namespace

@@ -5,25 +5,17 @@
 #include "plugin/tarvisk_app.h"
 #include "system/tarvisk_sys.h"
 
+#include <panelframe/external_key_forward.h>
 #include <panelframe/plain_control.h>
 #include <panelframe/sysplugin.h>
 
 #include <platform/qt/qt_dispatcher.h>
-
-#include <QCoreApplication>
-#include <QThread>
 
 namespace {
 
 QWidget* WidgetOf(HWND window)
 {
     return qobject_cast<QWidget*>(platform::qt::objectOf(window));
-}
-
-bool OnGuiThread()
-{
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application != nullptr && QThread::currentThread() == application->thread();
 }
 
 }  // namespace
@@ -96,17 +88,8 @@ SYSPLUGIN_API BOOL sysDllPreTranslateMessage(platform::MSG* message)
 
 SYSPLUGIN_API void sysVMC2PC(unsigned char* raw, unsigned char* keyCode, unsigned char* extra, unsigned char* state)
 {
-    if (keyCode == nullptr || state == nullptr) return;
-    unsigned char rawByte = raw != nullptr ? *raw : 0;
-    unsigned char extraByte = extra != nullptr ? *extra : 0;
-    if (!OnGuiThread()) {
-        // The sender's bytes may be gone before the GUI thread runs the key.
-        CSystemBase::PostExternalKey(CTarviskApp::Instance().systemHandle.load(), rawByte, *keyCode, extraByte,
-                                     *state);
-        return;
-    }
-    if (CTarviskSys* window = CTarviskApp::Instance().systemWindow.get())
-        window->OnExternalKey(&rawByte, keyCode, &extraByte, state);
+    CTarviskApp& app = CTarviskApp::Instance();
+    panelframe::ForwardExternalKey(app.systemWindow.get(), app.systemHandle.load(), raw, keyCode, extra, state);
 }
 
 SYSPLUGIN_API bool sysCheckIfFileOpened()

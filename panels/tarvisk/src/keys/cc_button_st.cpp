@@ -32,6 +32,13 @@ std::vector<CCButtonST::CaptionLine> CCButtonST::CaptionLines(const RECT& rect) 
     return lines;
 }
 
+bool CCButtonST::SetBitmapResource(int id)
+{
+    if (!LoadKeyPicture(QStringLiteral(":/tarvisk/BITMAP/%1").arg(id), 0xFF00FF)) return false;
+    m_labelVisible = 0;
+    return true;
+}
+
 void CCButtonST::DrawLabelParts(QPainter& dc, RECT rect)
 {
     if (!m_labelVisible) return;

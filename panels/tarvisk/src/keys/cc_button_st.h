@@ -21,6 +21,10 @@ public:
     // pixel lower and to the right. An empty line is not drawn.
     std::vector<CaptionLine> CaptionLines(const RECT& rect) const;
 
+    // A picture key: the keypad's bitmap id (magenta shows the face) in
+    // place of the caption. False when the picture is missing.
+    bool SetBitmapResource(int id);
+
 protected:
     void DrawLabelParts(QPainter& dc, RECT rect) override;
 };

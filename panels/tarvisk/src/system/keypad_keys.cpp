@@ -82,7 +82,7 @@ void CTarviskSys::CreateKeys()
         case KT: key->SetFonts(&titleFont_, &keyFont_); break;
         case AT: key->SetFonts(&titleFont_, &arrowFont_); break;
         case TT: key->SetFonts(&titleFont_, &titleFont_); break;
-        case None: break;
+        case None: key->SetBitmapResource(style.id - 1045); break;
         }
         panelframe::TagAsPlainControl(key.get());
         const int id = style.id;
