@@ -84,6 +84,9 @@ void CTarviskSys::CreateKeys()
         case TT: key->SetFonts(&titleFont_, &titleFont_); break;
         case None: key->SetBitmapResource(style.id - 1045); break;
         }
+        // The outer soft keys page the bar: left and right arrows.
+        if (style.id == 1050) key->SetArrowDirection(3);
+        if (style.id == 1049) key->SetArrowDirection(2);
         panelframe::TagAsPlainControl(key.get());
         const int id = style.id;
         connect(key.get(), &QAbstractButton::clicked, this, [this, id] { OnKeyClicked(id); });
