@@ -210,4 +210,54 @@ TEST_F(TarviskWindow, OpenTypedProgramLoadsTheNumberedProgram)
     EXPECT_EQ(window->TitleBar().Cells()[0].text, "O0007");
 }
 
+TEST_F(TarviskWindow, CycleStartRunsTheModesBufferOnlyWhenPowered)
+{
+    fakeconSetMode(1);
+    window->OnCycleStart();
+    EXPECT_EQ(std::string(fakeconLogText()).find("conOnCycStart"), std::string::npos) << "powered off";
+    PowerOn();
+    window->ProgramPage().mdiEditor.SetText(QStringLiteral("G91 X1"));
+    fakeconClearLog();
+    Send(WM_CON_CYCLE_START_REQUEST, 0, 0);
+    const std::string log = fakeconLogText();
+    const std::size_t analysis = log.find("conSysAnalysis(1, \"O0000\", \"G91 X1\")");
+    EXPECT_NE(analysis, std::string::npos) << log;
+    EXPECT_LT(analysis, log.find("conOnCycStart()")) << log;
+}
+
+TEST_F(TarviskWindow, StatusLineFollowsTheLanguage)
+{
+    PowerOn();
+    Click(1001);
+    auto statusPixels = [&] {
+        const QImage image = window->grab().toImage();
+        const RECT zone = window->KeyInRect();
+        int green = 0;
+        for (int y = zone.top + 15; y < zone.bottom; ++y)
+            for (int x = zone.left; x < zone.right; ++x)
+                if (image.pixelColor(x, y) == QColor(0, 0xFF, 0)) ++green;
+        return green;
+    };
+    const int english = statusPixels();
+    EXPECT_GT(english, 0);
+    fakeconSetLanguage(0);
+    window->repaint();
+    EXPECT_NE(statusPixels(), english) << "the last word changes";
+}
+
+TEST_F(TarviskWindow, ProgramIsOpenForEditOnlyInEditMode)
+{
+    window->ProgramPage().level = 1;
+    fakeconSetMode(0);
+    EXPECT_TRUE(sysCheckIfFileOpened());
+    fakeconSetMode(1);
+    EXPECT_FALSE(sysCheckIfFileOpened());
+    window->ProgramPage().level = 0;
+    window->ProgramPage().view = 2;
+    fakeconSetMode(0);
+    EXPECT_TRUE(sysCheckIfFileOpened());
+    window->ProgramPage().view = 0;
+    EXPECT_FALSE(sysCheckIfFileOpened());
+}
+
 }  // namespace
