@@ -19,10 +19,10 @@ using panelframe::ToQRect;
 
 namespace {
 
-// The start screen's notice: the imitated control's name, a year, a
-// maker's name and a rights line.
-const QString kNotice = QStringLiteral("Tarvisk-NC E68 training simulator\n2026\nSimulator workshop\n"
-                                       "For practice only; no rights in the imitated control are claimed");
+// The start screen's notice: the control's name, a year, who made this
+// simulator and a rights line.
+const QString kNotice = QStringLiteral("Tarvisk E68 milling control simulator\n2026\nNC simulator project\n"
+                                       "All rights reserved");
 
 void Frame3D(QPainter& dc, const RECT& rect)
 {
@@ -64,7 +64,7 @@ void CTarviskSys::PaintScreen(QPainter& dc)
         QRect heading = screen.translated(0, static_cast<int>(0.2 * screen.height()));
         dc.setFont(splashFont_);
         QRect area = heading;
-        platform::qt::drawText(dc, QStringLiteral("TARVISK\n\nTarvisk-NC E68"), area, DT_CENTER | DT_WORDBREAK);
+        platform::qt::drawText(dc, QStringLiteral("TARVISK"), area, DT_CENTER | DT_WORDBREAK);
         dc.setFont(titleFont_);
         area = heading.translated(0, static_cast<int>(0.5 * heading.height()));
         platform::qt::drawText(dc, kNotice, area, DT_CENTER | DT_WORDBREAK);
