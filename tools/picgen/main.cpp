@@ -1,4 +1,4 @@
-// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons|welmarc]:
+// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons|welmarc|tarvisk]:
 // writes one set of pictures (the engine's by default), one file per picture.
 #include "engine_pictures.h"
 #include "key_face_pictures.h"
@@ -8,6 +8,7 @@
 #include "options_pictures.h"
 #include "panel_pictures.h"
 #include "sprite_pictures.h"
+#include "tarvisk_pictures.h"
 #include "vintrel_pictures.h"
 #include "welmarc_pictures.h"
 
@@ -22,9 +23,10 @@ int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 ||
         (set != "engine" && set != "options" && set != "sprites" && set != "machining" && set != "tips" &&
          set != "panel" && set != "keys" && set != "operator" && set != "operator2" && set != "skins" && set != "vintrel" &&
-         set != "vintrel-icons" && set != "welmarc")) {
+         set != "vintrel-icons" && set != "welmarc" &&
+         set != "tarvisk")) {
         std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER "
-                             "[engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons|welmarc]\n");
+                             "[engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons|welmarc|tarvisk]\n");
         return 2;
     }
     const char* target = argv[1];
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
                           : set == "vintrel"   ? picgen::VintrelPictures()
                           : set == "vintrel-icons" ? picgen::VintrelIcons()
                           : set == "welmarc"   ? picgen::WelmarcPictures()
+                          : set == "tarvisk"   ? picgen::TarviskPictures()
                                                : picgen::EnginePictures();
     for (const picgen::Picture& picture : pictures) {
         ok = platform::replaceFileAtomically(folder / picture.fileName, picture.png) && ok;

@@ -36,6 +36,9 @@ public:
     bool LoadIconFile(const std::wstring& path, COLORREF transparent);
     void SetFlat(int flat) { m_flat = flat; }
     void SetArrow(int show, int direction);
+    // The lamp shown small in the key's corner: size 3, offsets 2 and 2,
+    // its shape kept.
+    void SetIndicatorStyle();
     void SetCaptionBox(int show) { m_captionBox = show; }
     void SetFrame(int show) { m_frame = show; }
 

@@ -80,6 +80,8 @@ void CCustomButtonST::SetFonts(const QFont* spare, const QFont* label) {
     m_labelFont = label;
 }
 
+void CCustomButtonST::SetIndicatorStyle() { SetLamp(1, 3, 2, 2, m_lampShape); }
+
 void CCustomButtonST::SetArrow(int show, int direction) {
     m_arrow = show;
     m_arrowDirection = direction;

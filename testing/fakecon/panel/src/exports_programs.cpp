@@ -337,3 +337,59 @@ ProgramWordTable* conSysOpenFile(const wchar_t* folder, const wchar_t* file, con
 }
 
 }  // extern "C"
+
+namespace {
+
+// The text the *ForChar openers hand out; valid until the next such call.
+std::wstring& CharText()
+{
+    static std::wstring text;
+    return text;
+}
+
+const wchar_t* HandOut(const std::filesystem::path& path)
+{
+    const auto bytes = platform::readFileBytes(path);
+    if (!bytes) return nullptr;
+    CharText() = platform::decodeAnsiText(*bytes);
+    return CharText().c_str();
+}
+
+}  // namespace
+
+const wchar_t* conSysOpenFileForChar(const wchar_t* folder, const wchar_t* file, const wchar_t* name)
+{
+    Call(__func__, folder, file, name);
+    State& state = S();
+    Lock lock(state.m);
+    if (!file) return nullptr;
+    std::filesystem::path path = platform::wideToUtf8(file);
+    if (folder && *folder) path = std::filesystem::path(platform::wideToUtf8(folder)) / path;
+    return HandOut(path);
+}
+
+const wchar_t* conSysOpenNCForChar(const wchar_t* name, int number)
+{
+    Call(__func__, name, number);
+    State& state = S();
+    Lock lock(state.m);
+    if (number < 0) return nullptr;
+    const wchar_t* text = HandOut(ProgramFile(state, number));
+    if (text) state.lastOpened = number;
+    return text;
+}
+
+void conSysWriteFileForChar(const wchar_t* pathOrName, const wchar_t* text, unsigned char isPath)
+{
+    Call(__func__, pathOrName, text, isPath);
+    State& state = S();
+    Lock lock(state.m);
+    if (!pathOrName || !text) return;
+    const std::string bytes = platform::wideToUtf8(text);
+    if (isPath) {
+        platform::replaceFileAtomically(platform::wideToUtf8(pathOrName), bytes);
+    } else if (const int number = NumberOf(pathOrName); number >= 0) {
+        platform::replaceFileAtomically(ProgramFile(state, number), bytes);
+        AddProgram(state, number);
+    }
+}
