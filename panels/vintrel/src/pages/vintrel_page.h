@@ -11,6 +11,13 @@
 
 class CVintrelSYS;
 
+namespace vintrel {
+
+// The four position readouts the controller sends.
+enum class PositionKind { Absolute, Relative, DistanceToGo, Machine };
+
+}  // namespace vintrel
+
 class CVintrelPage : public CPanelDialog {
 public:
     explicit CVintrelPage(int templateId) : CPanelDialog(templateId) {}

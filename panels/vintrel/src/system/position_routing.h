@@ -1,6 +1,8 @@
 #pragma once
 // Where a position text of the controller goes: to the first visible of the
 // pages that show positions, through the display operation of its kind.
+#include "pages/vintrel_page.h"
+
 #include <platform/wintypes.h>
 
 #include <QString>
@@ -8,11 +10,7 @@
 #include <initializer_list>
 #include <optional>
 
-class CVintrelPage;
-
 namespace vintrel {
-
-enum class PositionKind { Absolute, Relative, DistanceToGo, Machine };
 
 // The kind of a position message (1325, 1326, 1327, 1329); none for another.
 std::optional<PositionKind> PositionKindOf(UINT message);

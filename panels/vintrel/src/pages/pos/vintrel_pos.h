@@ -15,8 +15,6 @@ class ProgramWordTable;
 namespace vintrel {
 
 // The kinds of position text the controller sends.
-enum class PositionKind { Absolute, Relative, DistanceToGo, Machine };
-
 // Which grid of the POS page shows a kind of position in a view, and from
 // which row (axis X; Y and Z below it).
 enum class PositionGrid { None, Large, Position, Machine };
