@@ -399,6 +399,10 @@ protected:
         // A system controller on that folder; the first one is kept alive.
         conSysInitializeSysController();
         *conSysGetLanguageCode() = 1;
+        // Its data folder is this test's user data folder too.
+        const wchar_t* names[] = {L"Ostrel"};
+        int count = 1;
+        ASSERT_EQ(conCopySysData(names, &count), 1);
         conSysReadPrgNameFile();
         conSysModeSelect(0);  // EDIT, as the first one was
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The real controller as a host starts it for its panels: the build's program
 // folder, a fresh user data folder, a recording notifier, the system
-// controller and the machine controller (no scene). And the widget
+// controller with its data folder in the fresh user data folder, and the
+// machine controller (no scene). And the widget
 // application the windows need. Everything is undone at the end.
 #include <controllor/con.h>
 #include <platform/notifier.h>
@@ -35,6 +36,10 @@ protected:
         *conSysGetLanguageCode() = 1;
         int tag = static_cast<int>(0xF0F0F0F0u);
         ASSERT_EQ(conInitializeController(&tag), 1);
+        // The data folder is set by the first copy, as at a host's start;
+        // before it the controller's tables would go to the file-system root.
+        int none = 0;
+        ASSERT_EQ(conCopySysData(nullptr, &none), 1);
     }
 
     void TearDown() override
