@@ -4,6 +4,7 @@
 
 #include "keypad/external_codes.h"
 #include "keypad/key_table.h"
+#include "panel/tarvisk_ctrl.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,31 @@ TEST_F(TarviskKeys, PanelCodesWithoutAnOperatorPanelDoNothing)
     EXPECT_EQ(std::string(fakeconLogText()), "");
     External(75, 1);
     EXPECT_TRUE(tarvisk_test::Logged("conOnReset()")) << fakeconLogText();
+}
+
+// An operator panel that notes the operations the codes reach.
+class RecordingPanel : public CTarviskCtrl {
+public:
+    void OnAutoModeKey() override { calls.push_back("auto"); }
+    void OnStepKey3() override { calls.push_back("step 3"); }
+    void OnFeedOverrideKnob(unsigned char* position) override { calls.push_back("feed " + std::to_string(*position)); }
+    void OnJogXPlusKey(unsigned char* key) override { calls.push_back("jog x+ " + std::to_string(*key)); }
+    void OnFeedHoldKey(unsigned char*) override { calls.push_back("hold"); }
+    void OnTurretCCWKey() override { calls.push_back("turret ccw"); }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(TarviskKeys, PanelCodesReachTheOperatorPanel)
+{
+    auto panel = std::make_unique<RecordingPanel>();
+    RecordingPanel* recording = panel.get();
+    CTarviskApp::Instance().operatorPanel = std::move(panel);
+    const unsigned char presses[][2] = {{64, 1}, {64, 0}, {97, 1}, {97, 0}, {109, 7}, {109, 0},
+                                        {84, 1}, {84, 0}, {102, 1}, {102, 0}, {128, 1}, {128, 0}};
+    for (const auto& press : presses) External(press[0], press[1]);
+    EXPECT_EQ(recording->calls, (std::vector<std::string>{"auto", "step 3", "feed 7", "feed 0", "jog x+ 1", "jog x+ 0",
+                                                          "hold", "turret ccw"}));
 }
 
 TEST_F(TarviskKeys, FifthSoftKeyOnTheProgramPageChangesNothing)
