@@ -1,86 +1,20 @@
 // The system window over the fake controller: the start sequence, the
 // screens before and after power-on, the page keys and the clock, power off,
 // and the notifications routed into the pages.
-#include "plugin/layout_metrics.h"
-#include "plugin/tarvisk_app.h"
-#include "system/tarvisk_sys.h"
-
-#include <fakecon_panel/fake_panel_controller.h>
-#include <panelframe/gdi.h>
-#include <panelframe/sysplugin.h>
+#include "tarvisk_window_fixture.h"
 
 #include <controllor/con.h>
 #include <controllor/messages.h>
 #include <lomdrak/Lomdrak.h>
-#include <platform/qt/qt_dispatcher.h>
-#include <testing/widget_application.h>
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QWidget>
-
-#include <list>
-#include <sstream>
 #include <string>
 
 namespace {
 
-bool Logged(const std::string& wanted)
-{
-    std::istringstream text(fakeconLogText());
-    for (std::string line; std::getline(text, line);)
-        if (line == wanted) return true;
-    return false;
-}
-
-class TarviskWindow : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        testing_support::ensureWidgetApplication();
-        fakeconReset();
-        LayoutMetrics() = TarviskLayoutMetrics{};
-        host = std::make_unique<QWidget>();
-        host->resize(900, 900);
-        host->show();
-        hostHandle = platform::qt::bindWindow(host.get(), nullptr);
-        int x = 0, y = 0, width = 0, height = 0;
-        unsigned char variant = 0;
-        sysCreatDlg(&hostHandle, &x, &y, &variant, &width, &height);
-        window = static_cast<CTarviskSys*>(sysGetSYSInstance());
-    }
-    void TearDown() override
-    {
-        sysDestroySubSysPanel();
-        sysDestroyDlg();
-        host.reset();
-    }
-
-    void PowerOn()
-    {
-        window->OnPowerOn();
-    }
-    void Click(int id)
-    {
-        window->Key(id)->click();
-    }
-    LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        return platform::SendMessage(window->Handle(), message, wParam, lParam);
-    }
-    // A text as the controller's pool hands it out (the fake's conFree
-    // leaves it to the test).
-    LPARAM Pooled(const wchar_t* text)
-    {
-        return reinterpret_cast<LPARAM>(pool.emplace_back(text).data());
-    }
-
-    std::list<std::wstring> pool;
-    std::unique_ptr<QWidget> host;
-    HWND hostHandle = nullptr;
-    CTarviskSys* window = nullptr;
-};
+using tarvisk_test::Logged;
+using tarvisk_test::TarviskWindow;
 
 TEST_F(TarviskWindow, StartSequenceLaysTheScreenOut)
 {

@@ -5,6 +5,8 @@
 #include <panelframe/panel_dialog.h>
 #include <platform/wintypes.h>
 
+class CTarviskSys;
+
 class CTarviskPage : public CPanelDialog {
 public:
     static constexpr int kTemplateId = 2296;
@@ -13,6 +15,16 @@ public:
 
     virtual void OnEnter() { ++entries_; }
     virtual void Relayout(const RECT& keyInRect) { keyInRect_ = keyInRect; }
+
+    // The keypad's keys as the system window routes them to the page shown.
+    // owner: the system window. Soft keys 0-6 from the left; false stops
+    // the soft-key bar from marking the key.
+    virtual void OnInput(CTarviskSys* /*owner*/) {}
+    virtual bool OnSoftKey(int /*key*/) { return true; }
+    // 0 left, 1 right, 2 up, 3 down, 4 page up, 5 page down.
+    virtual void OnCursorKey(int /*key*/) {}
+    virtual void OnDelete() {}
+    virtual void OnCancelKey() {}
 
     int Entries() const { return entries_; }
     const RECT& KeyInRect() const { return keyInRect_; }

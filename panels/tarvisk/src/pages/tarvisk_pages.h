@@ -9,6 +9,12 @@
 
 class CPagePos : public CTarviskPage {
 public:
+    // 3: the program search view, whose program list the outer soft keys
+    // page.
+    static constexpr int kSearchView = 3;
+    virtual void ProgramListPageUp() {}
+    virtual void ProgramListPageDown() {}
+
     CPrgEdit programView;
     QString runText;
     QString programNumberText;
@@ -31,6 +37,12 @@ public:
 
 class CPagePrg : public CTarviskPage {
 public:
+    // Typed characters and EOB, at the MDI level or in the editing view.
+    virtual void OnCharKey(wchar_t /*ch*/) {}
+    virtual void OnEob() {}
+    // Where the page takes typed characters itself.
+    bool TakesTyping() const { return level == 0 || (level == 1 && view == 2); }
+
     CPrgEdit mdiEditor;
     CPrgEdit programEditor;
     QString programName;

@@ -99,12 +99,3 @@ CCButtonST* CTarviskSys::Key(int id)
     const int index = id - kFirstKeyId;
     return index >= 0 && index < kKeyCount ? keys_[static_cast<std::size_t>(index)].get() : nullptr;
 }
-
-void CTarviskSys::OnKeyClicked(int id)
-{
-    if (id >= 1000 && id <= 1003) {
-        ShowPage(id - 1000);
-    } else if (id == 1048) {
-        conOnReset();
-    }
-}

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,6 +45,23 @@ public:
     void OnCycleStart() override;
     void OnFeedHold() override;
     void GetScreenRect(int* left, int* top, int* right, int* bottom) override;
+    void OnExternalKey(unsigned char* raw, unsigned char* keyCode, unsigned char* extra,
+                       unsigned char* state) override;
+    // The PC keys (key-down only); every message is answered TRUE.
+    BOOL PreTranslateMessage(platform::MSG* message) override;
+
+    // A keypad key (ids 1000-1055) as its click does it.
+    void PressKey(int id);
+    // A typed character: into the program page's editors where it takes
+    // them, otherwise into the active key-in line.
+    void OnKeyChar(wchar_t ch);
+    // Moves the cursor of the active key-in line, or to the line before or
+    // after it (lineCount lines in use).
+    void KeyInCursorLeft();
+    void KeyInCursorRight(int lineCount);
+    // Told of every key operation handed to a page: the page number, the
+    // operation's name and its argument (0 when it has none).
+    std::function<void(int page, const char* operation, int argument)> pageKeyObserver;
 
     // n: 0 position, 1 offset, 2 program, 3 diagnosis. Only while powered;
     // the program page is entered again on every call, the others once.
@@ -88,6 +106,12 @@ protected:
 private:
     void CreateKeys();
     void OnKeyClicked(int id);
+    void OnSoftKey(int index);
+    void OnDeleteOrCancel(bool cancel);
+    void OnCursorKeyPressed(int id);
+    void OnEnterKey();
+    void NotePageKey(int page, const char* operation, int argument = 0);
+    void RedrawKeyIn();
     void RedrawScreen();
     void PaintScreen(QPainter& dc);
     void PaintKeyIn(QPainter& dc);
