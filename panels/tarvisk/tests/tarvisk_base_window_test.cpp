@@ -38,6 +38,24 @@ TEST_F(TarviskWindow, StartSequenceLaysTheScreenOut)
     EXPECT_TRUE(window->Key(1000)->isVisible()) << "not hidden when the host gives no size";
 }
 
+// Every key is square: its face reaches the corner pixel a rounded key
+// leaves empty. The two paging soft keys carry blue arrows.
+TEST_F(TarviskWindow, KeysAreSquareAndTheSoftKeyArrowsBlue)
+{
+    for (int id : {1000, 1020, 1049, 1050}) {
+        const QImage face = window->Key(id)->Render();
+        ASSERT_FALSE(face.isNull()) << id;
+        EXPECT_EQ(qAlpha(face.pixel(0, 0)), 255) << id;
+    }
+    for (int id : {1049, 1050}) {
+        CCButtonST& key = *window->Key(id);
+        const auto& points = key.ArrowPoints();
+        const int cx = (points[0].x + points[1].x + points[2].x) / 3;
+        const int cy = (points[0].y + points[1].y + points[2].y) / 3;
+        EXPECT_EQ(QColor(key.Render().pixel(cx, cy)), QColor(0x00, 0x7A, 0xCA)) << id;
+    }
+}
+
 TEST_F(TarviskWindow, ScreensBeforeAndAfterPowerOn)
 {
     EXPECT_EQ(window->ScreenState(), 0);

@@ -93,6 +93,15 @@ public:
     // and each offset truncated toward zero, as the keys have always been
     // drawn; 0 degrees or less turns the other way round.
     static void RotateTriangle(int cx, int cy, int degrees, std::array<POINT, 3>& points);
+    // Square or rounded keys: a rounded rectangle (never an ellipse) with a
+    // w x h corner; 0 x 0 gives a square key.
+    void SetCorners(int w, int h);
+    // No lamp shown; when one is, an ellipse of size 3 at offsets 3 and 3.
+    void ResetIndicator();
+    // The lamp state; the key repaints.
+    void SetIndicatorState(bool on) { SetState(on ? 1 : 0); }
+    // The arrow's fill (black unless set after SetArrowDirection).
+    void SetArrowFill(COLORREF colour);
     // The small pulse figure of the step keys.
     void SetStepSymbol(int show) { m_pulse = show; }
     int HasStepSymbol() const { return m_pulse; }

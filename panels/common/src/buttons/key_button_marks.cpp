@@ -1,4 +1,4 @@
-// The arrow and the masked picture of a keypad key.
+// The arrow, corners, lamp style and masked picture of a keypad key.
 #include <panelframe/button_st.h>
 #include <panelframe/gdi.h>
 
@@ -19,6 +19,26 @@ void CButtonST::SetArrowDirection(int direction) {
     default: break;
     }
     update();
+}
+
+void CButtonST::SetArrowFill(COLORREF colour) {
+    m_triangleColor = colour;
+    update();
+}
+
+void CButtonST::SetCorners(int w, int h) {
+    m_elliptic = 0;
+    m_cornerWidth = w;
+    m_cornerHeight = h;
+    update();
+}
+
+void CButtonST::ResetIndicator() {
+    m_lamp = 0;
+    m_lampShape = 0;
+    m_lampSize = 3;
+    m_lampX = 3;
+    m_lampY = 3;
 }
 
 void CButtonST::RotateTriangle(int cx, int cy, int degrees, std::array<POINT, 3>& points) {

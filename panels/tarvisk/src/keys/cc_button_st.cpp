@@ -36,6 +36,8 @@ bool CCButtonST::SetBitmapResource(int id)
 {
     if (!LoadKeyPicture(QStringLiteral(":/tarvisk/BITMAP/%1").arg(id), 0xFF00FF)) return false;
     m_labelVisible = 0;
+    // The picture sits higher on these keys than on the other panels'.
+    m_innerTop = 8;
     return true;
 }
 

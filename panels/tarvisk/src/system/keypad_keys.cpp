@@ -58,6 +58,9 @@ const std::vector<KeyStyle>& KeyStyles()
     return styles;
 }
 
+// The soft-key arrows' blue.
+constexpr COLORREF kArrowFill = 0xCA7A00;
+
 // Where a key stands on the keypad right of the screen: rows of six keys.
 QRect KeyPlace(int id)
 {
@@ -84,9 +87,12 @@ void CTarviskSys::CreateKeys()
         case TT: key->SetFonts(&titleFont_, &titleFont_); break;
         case None: key->SetBitmapResource(style.id - 1045); break;
         }
+        key->SetCorners(0, 0);
         // The outer soft keys page the bar: left and right arrows.
-        if (style.id == 1050) key->SetArrowDirection(3);
-        if (style.id == 1049) key->SetArrowDirection(2);
+        if (style.id == 1050 || style.id == 1049) {
+            key->SetArrowDirection(style.id == 1050 ? 3 : 2);
+            key->SetArrowFill(kArrowFill);
+        }
         panelframe::TagAsPlainControl(key.get());
         const int id = style.id;
         connect(key.get(), &QAbstractButton::clicked, this, [this, id] { OnKeyClicked(id); });
