@@ -7,13 +7,12 @@
 #include "system/ostrel_system.h"
 
 #include <panelframe/plain_control.h>
+#include <panelframe/external_key_forward.h>
 #include <panelframe/sysplugin.h>
 
 #include <platform/message.h>
 #include <platform/qt/qt_dispatcher.h>
 
-#include <QCoreApplication>
-#include <QThread>
 
 #include <memory>
 
@@ -29,12 +28,6 @@ std::unique_ptr<OstrelSystem> MakeSystemWindow(const OstrelVariant& variant)
     if (variant.fSeries)
         return std::make_unique<OstrelSystemTF>(variant.systemFolder, variant.variantId, 0);
     return std::make_unique<OstrelSystem>(variant.systemFolder, variant.variantId, 0);
-}
-
-bool OnGuiThread()
-{
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application != nullptr && QThread::currentThread() == application->thread();
 }
 
 }  // namespace
@@ -114,17 +107,7 @@ SYSPLUGIN_API BOOL sysDllPreTranslateMessage(platform::MSG* message)
 
 SYSPLUGIN_API void sysVMC2PC(unsigned char* raw, unsigned char* keyCode, unsigned char* extra, unsigned char* state)
 {
-    if (keyCode == nullptr || state == nullptr)
-        return;
-    unsigned char rawByte = raw != nullptr ? *raw : 0;
-    unsigned char extraByte = extra != nullptr ? *extra : 0;
-    if (!OnGuiThread()) {
-        // The sender's bytes may be gone before the GUI thread runs the key.
-        CSystemBase::PostExternalKey(Plugin().systemHandle.load(), rawByte, *keyCode, extraByte, *state);
-        return;
-    }
-    if (CSystemBase* window = Plugin().systemWindow.get())
-        window->OnExternalKey(&rawByte, keyCode, &extraByte, state);
+    panelframe::ForwardExternalKey(Plugin().systemWindow.get(), Plugin().systemHandle.load(), raw, keyCode, extra, state);
 }
 
 SYSPLUGIN_API bool sysCheckIfFileOpened()

@@ -4,22 +4,10 @@
 #include "system/vintrel_ids.h"
 #include "system/vintrel_sys.h"
 
+#include <panelframe/external_key_forward.h>
 #include <panelframe/sysplugin.h>
 
 #include <platform/qt/qt_dispatcher.h>
-
-#include <QCoreApplication>
-#include <QThread>
-
-namespace {
-
-bool OnGuiThread()
-{
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application != nullptr && QThread::currentThread() == application->thread();
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -67,17 +55,7 @@ SYSPLUGIN_API BOOL sysDllPreTranslateMessage(platform::MSG* message)
 
 SYSPLUGIN_API void sysVMC2PC(unsigned char* raw, unsigned char* keyCode, unsigned char* extra, unsigned char* state)
 {
-    if (keyCode == nullptr || state == nullptr) return;
-    unsigned char rawByte = raw != nullptr ? *raw : 0;
-    unsigned char extraByte = extra != nullptr ? *extra : 0;
-    if (!OnGuiThread()) {
-        // The sender's bytes may be gone before the GUI thread runs the key.
-        CSystemBase::PostExternalKey(CVintrelApp::Instance().systemHandle.load(), rawByte, *keyCode, extraByte,
-                                     *state);
-        return;
-    }
-    if (CVintrelSYS* window = CVintrelApp::Instance().systemWindow.get())
-        window->OnExternalKey(&rawByte, keyCode, &extraByte, state);
+    panelframe::ForwardExternalKey(CVintrelApp::Instance().systemWindow.get(), CVintrelApp::Instance().systemHandle.load(), raw, keyCode, extra, state);
 }
 
 SYSPLUGIN_API bool sysCheckIfFileOpened()
