@@ -1,7 +1,6 @@
 // The Vintrel plug-in over the fake controller: its descriptor and window
 // exports, the window's start sequence, power and page keys, the painted
 // captions and the import of a program file.
-#include "plugin/import_program.h"
 #include "plugin/vintrel_app.h"
 #include "system/vintrel_ids.h"
 #include "system/vintrel_sys.h"
@@ -376,9 +375,6 @@ TEST_F(VintrelEntry, PaintedCaptionsFollowTheLanguage)
 
 TEST_F(VintrelEntry, ImportReplacesTheCurrentProgramUnderItsName)
 {
-    EXPECT_EQ(ImportFolder(L"D:\\progs\\part.nc"), L"D:\\progs");
-    EXPECT_EQ(ImportFolder(L"part.nc"), L"");
-
     HaveProgram();
     CVintrelSYS& window = Create();
     window.OnPowerOnKey();

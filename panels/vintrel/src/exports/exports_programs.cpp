@@ -1,8 +1,8 @@
 // The exports that exchange the program open in the editor with files.
-#include "plugin/import_program.h"
 #include "plugin/vintrel_app.h"
 #include "system/vintrel_sys.h"
 
+#include <panelframe/import_program.h>
 #include <panelframe/sysplugin.h>
 
 #include <controllor/con.h>
@@ -12,7 +12,7 @@ extern "C" {
 SYSPLUGIN_API void sysImportCnc(const wchar_t* fullPath, const wchar_t* fileName)
 {
     if (CVintrelSYS* window = CVintrelApp::Instance().systemWindow.get())
-        ImportCncToEditor(*window, fullPath, fileName);
+        panelframe::ImportProgramIntoEditor(*window, fullPath, fileName);
 }
 
 SYSPLUGIN_API void sysExprotCnc(const wchar_t* fullPath)
