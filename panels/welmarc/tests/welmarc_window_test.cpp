@@ -1,0 +1,172 @@
+// The Welmarc window over the fake controller with its key, soft-key,
+// machine-key and notification logic wired in: what a user's clicks, PC keys
+// and the controller's messages change on the real widgets.
+#include "metrics/welmarc_metrics.h"
+#include "panel/operator_panel.h"
+#include "system/welmarc_ids.h"
+#include "system/welmarc_system.h"
+
+#include <fakecon_panel/fake_panel_controller.h>
+#include <panelframe/sysplugin.h>
+
+#include <controllor/con.h>
+#include <platform/msg.h>
+#include <platform/notifier.h>
+#include <platform/qt/qt_dispatcher.h>
+#include <testing/widget_application.h>
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+namespace key = welmarc::operator_key;
+
+class WelmarcWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing_support::ensureWidgetApplication();
+        previousNotifier = platform::installNotifier(notifier);
+        fakeconReset();
+        PluginMetrics() = WelmarcMetrics::Defaults();
+        hostWindow = std::make_unique<QWidget>();
+        hostWindow->resize(900, 900);
+        hostWindow->show();
+        hostHandle = platform::qt::bindWindow(hostWindow.get(), nullptr);
+    }
+    void TearDown() override
+    {
+        sysDestroyDlg();
+        hostWindow.reset();
+        platform::installNotifier(previousNotifier);
+        PluginMetrics() = WelmarcMetrics::Defaults();
+    }
+
+    WelmarcSystem& Create()
+    {
+        fakeconSetMachineType(1);
+        sysSetMachineControllorInstance(nullptr, nullptr);
+        int x = 0, y = 0, width = 0, height = 0;
+        unsigned char variant = 0;
+        sysCreatDlg(&hostHandle, &x, &y, &variant, &width, &height);
+        return *static_cast<WelmarcSystem*>(sysGetSYSInstance());
+    }
+
+    // Created and switched on with the power key.
+    WelmarcSystem& CreatePowered()
+    {
+        WelmarcSystem& window = Create();
+        window.BitmapButton(key::PowerOn)->click();
+        return window;
+    }
+
+    static BOOL PressPcKey(WelmarcSystem& window, WPARAM virtualKey)
+    {
+        platform::MSG message{};
+        message.hwnd = window.Handle();
+        message.message = WM_KEYDOWN;
+        message.wParam = virtualKey;
+        return window.PreTranslateMessage(&message);
+    }
+
+    std::shared_ptr<platform::RecordingNotifier> notifier = std::make_shared<platform::RecordingNotifier>();
+    std::shared_ptr<platform::Notifier> previousNotifier;
+    std::unique_ptr<QWidget> hostWindow;
+    HWND hostHandle = nullptr;
+};
+
+TEST_F(WelmarcWindow, SoftKeyF1TwiceOpensTheProgramChoiceList)
+{
+    WelmarcSystem& window = CreatePowered();
+    CWelmarcMenu& choice = window.Menu(static_cast<int>(welmarc::MenuWindow::ProgramChoice));
+    EXPECT_EQ(window.SoftKeyBar().KeyCount(), 10);
+    EXPECT_FALSE(window.SoftKeyBar().Key(0).caption.isEmpty());
+    EXPECT_TRUE(choice.isHidden());
+
+    // The soft key's button, then the PC's F1.
+    window.Key(welmarc::kSoftKeyF1)->click();
+    PressPcKey(window, VK_F1);
+    EXPECT_FALSE(choice.isHidden());
+    EXPECT_GT(choice.ItemCount(), 0);
+    EXPECT_EQ(choice.SelectedIndex(), 0);
+    EXPECT_EQ(window.SoftKeyBar().Key(0).pressed, 1);
+    // Placed above the command strip, as wide as a part of the screen.
+    EXPECT_GT(choice.width(), 0);
+    EXPECT_GT(choice.height(), 0);
+
+    // Down moves the list's selection; Escape closes nothing of the list.
+    PressPcKey(window, VK_DOWN);
+    EXPECT_EQ(choice.SelectedIndex(), choice.ItemCount() > 1 ? 1 : 0);
+}
+
+TEST_F(WelmarcWindow, KeypadClicksTypeIntoTheInputLineAndEnterClearsIt)
+{
+    WelmarcSystem& window = CreatePowered();
+    window.ShowPage(welmarc::Page::Editor, true);
+    const wchar_t first = window.Keypad().CharacterOf(513);
+    ASSERT_NE(first, 0);
+    window.Key(513)->click();
+    window.Key(welmarc::kKeyAX)->click();
+    EXPECT_EQ(window.InputLine().Text(), QString(QChar(static_cast<char16_t>(first))) + QStringLiteral("X"));
+
+    // Upper on: its lamp lit and the other legend typed.
+    window.Key(welmarc::kUpperKey)->click();
+    EXPECT_EQ(window.Key(welmarc::kUpperKey)->GetState(), 1);
+    window.Key(welmarc::kKeyAX)->click();
+    EXPECT_TRUE(window.InputLine().Text().endsWith(QLatin1Char('A')));
+
+    // An external panel's code types the same way.
+    unsigned char raw = 0, code = 3, extra = 0, pressed = 1, released = 0;
+    const QString before = window.InputLine().Text();
+    window.OnExternalKey(&raw, &code, &extra, &pressed);
+    window.OnExternalKey(&raw, &code, &extra, &released);
+    EXPECT_EQ(window.InputLine().Text(), before + QStringLiteral("A"));
+
+    window.Key(549)->click();
+    EXPECT_TRUE(window.InputLine().Text().isEmpty());
+}
+
+TEST_F(WelmarcWindow, NotificationsReachTheWindowsCells)
+{
+    WelmarcSystem& window = CreatePowered();
+    platform::SendMessage(window.Handle(), 1350, 1500, 0);
+    EXPECT_EQ(window.PanelCellText(729), "1.50");
+    platform::SendMessage(window.Handle(), 1341, 8, 0);
+    EXPECT_EQ(window.PanelCellText(733), "M8");
+    EXPECT_EQ(window.Key(key::Coolant)->GetState(), 1);
+}
+
+TEST_F(WelmarcWindow, PowerAndEmergencyKeysSwapPicturesAndPowerOffClearsLamps)
+{
+    WelmarcSystem& window = Create();
+    CWelmarcBitmapButton& power = *window.BitmapButton(key::PowerOn);
+    CWelmarcBitmapButton& stop = *window.BitmapButton(key::EStop);
+    EXPECT_EQ(power.ReleasedBitmap(), welmarc::kPowerOnUp);
+
+    const UINT stopBefore = stop.ReleasedBitmap();
+    stop.click();
+    EXPECT_NE(stop.ReleasedBitmap(), stopBefore);
+    EXPECT_EQ(stop.ReleasedBitmap(), stop.PressedBitmap());
+    stop.click();
+    EXPECT_EQ(stop.ReleasedBitmap(), stopBefore);
+
+    power.click();
+    EXPECT_EQ(power.ReleasedBitmap(), welmarc::kPowerOnLitUp);
+    EXPECT_EQ(power.PressedBitmap(), welmarc::kPowerOnLitDown);
+    EXPECT_FALSE(window.TitleStrip().isHidden());
+    for (int lit : {key::Jog, key::Spindle100, key::Rapid100, key::Feed100})
+        EXPECT_EQ(window.Key(lit)->GetState(), 1) << lit;
+
+    window.BitmapButton(key::PowerOff)->click();
+    EXPECT_EQ(power.ReleasedBitmap(), welmarc::kPowerOnUp);
+    EXPECT_EQ(power.PressedBitmap(), welmarc::kPowerOnDown);
+    for (int id = key::Auto; id < welmarc::kFirstKey + welmarc::kKeyCount; ++id)
+        EXPECT_EQ(window.Key(id)->GetState(), 0) << id;
+    EXPECT_TRUE(window.TitleStrip().isHidden());
+}
+
+}  // namespace
