@@ -5,6 +5,7 @@
 #include "panel/operator_panel.h"
 #include "system/welmarc_ids.h"
 #include "system/welmarc_system.h"
+#include "welmarc_host_fixture.h"
 
 #include <fakecon_panel/fake_panel_controller.h>
 #include <panelframe/sysplugin.h>
@@ -25,37 +26,8 @@ namespace {
 
 namespace key = welmarc::operator_key;
 
-class WelmarcWindow : public testing::Test {
+class WelmarcWindow : public WelmarcHostTest {
 protected:
-    void SetUp() override
-    {
-        testing_support::ensureWidgetApplication();
-        previousNotifier = platform::installNotifier(notifier);
-        fakeconReset();
-        PluginMetrics() = WelmarcMetrics::Defaults();
-        hostWindow = std::make_unique<QWidget>();
-        hostWindow->resize(900, 900);
-        hostWindow->show();
-        hostHandle = platform::qt::bindWindow(hostWindow.get(), nullptr);
-    }
-    void TearDown() override
-    {
-        sysDestroyDlg();
-        hostWindow.reset();
-        platform::installNotifier(previousNotifier);
-        PluginMetrics() = WelmarcMetrics::Defaults();
-    }
-
-    WelmarcSystem& Create()
-    {
-        fakeconSetMachineType(1);
-        sysSetMachineControllorInstance(nullptr, nullptr);
-        int x = 0, y = 0, width = 0, height = 0;
-        unsigned char variant = 0;
-        sysCreatDlg(&hostHandle, &x, &y, &variant, &width, &height);
-        return *static_cast<WelmarcSystem*>(sysGetSYSInstance());
-    }
-
     // Created and switched on with the power key.
     WelmarcSystem& CreatePowered()
     {
@@ -72,11 +44,6 @@ protected:
         message.wParam = virtualKey;
         return window.PreTranslateMessage(&message);
     }
-
-    std::shared_ptr<platform::RecordingNotifier> notifier = std::make_shared<platform::RecordingNotifier>();
-    std::shared_ptr<platform::Notifier> previousNotifier;
-    std::unique_ptr<QWidget> hostWindow;
-    HWND hostHandle = nullptr;
 };
 
 TEST_F(WelmarcWindow, SoftKeyF1TwiceOpensTheProgramChoiceList)
