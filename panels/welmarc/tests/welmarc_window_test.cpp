@@ -2,6 +2,7 @@
 // machine-key and notification logic wired in: what a user's clicks, PC keys
 // and the controller's messages change on the real widgets.
 #include "metrics/welmarc_metrics.h"
+#include "mdi/mdi_layout.h"
 #include "panel/operator_panel.h"
 #include "system/welmarc_ids.h"
 #include "system/welmarc_system.h"
@@ -134,6 +135,44 @@ TEST_F(WelmarcWindow, PowerAndEmergencyKeysSwapPicturesAndPowerOffClearsLamps)
     for (int id = key::Auto; id < welmarc::kFirstKey + welmarc::kKeyCount; ++id)
         EXPECT_EQ(window.Key(id)->GetState(), 0) << id;
     EXPECT_TRUE(window.TitleStrip().isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+void TypeLine(WelmarcSystem& window, const QString& line)
+{
+    for (QChar character : line) window.TypeChar(character);
+}
+
+TEST_F(WelmarcWindow, EnterOnTheMdiPageFilesTheTypedWords)
+{
+    WelmarcSystem& window = CreatePowered();
+    window.ShowPage(welmarc::Page::Mdi, true);
+    // The MDI level's input step, as its soft keys leave it.
+    window.SoftKeys().State().MdiSelected = 1;
+    window.SoftKeys().State().MdiStep = 5;
+
+    TypeLine(window, QStringLiteral("G1X10F200"));
+    window.Key(549)->click();
+    EXPECT_TRUE(window.InputLine().Text().isEmpty());
+    CWinWelmarcMdi& page = window.MdiPage();
+    EXPECT_EQ(page.Control(welmarc::mdi::strip::Motion)->text(), "G01");
+    EXPECT_FALSE(page.Control(822)->isHidden());
+    EXPECT_TRUE(page.Control(823)->isHidden());
+    EXPECT_EQ(window.BuildMdiText(), "G90G17\nG01X10.000F200.000\n\n");
+    EXPECT_TRUE(window.MenuStrip().Cell(1).text.isEmpty());
+
+    // A point after a leading G: the words before it stay, the error shows.
+    TypeLine(window, QStringLiteral("G18X10.5"));
+    window.Key(549)->click();
+    EXPECT_EQ(window.MenuStrip().Cell(1).text, QString::fromWCharArray(welmarc::mdi::kFormatError));
+    EXPECT_EQ(window.MenuStrip().Cell(1).flag, 1);
+    EXPECT_EQ(page.Control(welmarc::mdi::kPlaneLabel)->text(), "zx");
+
+    window.ClearMdiWords();
+    EXPECT_EQ(window.BuildMdiText(), "G90G17\nG00\n\n");
 }
 
 }  // namespace

@@ -187,17 +187,19 @@ void WelmarcSystem::EditorViewPage(bool)
 
 void WelmarcSystem::ClearMdiWords()
 {
-    Unbuilt("MDI words");
+    m_mdiPage.ClearWords();
 }
 
 void WelmarcSystem::MdiEnter()
 {
-    Unbuilt("MDI enter");
+    // A format error shows in the menu strip's second cell, highlighted.
+    const bool filed = m_mdiPage.OnEnterKey(m_inputLine.Text());
+    m_menuStrip.SetCellText(filed ? QString() : QString::fromWCharArray(mdi::kFormatError), 1, filed ? 0 : 1);
 }
 
 QString WelmarcSystem::BuildMdiText()
 {
-    return mdi::BuildMdiText(mdi::InitialWords(), MachineType());
+    return m_mdiPage.BuildMdiText(MachineType());
 }
 
 void WelmarcSystem::SetFilePageTitle(const QString&)
