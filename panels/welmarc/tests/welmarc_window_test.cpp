@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -163,6 +164,13 @@ TEST_F(WelmarcWindow, EnterOnTheMdiPageFilesTheTypedWords)
     EXPECT_TRUE(page.Control(823)->isHidden());
     EXPECT_EQ(window.BuildMdiText(), "G90G17\nG01X10.000F200.000\n\n");
     EXPECT_TRUE(window.MenuStrip().Cell(1).text.isEmpty());
+    // The frame's cycle-start key in MDI runs the page's words.
+    fakeconSetMode(1);
+    fakeconClearLog();
+    window.OnCycleStart();
+    const std::string log = fakeconLogText();
+    EXPECT_NE(log.find("conSysAnalysis(1"), std::string::npos) << log;
+    EXPECT_NE(log.find("O0000"), std::string::npos) << log;
 
     // A point after a leading G: the words before it stay, the error shows.
     TypeLine(window, QStringLiteral("G18X10.5"));

@@ -3,6 +3,7 @@
 #include "metrics/welmarc_metrics.h"
 #include "mdi/mdi_layout.h"
 #include "pages/welmarc_pages.h"
+#include "system/welmarc_system.h"
 
 #include <panelframe/control_id.h>
 
@@ -30,11 +31,15 @@ void CWinWelmarcMdi::OnInitDialog()
 {
     CWelmarcPage::OnInitDialog();
     const WelmarcMetrics& metrics = PluginMetrics();
+    // The fonts are the system window's.
+    const QFont* titleFont = Owner() != nullptr ? &Owner()->LargeFont() : nullptr;
+    const QFont* cellFont = Owner() != nullptr ? &Owner()->MediumFont() : nullptr;
     for (const auto& [id, place] : MdiLayout(metrics.screenWidth, metrics.rowHeight)) {
         auto* label = new QLabel(this);
         panelframe::SetControlId(label, id);
         label->setGeometry(place);
         m_controls[id] = label;
+        if (const QFont* font = id == kTitleControl ? titleFont : cellFont) label->setFont(*font);
         if (id == kTitleControl) {
             label->setText(QStringLiteral("MDI运行"));
             Colour(*label, Qt::white, Qt::black);

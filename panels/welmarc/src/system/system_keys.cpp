@@ -48,6 +48,16 @@ LRESULT WelmarcSystem::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CSystemBase::WindowProc(message, wParam, lParam);
 }
 
+void WelmarcSystem::OnCycleStart()
+{
+    m_operatorPanel.OnCommand(operator_key::CycleStart);
+}
+
+void WelmarcSystem::OnFeedHold()
+{
+    m_operatorPanel.OnCommand(operator_key::FeedHold);
+}
+
 void WelmarcSystem::PressSoftKey(int index)
 {
     m_softKeys.OnSoftKey(index);

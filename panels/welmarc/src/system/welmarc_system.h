@@ -86,6 +86,9 @@ public:
     void TypeChar(QChar character);
     // PC keys and the mouse on the jog keys, through the keypad.
     BOOL PreTranslateMessage(platform::MSG* message) override;
+    // The frame's cycle-start and feed-hold keys act as the window's own.
+    void OnCycleStart() override;
+    void OnFeedHold() override;
     void OnExternalKey(unsigned char* raw, unsigned char* keyCode, unsigned char* extra,
                        unsigned char* state) override;
 
