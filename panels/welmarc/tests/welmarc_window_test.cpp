@@ -63,13 +63,21 @@ TEST_F(WelmarcWindow, SoftKeyF1TwiceOpensTheProgramChoiceList)
     EXPECT_GT(choice.ItemCount(), 0);
     EXPECT_EQ(choice.SelectedIndex(), 0);
     EXPECT_EQ(window.SoftKeyBar().Key(0).pressed, 1);
-    // Placed above the command strip, as wide as a part of the screen.
+    // Placed and sized by the list's geometry.
     EXPECT_GT(choice.width(), 0);
     EXPECT_GT(choice.height(), 0);
 
-    // Down moves the list's selection; Escape closes nothing of the list.
+    // Down moves the list's selection.
     PressPcKey(window, VK_DOWN);
     EXPECT_EQ(choice.SelectedIndex(), choice.ItemCount() > 1 ? 1 : 0);
+
+    // Enter in the list sends its row's choice to the window, which presses
+    // that row's soft key: the list is done.
+    platform::MSG enter{};
+    enter.message = WM_KEYDOWN;
+    enter.wParam = VK_RETURN;
+    EXPECT_TRUE(choice.PreTranslateMessage(enter));
+    EXPECT_TRUE(choice.isHidden());
 }
 
 TEST_F(WelmarcWindow, KeypadClicksTypeIntoTheInputLineAndEnterClearsIt)
