@@ -20,6 +20,8 @@ public:
     WelmarcKeypad(KeypadTargets& targets, WelmarcSoftKeys& softKeys, WelmarcController& controller);
 
     int UpperCase() const { return m_upperCase; }
+    // The upper-case flag set from outside (its lamp is left alone).
+    void SetUpperCase(int upper) { m_upperCase = upper; }
 
     // The click of key 510-559; other ids do nothing.
     void OnKey(int id);

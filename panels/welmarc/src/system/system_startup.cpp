@@ -2,6 +2,7 @@
 // controller's start state, the screen's placement and styles, the picture
 // buttons. The screen stays hidden until the power state is shown.
 #include "metrics/welmarc_metrics.h"
+#include "keypad/key_faces.h"
 #include "system/system_template.h"
 #include "system/welmarc_ids.h"
 #include "system/welmarc_system.h"
@@ -46,6 +47,8 @@ void WelmarcSystem::CreateChildren()
         }
         case ItemKind::BitmapButton:
             child = m_bitmapButtons[id] = new CWelmarcBitmapButton(this);
+            QObject::connect(static_cast<CWelmarcBitmapButton*>(child), &QAbstractButton::clicked, this,
+                             [this, id] { OnCommand(id); });
             child->setObjectName(QString::fromUtf8(item.caption).remove(QLatin1Char(' ')));
             break;
         case ItemKind::Label:
@@ -82,6 +85,7 @@ void WelmarcSystem::OnInitDialog()
     SetPageOwners();
     PlaceScreen();
     StyleStrips();
+    m_softKeys.InitSoftKeys();
     SetupMenus();
     SetupEmergencyButton();
     StartPositions();
@@ -105,12 +109,13 @@ void WelmarcSystem::StartController()
 
 void WelmarcSystem::ApplyKeyFaces()
 {
-    // Both caption lines in the key font; the faces' colours and lamps are
-    // the key buttons' own part.
+    // Both caption lines in the key font; colours, lamps, press modes and
+    // arrows from the face table.
     for (CButtonST* key : m_keys) {
         if (key == nullptr) continue;
-        key->SetFonts(&m_keyFont, &m_keyFont);
         key->PreSubclassWindow();
+        if (const KeyFace* face = FindKeyFace(panelframe::ControlId(key))) ApplyKeyFace(*key, *face, &m_keyFont);
+        else key->SetFonts(&m_keyFont, &m_keyFont);
     }
 }
 

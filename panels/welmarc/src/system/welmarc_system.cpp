@@ -1,5 +1,5 @@
-// The Welmarc window: construction, teardown, the screen's power state, the
-// colour handler and the two commands it answers itself.
+// The Welmarc window: construction, teardown, the screen's power state and
+// the colour handler.
 #include "system/welmarc_system.h"
 
 #include "metrics/welmarc_metrics.h"
@@ -91,9 +91,14 @@ std::array<CWelmarcPage*, 8> WelmarcSystem::Pages()
 
 void WelmarcSystem::ShowScreenForPower()
 {
+    ShowScreenForPower(IsPowerOn());
+}
+
+void WelmarcSystem::ShowScreenForPower(bool on)
+{
     QWidget* const screenControls[] = {&m_titleStrip, &m_menuStrip,    &m_inputLine,
                                        &m_statusStrip, &m_commandStrip, &m_softKeyBar};
-    if (!IsPowerOn()) {
+    if (!on) {
         for (CWelmarcPage* page : Pages()) page->hide();
         for (QWidget* control : screenControls) control->hide();
         return;
@@ -148,41 +153,6 @@ void WelmarcSystem::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), panelframe::ToQColor(*OnCtlColor(CtlKind::Dialog, 0).brush));
-}
-
-LRESULT WelmarcSystem::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_COMMAND) {
-        OnCommand(static_cast<int>(wParam & 0xFFFF));
-        return 0;
-    }
-    return CSystemBase::WindowProc(message, wParam, lParam);
-}
-
-void WelmarcSystem::OnCommand(int id)
-{
-    if (id == kKeyAX) {
-        TypeChar(m_upperCase != 0 ? QLatin1Char('A') : QLatin1Char('X'));
-    } else if (id == kKeySpace) {
-        if (!m_filePage.isVisible()) {
-            TypeChar(QLatin1Char(' '));
-            return;
-        }
-        // In the file page only the two lines take a space.
-        if (m_filePage.Focus() == 1) m_filePage.FileNameLine().InsertChar(QLatin1Char(' '));
-        else if (m_filePage.Focus() == 4) m_filePage.SearchLine().InsertChar(QLatin1Char(' '));
-    }
-}
-
-void WelmarcSystem::TypeChar(QChar character)
-{
-    if (m_filePage.isVisible()) {
-        const int focus = m_filePage.Focus();
-        if (focus == 0 || focus == 1 || focus == 3) m_filePage.FileNameLine().InsertChar(character);
-        else if (focus == 4) m_filePage.SearchLine().InsertChar(character);
-        return;
-    }
-    if (m_editorPage.isVisible()) m_inputLine.InsertChar(character);
 }
 
 CButtonST* WelmarcSystem::Key(int controlId)

@@ -5,11 +5,21 @@
 // keypad, the machine keys, three picture buttons and four pop-up lists. Its
 // start-up binds it to the controller and leaves the screen hidden until
 // the power state is shown. It owns everything it creates, fonts included.
-// GUI thread only.
+// The soft keys, the keypad, the machine keys, the external keys and the
+// controller's notifications decide what happens; the window carries it out
+// on its widgets (KeypadTargets, OperatorScreen). GUI thread only.
 #include "controls/input_ctrl_st.h"
 #include "controls/soft_key_static.h"
 #include "controls/welmarc_menu.h"
+#include "keypad/keypad_targets.h"
+#include "keypad/welmarc_keypad.h"
+#include "notify/notifications.h"
+#include "panel/external_keys.h"
+#include "panel/operator_panel.h"
+#include "panel/operator_screen.h"
 #include "pages/welmarc_pages.h"
+#include "softkeys/welmarc_controller.h"
+#include "softkeys/welmarc_soft_keys.h"
 #include "strips/command_static.h"
 #include "strips/menu_static.h"
 #include "strips/show_static.h"
@@ -52,7 +62,7 @@ struct CtlColors {
     const QFont* font = nullptr;
 };
 
-class WelmarcSystem : public CSystemBase {
+class WelmarcSystem : public CSystemBase, public welmarc::KeypadTargets, public welmarc::OperatorScreen {
 public:
     static constexpr COLORREF kDialogColor = 0x00615140;
 
@@ -69,12 +79,92 @@ public:
     // The colour handler's answer for a control of kind with id controlId.
     CtlColors OnCtlColor(CtlKind kind, int controlId) const;
 
-    // Key 510 ("A" with the upper-case flag, else "X") and 534 (space).
+    // A key's click: the keypad and soft keys (510-559), the machine keys
+    // (560-603, 704, 2002, 2003); other ids do nothing.
     void OnCommand(int id);
-    // A typed character into the active input: the file page's line by its
-    // focus while that page is visible, else the input line while the
-    // editor page is visible.
+    // A typed character into the active input, as the keypad decides.
     void TypeChar(QChar character);
+    // PC keys and the mouse on the jog keys, through the keypad.
+    BOOL PreTranslateMessage(platform::MSG* message) override;
+    // The frame's cycle-start and feed-hold keys act as the window's own.
+    void OnCycleStart() override;
+    void OnFeedHold() override;
+    void OnExternalKey(unsigned char* raw, unsigned char* keyCode, unsigned char* extra,
+                       unsigned char* state) override;
+
+    welmarc::WelmarcSoftKeys& SoftKeys() { return m_softKeys; }
+    welmarc::WelmarcKeypad& Keypad() { return m_keypad; }
+    welmarc::WelmarcOperatorPanel& OperatorPanel() { return m_operatorPanel; }
+
+    // ---- SoftKeyScreen / KeypadTargets ----
+    void InitSoftKeyBar() override;
+    void SetSoftKey(int index, const QString& caption, bool grey, bool pressed) override;
+    void ShowList(const welmarc::PopupListSpec& list) override;
+    void DestroyList(welmarc::MenuWindow window) override;
+    bool IsPageVisible(welmarc::Page page) const override;
+    void ShowPage(welmarc::Page page, bool show) override;
+    void RedrawPage(welmarc::Page page) override;
+    void ShowToolPage(bool offsetList) override;
+    bool IsEditorViewVisible() const override;
+    void SetEditorRunMode(bool running) override;
+    void LoadEditorProgram(ProgramWordTable* code) override;
+    void ReplaceEditorWord() override;
+    void ReloadProgramText() override;
+    void ClearMdiWords() override;
+    void SetFilePageTitle(const QString& title) override;
+    QString FilePageProgramName() const override;
+    void SetLargeCoordinateTitle(const QString& title) override;
+    void SetModeText(const QString& mode) override;
+    void SetKeyLamp(int keyId, bool on) override;
+    void ClearInputLine() override;
+    int MachineType() const override;
+    int FilePageFocus() const override;
+    void FilePageNextFocus() override;
+    void FilePageCursor(welmarc::Cursor cursor) override;
+    bool FilePageEnter() override;
+    void FilePageBackspace() override;
+    void FileLineInsert(welmarc::FileLine line, wchar_t character) override;
+    void FileLineDelete(welmarc::FileLine line) override;
+    void InputInsertChar(wchar_t character) override;
+    void InputBackspace() override;
+    void InputDeleteChar() override;
+    bool InputCaretMove(welmarc::Cursor cursor) override;
+    void EditorInsertWord() override;
+    void EditorCursorUpDown(welmarc::Cursor cursor) override;
+    void EditorDeleteWord() override;
+    void EditorViewCaret(welmarc::Cursor cursor) override;
+    void EditorViewPage(bool down) override;
+    bool EditorRunMode() const override;
+    void MenuSelect(welmarc::MenuWindow window, welmarc::Cursor cursor) override;
+    bool ToolPageCaretStarted() const override;
+    void ToolListMove(welmarc::Cursor cursor) override;
+    void ToolPage(bool down) override;
+    void ToolPageEnter() override;
+    void WorkCoordinateEnter() override;
+    void WorkCoordinatePage(bool down) override;
+    void ApplyWorkZeroInput() override;
+    void MdiEnter() override;
+    int ControlIdOf(HWND window) const override;
+    BOOL BaseDialogPreTranslate(const platform::MSG& message) override;
+
+    // ---- OperatorScreen ----
+    void RestartEditorProgram(ProgramWordTable* code) override;
+    void SetEditorLine(int line) override;
+    ProgramWordTable* StoredProgram() const override;
+    QString BuildMdiText() override;
+    void SetButtonBitmaps(int buttonId, int up, int down) override;
+    QString PanelCellText(int cellId) const override;
+    void SetPanelCellText(int cellId, const QString& text) override;
+    void SetStatusCellText(int cell, const QString& text) override;
+    void SetLargeDisplayCell(int row, int column, const QString& text) override;
+    void SetPositionGridCell(int row, int column, const QString& text) override;
+    void ShowScreenForPower(bool on) override;
+    void SetCoolantFlowing(bool flowing) override;
+    void EchoModeLamps(unsigned char code) override;
+    void EchoStepLamps(unsigned char code) override;
+    void EchoToggleLamp(unsigned char code) override;
+    void EchoSpindleLamps(unsigned char state) override;
+    void PressSoftKey(int index) override;
 
     // ---- Children, for the keys, the soft keys and the pages ----
     CButtonST* Key(int controlId);
@@ -102,8 +192,8 @@ public:
     const QFont& MediumFont() const { return m_mediumFont; }
     const QFont& KeyFont() const { return m_keyFont; }
 
-    int UpperCase() const { return m_upperCase; }
-    void SetUpperCase(int upper) { m_upperCase = upper; }
+    int UpperCase() const { return m_keypad.UpperCase(); }
+    void SetUpperCase(int upper) { m_keypad.SetUpperCase(upper); }
     int DeleteFileFlag() const { return m_deleteFile; }
     void SetDeleteFileFlag(int flag) { m_deleteFile = flag; }
     QString m_currentFileName;
@@ -129,6 +219,9 @@ private:
     void StyleLabel(QLabel& label);
     void OnDestroy();
     std::array<CWelmarcPage*, 8> Pages();
+    QWidget* PageWidget(welmarc::Page page) const;
+    // A target whose page is not built yet: traced, nothing else.
+    static void Unbuilt(const char* what);
 
     unsigned char m_machineType;
     CDialogScaler m_scaler;
@@ -155,6 +248,16 @@ private:
     std::map<int, CWelmarcBitmapButton*> m_bitmapButtons;
     std::map<int, QLabel*> m_labels;
     COLORREF m_buttonFace = RGB(240, 240, 240);
-    int m_upperCase = 0;
     int m_deleteFile = 0;
+    bool m_editorRunMode = false;
+    // The right-hand panel's value cells (724-738) by id.
+    std::map<int, QString> m_panelCells;
+
+    // The logic the window carries out, built last: it reaches the widgets.
+    welmarc::ConController m_controller;
+    welmarc::WelmarcSoftKeys m_softKeys{*this, m_controller};
+    welmarc::WelmarcKeypad m_keypad{*this, m_softKeys, m_controller};
+    welmarc::WelmarcOperatorPanel m_operatorPanel{*this, m_controller};
+    welmarc::WelmarcNotifications m_notifications{*this, m_controller, m_operatorPanel};
+    welmarc::WelmarcExternalKeys m_externalKeys{m_keypad, m_softKeys, m_operatorPanel, *this};
 };

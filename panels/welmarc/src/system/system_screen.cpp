@@ -1,0 +1,413 @@
+// The Welmarc window's side of the soft keys', keypad's and machine keys'
+// seams: what each asks, done on the window's widgets. The targets inside
+// pages that have no widgets yet are traced and otherwise left alone.
+#include "mdi/mdi_words.h"
+#include "metrics/welmarc_metrics.h"
+#include "system/welmarc_ids.h"
+#include "system/welmarc_system.h"
+
+#include <panelframe/control_id.h>
+#include <panelframe/plugin_callbacks.h>
+
+#include <platform/log.h>
+#include <platform/qt/qt_dispatcher.h>
+
+#include <string>
+
+using namespace welmarc;
+
+namespace {
+
+RECT ScreenRectOf(const QWidget& widget)
+{
+    const QPoint topLeft = widget.mapToGlobal(QPoint(0, 0));
+    return RECT{topLeft.x(), topLeft.y(), topLeft.x() + widget.width(), topLeft.y() + widget.height()};
+}
+
+CInputCtrlST& FileLineOf(CWINWelmarcDialog& page, FileLine line)
+{
+    return line == FileLine::Name ? page.FileNameLine() : page.SearchLine();
+}
+
+}  // namespace
+
+void WelmarcSystem::Unbuilt(const char* what)
+{
+    platform::debugLog(std::string("welmarc: no widget yet for ") + what);
+}
+
+QWidget* WelmarcSystem::PageWidget(Page page) const
+{
+    auto* self = const_cast<WelmarcSystem*>(this);
+    switch (page) {
+    case Page::WorkCoordinate: return &self->m_workCoordinatePage;
+    case Page::PositionRight: return &self->m_rightPanel;
+    case Page::LargeCoordinate: return &self->m_coordinatePage;
+    case Page::Position: return &self->m_positionPage;
+    case Page::Mdi: return &self->m_mdiPage;
+    case Page::ToolOffset: return &self->m_offsetPage;
+    case Page::Editor: return &self->m_editorPage;
+    case Page::ProgramFile: return &self->m_filePage;
+    }
+    return nullptr;
+}
+
+// ---- Soft-key bar and lists ----
+
+void WelmarcSystem::InitSoftKeyBar()
+{
+    m_softKeyBar.SetColors(m_buttonFace, RGB(0, 0, 0));
+    m_softKeyBar.LayoutKeys();
+}
+
+void WelmarcSystem::SetSoftKey(int index, const QString& caption, bool grey, bool pressed)
+{
+    if (index < 0 || index >= m_softKeyBar.KeyCount()) return;
+    m_softKeyBar.SetSoftKey(caption, index, grey ? 1 : 0, pressed ? 1 : 0);
+}
+
+void WelmarcSystem::ShowList(const PopupListSpec& list)
+{
+    CWelmarcMenu& menu = Menu(static_cast<int>(list.window));
+    menu.Clear();
+    const WelmarcMetrics& metrics = PluginMetrics();
+    const RECT place = PlaceList(list, ScreenRectOf(m_commandStrip), ScreenRectOf(m_inputLine),
+                                 metrics.screenWidth, metrics.rowHeight);
+    menu.setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    menu.SetColors(list.background.value_or(m_buttonFace), list.text, list.selectionBackground, list.selectionText);
+    for (const MenuItemSpec& item : list.items) menu.AddItem(item.caption, item.commandId);
+    menu.LayoutItems();
+    if (menu.ItemCount() > 0) menu.Select(0);
+    menu.show();
+    menu.repaint();
+}
+
+void WelmarcSystem::DestroyList(MenuWindow window)
+{
+    CWelmarcMenu& menu = Menu(static_cast<int>(window));
+    menu.Clear();
+    menu.hide();
+}
+
+void WelmarcSystem::MenuSelect(MenuWindow window, Cursor cursor)
+{
+    CWelmarcMenu& menu = Menu(static_cast<int>(window));
+    if (cursor == Cursor::Up) menu.SelectPrevious();
+    else if (cursor == Cursor::Down) menu.SelectNext();
+}
+
+// ---- Pages ----
+
+bool WelmarcSystem::IsPageVisible(Page page) const
+{
+    // Shown among its siblings, whether or not the window is on screen yet.
+    return !PageWidget(page)->isHidden();
+}
+
+void WelmarcSystem::ShowPage(Page page, bool show)
+{
+    PageWidget(page)->setVisible(show);
+}
+
+void WelmarcSystem::RedrawPage(Page page)
+{
+    PageWidget(page)->repaint();
+}
+
+void WelmarcSystem::ShowToolPage(bool offsetList)
+{
+    Unbuilt(offsetList ? "tool page offset list" : "tool page tool list");
+    m_offsetPage.show();
+}
+
+bool WelmarcSystem::IsEditorViewVisible() const
+{
+    return IsPageVisible(Page::Editor);
+}
+
+void WelmarcSystem::SetEditorRunMode(bool running)
+{
+    m_editorRunMode = running;
+}
+
+bool WelmarcSystem::EditorRunMode() const
+{
+    return m_editorRunMode;
+}
+
+void WelmarcSystem::LoadEditorProgram(ProgramWordTable*)
+{
+    Unbuilt("editor program view");
+}
+
+void WelmarcSystem::RestartEditorProgram(ProgramWordTable*)
+{
+    Unbuilt("editor program view restart");
+}
+
+void WelmarcSystem::SetEditorLine(int)
+{
+    Unbuilt("editor line");
+}
+
+void WelmarcSystem::ReplaceEditorWord()
+{
+    Unbuilt("editor word");
+}
+
+void WelmarcSystem::ReloadProgramText()
+{
+    Unbuilt("program text reload");
+}
+
+void WelmarcSystem::EditorInsertWord()
+{
+    Unbuilt("editor insert");
+}
+
+void WelmarcSystem::EditorCursorUpDown(Cursor)
+{
+    Unbuilt("editor cursor");
+}
+
+void WelmarcSystem::EditorDeleteWord()
+{
+    Unbuilt("editor delete");
+}
+
+void WelmarcSystem::EditorViewCaret(Cursor)
+{
+    Unbuilt("editor caret");
+}
+
+void WelmarcSystem::EditorViewPage(bool)
+{
+    Unbuilt("editor page keys");
+}
+
+void WelmarcSystem::ClearMdiWords()
+{
+    m_mdiPage.ClearWords();
+}
+
+void WelmarcSystem::MdiEnter()
+{
+    // A format error shows in the menu strip's second cell, highlighted.
+    const bool filed = m_mdiPage.OnEnterKey(m_inputLine.Text());
+    m_menuStrip.SetCellText(filed ? QString() : QString::fromWCharArray(mdi::kFormatError), 1, filed ? 0 : 1);
+}
+
+QString WelmarcSystem::BuildMdiText()
+{
+    return m_mdiPage.BuildMdiText(MachineType());
+}
+
+void WelmarcSystem::SetFilePageTitle(const QString&)
+{
+    Unbuilt("file page title");
+}
+
+QString WelmarcSystem::FilePageProgramName() const
+{
+    return const_cast<WelmarcSystem*>(this)->m_filePage.FileNameLine().Text();
+}
+
+void WelmarcSystem::SetLargeCoordinateTitle(const QString&)
+{
+    Unbuilt("large coordinate title");
+}
+
+ProgramWordTable* WelmarcSystem::StoredProgram() const
+{
+    return nullptr;
+}
+
+// ---- File page ----
+
+int WelmarcSystem::FilePageFocus() const
+{
+    return const_cast<WelmarcSystem*>(this)->m_filePage.Focus();
+}
+
+void WelmarcSystem::FilePageNextFocus()
+{
+    Unbuilt("file page focus");
+}
+
+void WelmarcSystem::FilePageCursor(Cursor)
+{
+    Unbuilt("file page cursor");
+}
+
+bool WelmarcSystem::FilePageEnter()
+{
+    Unbuilt("file page enter");
+    return false;
+}
+
+void WelmarcSystem::FilePageBackspace()
+{
+    Unbuilt("file page backspace");
+}
+
+void WelmarcSystem::FileLineInsert(FileLine line, wchar_t character)
+{
+    FileLineOf(m_filePage, line).InsertChar(QChar(static_cast<char16_t>(character)));
+}
+
+void WelmarcSystem::FileLineDelete(FileLine line)
+{
+    FileLineOf(m_filePage, line).DeleteChar();
+}
+
+// ---- Input line ----
+
+void WelmarcSystem::ClearInputLine()
+{
+    m_inputLine.SetText(QString());
+}
+
+void WelmarcSystem::InputInsertChar(wchar_t character)
+{
+    m_inputLine.InsertChar(QChar(static_cast<char16_t>(character)));
+}
+
+void WelmarcSystem::InputBackspace()
+{
+    m_inputLine.Backspace();
+}
+
+void WelmarcSystem::InputDeleteChar()
+{
+    m_inputLine.DeleteChar();
+}
+
+bool WelmarcSystem::InputCaretMove(Cursor cursor)
+{
+    if (cursor == Cursor::Left) return m_inputLine.CaretLeft();
+    if (cursor == Cursor::Right) return m_inputLine.CaretRight();
+    return false;
+}
+
+// ---- Tool and work coordinate pages ----
+
+bool WelmarcSystem::ToolPageCaretStarted() const
+{
+    return false;
+}
+
+void WelmarcSystem::ToolListMove(Cursor)
+{
+    Unbuilt("tool list");
+}
+
+void WelmarcSystem::ToolPage(bool)
+{
+    Unbuilt("tool page keys");
+}
+
+void WelmarcSystem::ToolPageEnter()
+{
+    Unbuilt("tool page enter");
+}
+
+void WelmarcSystem::WorkCoordinateEnter()
+{
+    Unbuilt("work coordinate enter");
+}
+
+void WelmarcSystem::WorkCoordinatePage(bool)
+{
+    Unbuilt("work coordinate page keys");
+}
+
+void WelmarcSystem::ApplyWorkZeroInput()
+{
+    Unbuilt("work zero input");
+}
+
+// ---- Strips, lamps and buttons ----
+
+void WelmarcSystem::SetModeText(const QString& mode)
+{
+    m_titleStrip.SetCellText(mode, 1);
+}
+
+void WelmarcSystem::SetKeyLamp(int keyId, bool on)
+{
+    if (CButtonST* key = Key(keyId)) key->SetState(on ? 1 : 0);
+}
+
+int WelmarcSystem::MachineType() const
+{
+    return m_machineType == 1 ? 1 : 0;
+}
+
+void WelmarcSystem::SetButtonBitmaps(int buttonId, int up, int down)
+{
+    if (CWelmarcBitmapButton* button = BitmapButton(buttonId))
+        button->SetBitmaps(static_cast<UINT>(up), static_cast<UINT>(down));
+}
+
+QString WelmarcSystem::PanelCellText(int cellId) const
+{
+    const auto found = m_panelCells.find(cellId);
+    return found == m_panelCells.end() ? QString() : found->second;
+}
+
+void WelmarcSystem::SetPanelCellText(int cellId, const QString& text)
+{
+    // Kept for the keys that read a value back; drawn once the panel has cells.
+    m_panelCells[cellId] = text;
+    m_rightPanel.update();
+}
+
+void WelmarcSystem::SetStatusCellText(int cell, const QString& text)
+{
+    if (cell < 0 || cell >= m_statusStrip.CellCount()) return;
+    m_statusStrip.CellAt(cell).text = text;
+    m_statusStrip.repaint();
+}
+
+void WelmarcSystem::SetLargeDisplayCell(int, int, const QString&)
+{
+    Unbuilt("large coordinate cells");
+}
+
+void WelmarcSystem::SetPositionGridCell(int, int, const QString&)
+{
+    Unbuilt("position grid");
+}
+
+void WelmarcSystem::SetCoolantFlowing(bool flowing)
+{
+    if (CoolantCallback notify = panelframe::CoolantNotifier()) notify(flowing ? 1 : 0);
+}
+
+void WelmarcSystem::EchoModeLamps(unsigned char code)
+{
+    CCNCControl::EchoModeLamps(&code);
+}
+
+void WelmarcSystem::EchoStepLamps(unsigned char code)
+{
+    CCNCControl::EchoStepLamps(&code);
+}
+
+void WelmarcSystem::EchoToggleLamp(unsigned char code)
+{
+    CCNCControl::EchoToggleLamp(&code);
+}
+
+void WelmarcSystem::EchoSpindleLamps(unsigned char state)
+{
+    CCNCControl::EchoSpindleLamps(&state);
+}
+
+// ---- Messages ----
+
+int WelmarcSystem::ControlIdOf(HWND window) const
+{
+    auto* widget = qobject_cast<QWidget*>(platform::qt::objectOf(window));
+    return widget != nullptr ? panelframe::ControlId(widget) : 0;
+}
