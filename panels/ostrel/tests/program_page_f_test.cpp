@@ -119,9 +119,9 @@ protected:
             const fs::path relative = fs::relative(it->path(), tree.path());
             std::string line = relative.string();
             if (it->is_symlink())
-                line += " -> " + fs::read_symlink(it->path()).string();
+                line.append(" -> ").append(fs::read_symlink(it->path()).string());
             else if (it->is_regular_file())
-                line += " " + std::to_string(it->file_size());
+                line.append(" ").append(std::to_string(it->file_size()));
             else
                 line += "/";
             lines.insert(line);

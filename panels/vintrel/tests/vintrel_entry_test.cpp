@@ -386,7 +386,10 @@ TEST_F(VintrelEntry, ImportReplacesTheCurrentProgramUnderItsName)
 
     fakeconClearLog();
     sysImportCnc(path.c_str(), L"part.nc");
-    const std::string quoted = "\"" + folder.path().string() + "\"";
+    // Appended, not "literal" + string: an optimised build reported a false
+    // overlap for that form.
+    std::string quoted = "\"";
+    quoted.append(folder.path().string()).append("\"");
     EXPECT_THAT(CallsOf({"conSysOpenFile", "conResetCodeParam", "conSysWriteFile"}),
                 ElementsAre("conSysOpenFile(" + quoted + R"(, "part.nc", "O0001", 1, 0))", "conResetCodeParam()",
                             R"(conSysWriteFile("O0001", 0))"));
