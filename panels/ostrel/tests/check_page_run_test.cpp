@@ -80,7 +80,9 @@ TEST_F(CheckPageRunTest, SampleProgramEndsOnItsFinalPositions)
     window.OnCycleStart();
     ASSERT_TRUE(Running());
     const auto start = std::chrono::steady_clock::now();
-    while (Running() && std::chrono::steady_clock::now() - start < std::chrono::minutes(2))
+    // About ten seconds on an idle machine; a loaded one slows the motion
+    // clock's ticks, so the limit only guards against a run that never ends.
+    while (Running() && std::chrono::steady_clock::now() - start < std::chrono::minutes(4))
         Spin(50);
     ASSERT_FALSE(Running());
     Spin(300);  // the last readouts
