@@ -83,7 +83,7 @@ public:
     // SoftKeyScreen
     void InitSoftKeyBar() override { Log("init bar"); }
     void SetSoftKey(int, const QString&, bool, bool) override {}
-    void ShowList(const PopupListSpec& list) override {
+    void ShowList(const PopupListLayout& list) override {
         lists[list.window] = list.list;
         Log(std::string("list ") + Name(list.window) + " " + std::to_string(list.items.front().commandId));
     }

@@ -69,21 +69,21 @@ TEST(PopupLists, OpenAtTheirStripWithTheirShare) {
         {PopupList::GraphicsParameter, RECT{438 - 134, 343 - 84, 438, 343}, 4, 10022},
     };
     for (const Case& c : cases) {
-        const PopupListSpec& spec = ListSpec(c.list);
-        SCOPED_TRACE(spec.items.front().caption.toStdString());
-        EXPECT_EQ(spec.list, c.list);
-        const RECT place = PlaceList(spec, command, input, 336, 21);
+        const PopupListLayout& layout = ListLayout(c.list);
+        SCOPED_TRACE(layout.items.front().caption.toStdString());
+        EXPECT_EQ(layout.list, c.list);
+        const RECT place = PlaceList(layout, command, input, 336, 21);
         EXPECT_EQ(place.left, c.place.left);
         EXPECT_EQ(place.top, c.place.top);
         EXPECT_EQ(place.right, c.place.right);
         EXPECT_EQ(place.bottom, c.place.bottom);
-        ASSERT_EQ(spec.items.size(), c.items);
-        EXPECT_EQ(spec.items.front().commandId, c.firstId);
+        ASSERT_EQ(layout.items.size(), c.items);
+        EXPECT_EQ(layout.items.front().commandId, c.firstId);
     }
-    EXPECT_FALSE(ListSpec(PopupList::ProgramChoice).background.has_value());  // button face
-    EXPECT_EQ(ListSpec(PopupList::DisplayMenu).background, COLORREF{0x00DCDCDC});
-    EXPECT_EQ(ListSpec(PopupList::GraphicsParameter).items.back().commandId, 10025);
-    EXPECT_EQ(ListSpec(PopupList::EditProgram).items.back().commandId, 10035);
+    EXPECT_FALSE(ListLayout(PopupList::ProgramChoice).background.has_value());  // button face
+    EXPECT_EQ(ListLayout(PopupList::DisplayMenu).background, COLORREF{0x00DCDCDC});
+    EXPECT_EQ(ListLayout(PopupList::GraphicsParameter).items.back().commandId, 10025);
+    EXPECT_EQ(ListLayout(PopupList::EditProgram).items.back().commandId, 10035);
 }
 
 TEST_F(SoftKeys, StartAtTheMainLevelWithEveryStepUnset) {

@@ -10,17 +10,17 @@ constexpr COLORREF kBlue = 0x00FF0000;
 constexpr COLORREF kWhite = 0x00FFFFFF;
 constexpr COLORREF kDisplayGrey = 0x00DCDCDC;
 
-PopupListSpec SoftKeyList(PopupList list, MenuWindow window, ListAnchor anchor, double width, int rows,
+PopupListLayout SoftKeyList(PopupList list, MenuWindow window, ListAnchor anchor, double width, int rows,
                           std::vector<MenuItemSpec> items) {
-    return PopupListSpec{list, window, anchor, width, rows, std::nullopt, 0, kBlue, kWhite, std::move(items)};
+    return PopupListLayout{list, window, anchor, width, rows, std::nullopt, 0, kBlue, kWhite, std::move(items)};
 }
 
-PopupListSpec DisplayList(PopupList list, double width, int rows, std::vector<MenuItemSpec> items) {
-    return PopupListSpec{list,         MenuWindow::Display, ListAnchor::RightOfInputLine, width, rows, kDisplayGrey, 0,
+PopupListLayout DisplayList(PopupList list, double width, int rows, std::vector<MenuItemSpec> items) {
+    return PopupListLayout{list,         MenuWindow::Display, ListAnchor::RightOfInputLine, width, rows, kDisplayGrey, 0,
                          kBlue,        kWhite,              std::move(items)};
 }
 
-std::array<PopupListSpec, 8> MakeLists() {
+std::array<PopupListLayout, 8> MakeLists() {
     using A = ListAnchor;
     using L = PopupList;
     using W = MenuWindow;
@@ -72,16 +72,16 @@ std::array<PopupListSpec, 8> MakeLists() {
 
 }  // namespace
 
-const PopupListSpec& ListSpec(PopupList list) {
-    static const std::array<PopupListSpec, 8> lists = MakeLists();
+const PopupListLayout& ListLayout(PopupList list) {
+    static const std::array<PopupListLayout, 8> lists = MakeLists();
     return lists[static_cast<size_t>(list)];
 }
 
-RECT PlaceList(const PopupListSpec& spec, const RECT& commandStrip, const RECT& inputLine, int screenWidth,
+RECT PlaceList(const PopupListLayout& layout, const RECT& commandStrip, const RECT& inputLine, int screenWidth,
                int rowHeight) {
-    const int width = static_cast<int>(spec.widthOfScreen * screenWidth);
-    const int height = spec.rows * rowHeight;
-    switch (spec.anchor) {
+    const int width = static_cast<int>(layout.widthOfScreen * screenWidth);
+    const int height = layout.rows * rowHeight;
+    switch (layout.anchor) {
     case ListAnchor::LeftOfCommandStrip:
         return RECT{commandStrip.left, commandStrip.bottom - height, commandStrip.left + width, commandStrip.bottom};
     case ListAnchor::RightOfCommandStrip:

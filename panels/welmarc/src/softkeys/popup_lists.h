@@ -37,7 +37,7 @@ struct MenuItemSpec {
     int commandId;
 };
 
-struct PopupListSpec {
+struct PopupListLayout {
     PopupList list;
     MenuWindow window;
     ListAnchor anchor;
@@ -51,11 +51,11 @@ struct PopupListSpec {
     std::vector<MenuItemSpec> items;
 };
 
-const PopupListSpec& ListSpec(PopupList list);
+const PopupListLayout& ListLayout(PopupList list);
 
 // The list's rectangle in screen coordinates from the screen rectangles of
 // the command strip and the input line and the current metrics.
-RECT PlaceList(const PopupListSpec& spec, const RECT& commandStrip, const RECT& inputLine, int screenWidth,
+RECT PlaceList(const PopupListLayout& layout, const RECT& commandStrip, const RECT& inputLine, int screenWidth,
                int rowHeight);
 
 }  // namespace welmarc

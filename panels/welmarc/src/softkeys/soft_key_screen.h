@@ -22,7 +22,7 @@ public:
     // Empties the list's window, places it (PlaceList), adds the items, lays
     // them out, selects the first and draws it; creates the window when it
     // does not exist.
-    virtual void ShowList(const PopupListSpec& list) = 0;
+    virtual void ShowList(const PopupListLayout& list) = 0;
     // Empties, redraws and destroys the list window (nothing when absent).
     virtual void DestroyList(MenuWindow window) = 0;
 

@@ -93,7 +93,7 @@ void WelmarcSoftKeys::ShowCaptions(const CaptionSet& captions) {
     }
 }
 
-void WelmarcSoftKeys::OpenList(PopupList list) { m_screen.ShowList(ListSpec(list)); }
+void WelmarcSoftKeys::OpenList(PopupList list) { m_screen.ShowList(ListLayout(list)); }
 
 void WelmarcSoftKeys::Dismiss(MenuWindow window, int& step, int value) {
     ShowSoftKeyLevel();

@@ -66,7 +66,7 @@ void WelmarcSystem::SetSoftKey(int index, const QString& caption, bool grey, boo
     m_softKeyBar.SetSoftKey(caption, index, grey ? 1 : 0, pressed ? 1 : 0);
 }
 
-void WelmarcSystem::ShowList(const PopupListSpec& list)
+void WelmarcSystem::ShowList(const PopupListLayout& list)
 {
     CWelmarcMenu& menu = Menu(static_cast<int>(list.window));
     menu.Clear();

@@ -99,7 +99,7 @@ public:
     // ---- SoftKeyScreen / KeypadTargets ----
     void InitSoftKeyBar() override;
     void SetSoftKey(int index, const QString& caption, bool grey, bool pressed) override;
-    void ShowList(const welmarc::PopupListSpec& list) override;
+    void ShowList(const welmarc::PopupListLayout& list) override;
     void DestroyList(welmarc::MenuWindow window) override;
     bool IsPageVisible(welmarc::Page page) const override;
     void ShowPage(welmarc::Page page, bool show) override;
