@@ -2,7 +2,7 @@
 // word record that typed lines change.
 #include "metrics/welmarc_metrics.h"
 #include "mdi/mdi_layout.h"
-#include "pages/welmarc_pages.h"
+#include "pages/mdi_page.h"
 #include "system/welmarc_system.h"
 
 #include <panelframe/control_id.h>

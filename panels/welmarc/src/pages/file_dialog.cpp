@@ -1,4 +1,4 @@
-#include "pages/welmarc_pages.h"
+#include "pages/file_dialog.h"
 
 #include <panelframe/control_id.h>
 
