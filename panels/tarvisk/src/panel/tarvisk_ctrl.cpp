@@ -57,7 +57,6 @@ CTarviskCtrl::CTarviskCtrl()
       m_lampFont(platform::qt::makeFont(L"Verdana", 12, 400)),
       m_staticFont(platform::qt::makeFont(L"Verdana", 14, 700))
 {
-    setObjectName(QStringLiteral("CTarviskCtrl"));
     // The numbered pictures are this plug-in's own.
     panelframe::SetResourceRoot(QStringLiteral(":/tarvisk"));
 }
