@@ -2,7 +2,6 @@
 
 #include <panelframe/dialog_template.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <utility>
@@ -107,12 +106,6 @@ KeyPlace PlaceOf(int id)
 std::span<const KeyRow> KeyRows()
 {
     return kKeys;
-}
-
-const KeyRow* FindKeyRow(int id)
-{
-    const auto found = std::find_if(std::begin(kKeys), std::end(kKeys), [id](const KeyRow& row) { return row.id == id; });
-    return found != std::end(kKeys) ? found : nullptr;
 }
 
 std::span<const StaticText> StaticTexts()

@@ -74,7 +74,6 @@ struct KeyRow {
 
 // The 35 keys in template order.
 std::span<const KeyRow> KeyRows();
-const KeyRow* FindKeyRow(int id);
 
 // Registers template 1002 once; later calls do nothing.
 void RegisterPanelTemplate();
