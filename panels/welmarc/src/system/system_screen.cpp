@@ -114,12 +114,6 @@ void WelmarcSystem::RedrawPage(Page page)
     PageWidget(page)->repaint();
 }
 
-void WelmarcSystem::ShowToolPage(bool offsetList)
-{
-    Unbuilt(offsetList ? "tool page offset list" : "tool page tool list");
-    m_offsetPage.show();
-}
-
 bool WelmarcSystem::IsEditorViewVisible() const
 {
     return IsPageVisible(Page::Editor);
@@ -287,38 +281,6 @@ bool WelmarcSystem::InputCaretMove(Cursor cursor)
     if (cursor == Cursor::Left) return m_inputLine.CaretLeft();
     if (cursor == Cursor::Right) return m_inputLine.CaretRight();
     return false;
-}
-
-// ---- Tool and work coordinate pages ----
-
-bool WelmarcSystem::ToolPageCaretStarted() const
-{
-    return false;
-}
-
-void WelmarcSystem::ToolListMove(Cursor)
-{
-    Unbuilt("tool list");
-}
-
-void WelmarcSystem::ToolPage(bool)
-{
-    Unbuilt("tool page keys");
-}
-
-void WelmarcSystem::ToolPageEnter()
-{
-    Unbuilt("tool page enter");
-}
-
-void WelmarcSystem::WorkCoordinateEnter()
-{
-    Unbuilt("work coordinate enter");
-}
-
-void WelmarcSystem::WorkCoordinatePage(bool)
-{
-    Unbuilt("work coordinate page keys");
 }
 
 void WelmarcSystem::ApplyWorkZeroInput()
