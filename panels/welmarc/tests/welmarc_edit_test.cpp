@@ -5,6 +5,8 @@
 // what the exports ask, and the screen's black ground.
 #include "welmarc_on_controller.h"
 
+#include <panelframe/import_program.h>
+
 #include <controllor/messages.h>
 #include <platform/message.h>
 
@@ -177,6 +179,21 @@ TEST_F(WelmarcEdit, ExportsSeeTheEditorAndItsProgram)
     EXPECT_EQ(path, L"O0010");
     window->ShowPage(welmarc::Page::Editor, false);
     EXPECT_FALSE(window->IsProgramOpenForEdit());
+}
+
+TEST_F(WelmarcEdit, ImportReplacesTheOpenProgramAndSavesIt)
+{
+    testing_support::TempDir folder{"welmarc-import"};
+    std::ofstream(folder.path() / "part.nc") << "G01 X7;\n%\n";
+    const std::wstring path = (folder.path() / "part.nc").wstring();
+    panelframe::ImportProgramIntoEditor(*window, path.c_str(), L"part.nc");
+    EXPECT_THAT(Boxes(), testing::IsEmpty());
+    EXPECT_EQ(Word(0, 0), "O0010");
+    EXPECT_EQ(Word(1, 1), "X7");
+    int buffer = 0;
+    EXPECT_EQ(View().Layout().lineCount, conBufferLineCount(&buffer));
+    EXPECT_NE(FileText(File()).find("X7"), std::string::npos);
+    EXPECT_EQ(Dialog().ProgramName(), "O0010");
 }
 
 TEST_F(WelmarcEdit, ProgramChoiceListsOpenBelowTheCommandStrip)

@@ -187,7 +187,6 @@ void WelmarcSystem::PlaceFileDialog()
     m_filePage.setGeometry(origin.x() + metrics.screenLeft + a, origin.y() + metrics.screenTop + b,
                            metrics.screenWidth - 2 * a, metrics.screenHeight - 2 * b);
     m_filePage.show();
-    m_filePage.raise();
 }
 
 // ---- The program-choice lists ----
