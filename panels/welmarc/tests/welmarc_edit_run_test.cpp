@@ -4,6 +4,7 @@
 // page from its first line before the run starts.
 #include "system/welmarc_ids.h"
 #include "welmarc_host_fixture.h"
+#include "welmarc_keypad_ids.h"
 
 #include <controllor/con.h>
 #include <fakecon_panel/fake_panel_controller.h>
@@ -14,9 +15,7 @@
 
 namespace {
 
-constexpr int kAlt = 543;
-constexpr int kDel = 548;
-constexpr int kEnter = 549;
+using namespace welmarc_keys;
 constexpr int kCycleStart = 602;
 constexpr int kMem = 2;
 

@@ -3,6 +3,7 @@
 // program's file at once, an empty input that changes nothing, the cursor
 // keys with the word limit, the program text notifications, the reload,
 // what the exports ask, and the screen's black ground.
+#include "welmarc_keypad_ids.h"
 #include "welmarc_on_controller.h"
 
 #include <panelframe/import_program.h>
@@ -18,10 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kUp = 541;
-constexpr int kAlt = 543;
-constexpr int kDown = 546;
-constexpr int kDel = 548;
+using namespace welmarc_keys;
 
 class WelmarcEdit : public WelmarcOnController {
 protected:
@@ -86,7 +84,7 @@ TEST_F(WelmarcEdit, EveryEditIsWrittenToTheFileAtOnce)
         const char* goneFromFile;
     };
     const Case cases[] = {
-        {"X10", 549, 1, 2, "X10", "X10", nullptr},  // inserted after G01
+        {"X10", kEnter, 1, 2, "X10", "X10", nullptr},  // inserted after G01
         {"Y7", kAlt, 4, 4, "Y7", "Y7", "Y5"},       // replaces Y5
         {"", kDel, 2, 2, "X5", nullptr, "X10"},     // deletes X10
     };

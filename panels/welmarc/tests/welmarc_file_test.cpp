@@ -3,6 +3,7 @@
 // (always as the four-digit program), deleting the program named in the
 // confirmation, refusals, focus and cursor keys, search, and the page as a
 // window of its own over the screen.
+#include "welmarc_keypad_ids.h"
 #include "welmarc_on_controller.h"
 
 #include <panelframe/gdi.h>
@@ -17,12 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTab = 519;
-constexpr int kBackspace = 539;
-constexpr int kUp = 541;
-constexpr int kLeft = 545;
-constexpr int kDown = 546;
-constexpr int kRight = 547;
+using namespace welmarc_keys;
 
 const std::wstring kBadName = L"输入模式错误!";
 
@@ -337,7 +333,7 @@ TEST_F(WelmarcFile, ShownAsAToolWindowOverTheScreen)
                                          metrics.screenWidth - 2 * a, metrics.screenHeight - 2 * b));
     EXPECT_TRUE(window->IsPageVisible(welmarc::Page::ProgramFile));
     // Esc hides it.
-    Key(514);
+    Key(kEsc);
     EXPECT_TRUE(Dialog().isHidden());
 }
 

@@ -3,6 +3,7 @@
 // starts it in a fresh user data folder (whose milling control lists O0001
 // and O0002), with helpers for its program files and its file page.
 #include "running_controller.h"
+#include "welmarc_keypad_ids.h"
 
 #include "metrics/welmarc_metrics.h"
 #include "system/welmarc_ids.h"
@@ -86,7 +87,7 @@ protected:
         window->ShowPage(welmarc::Page::ProgramFile, true);
     }
     void Key(int id) { window->OnCommand(id); }
-    void Enter() { Key(549); }
+    void Enter() { Key(welmarc_keys::kEnter); }
     // A program opened through the file page, the editor shown.
     void OpenInEditor(const char* name)
     {
