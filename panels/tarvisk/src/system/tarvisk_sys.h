@@ -94,6 +94,9 @@ public:
     RoundLamp& ReadyLamp() { return readyLamp_; }
     CCButtonST* Key(int id);
     bool HasScreenFont() const { return screenFont_.has_value(); }
+    // The fonts the pages draw their menus, lists and tables with.
+    const QFont& MenuFont() const { return menuFont_; }
+    const QFont& LargeFont() const { return largeFont_; }
 
     bool shift = false;
     int activeLine = 0;
