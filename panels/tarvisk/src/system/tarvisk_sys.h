@@ -94,6 +94,7 @@ public:
     RoundLamp& ReadyLamp() { return readyLamp_; }
     CCButtonST* Key(int id);
     bool HasScreenFont() const { return screenFont_.has_value(); }
+    const QFont& MenuFont() const { return menuFont_; }
 
     bool shift = false;
     int activeLine = 0;
