@@ -409,13 +409,15 @@ TEST_F(TarviskOfs, OuterSoftKeysPageTheViewsList)
 TEST_F(TarviskOfs, TheControllerAsksForTheListsAgain)
 {
     Enter();
+    const QString shipped = QString::asprintf("%.3f", Work(3, 1));  // G56 Y
+    ASSERT_NE(shipped, "-4.000");
     SetOffset(2, 3, 0.75);
     double out = 0.0;
-    conInputWorkCoord(3, 1, -4.0, &out, 1);  // G56 Y
+    conInputWorkCoord(3, 1, -4.0, &out, 1);
     EXPECT_EQ(CellOf(Tools(), 4, 1), "    0.000");
     platform::SendMessage(window->Handle(), WM_CON_LENGTH_COMP_ON, 0, 0);
     EXPECT_EQ(CellOf(Tools(), 4, 1), "    0.750");
-    EXPECT_EQ(CellOf(WorkList(), 2, 2), "0.000");
+    EXPECT_EQ(CellOf(WorkList(), 2, 2), shipped);
     platform::SendMessage(window->Handle(), WM_CON_LENGTH_COMP_OFF, 0, 0);
     EXPECT_EQ(CellOf(WorkList(), 2, 2), "-4.000");
 }
