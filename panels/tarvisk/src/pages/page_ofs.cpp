@@ -254,11 +254,13 @@ bool CPageOfs::OnSoftKey(int key)
     const bool workView = view == kWorkView;
     switch (key) {
     case 0:
-        if (workView)
-            workOffsets_.PageUp();
-        else if (view == kOffsetView)
-            toolOffsets_.PageUp();
+    case 6: {
+        // The outer keys page the list of the offset or work offset view.
+        CListPanel* list = workView ? &workOffsets_ : view == kOffsetView ? &toolOffsets_ : nullptr;
+        if (list != nullptr && key == 0) list->PageUp();
+        if (list != nullptr && key == 6) list->PageDown();
         return true;
+    }
     case 1:
         if (workView || view == kOffsetView) return false;
         view = kOffsetView;
@@ -302,12 +304,6 @@ bool CPageOfs::OnSoftKey(int key)
         RefreshLabels();
         RelayoutKeyIn();
         return false;
-    case 6:
-        if (workView)
-            workOffsets_.PageDown();
-        else if (view == kOffsetView)
-            toolOffsets_.PageDown();
-        return true;
     default: return true;
     }
 }
