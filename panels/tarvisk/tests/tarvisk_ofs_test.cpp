@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <memory>
 #include <vector>
 
@@ -404,6 +406,33 @@ TEST_F(TarviskOfs, OuterSoftKeysPageTheViewsList)
     SoftKey(6);
     EXPECT_EQ(WorkList().TopRow(), WorkList().VisibleRows() - 1);
     EXPECT_EQ(Tools().TopRow(), 0);
+}
+
+// Pixels of a colour in the page as it paints itself.
+int PixelsOf(QWidget& page, COLORREF colour)
+{
+    const QImage image = page.grab().toImage();
+    const QColor wanted = panelframe::ToQColor(colour);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == wanted) ++count;
+    return count;
+}
+
+TEST_F(TarviskOfs, EachViewPaintsItsList)
+{
+    const COLORREF yellow = RGB(255, 225, 0);
+    const COLORREF blue = RGB(65, 162, 232);
+    Enter();
+    EXPECT_GT(PixelsOf(Page(), yellow), 0) << "the tool offsets";
+    SoftKey(4);
+    EXPECT_EQ(PixelsOf(Page(), yellow), 0) << "the life view has no list";
+    SoftKey(2);
+    EXPECT_GT(PixelsOf(Page(), yellow), 0) << "the register";
+    SoftKey(5);
+    EXPECT_GT(PixelsOf(Page(), yellow), 0) << "the work offsets";
+    EXPECT_GT(PixelsOf(Page(), blue), 0) << "the work offsets' numbers";
 }
 
 TEST_F(TarviskOfs, TheControllerAsksForTheListsAgain)
