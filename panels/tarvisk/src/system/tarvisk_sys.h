@@ -69,6 +69,10 @@ public:
     void PaintTitleColours();
     // Opens the program whose number is typed in key-in line 0 into editor.
     bool OpenTypedProgram(CPrgEdit& editor);
+    // Opens program number into editor as OpenTypedProgram does.
+    bool OpenProgram(CPrgEdit& editor, int number);
+    // Key-in line 0 read as a decimal number: its leading digits, 0 for none.
+    int TypedProgramNumber();
     void RelayoutKeyIn();
 
     int Page() const { return page_; }
@@ -94,6 +98,8 @@ public:
     RoundLamp& ReadyLamp() { return readyLamp_; }
     CCButtonST* Key(int id);
     bool HasScreenFont() const { return screenFont_.has_value(); }
+    const QFont& LargeFont() const { return largeFont_; }
+    const QFont& MenuFont() const { return menuFont_; }
 
     bool shift = false;
     int activeLine = 0;
