@@ -146,9 +146,9 @@ TEST(TarviskListPanel, DrawsTheRowsFromTheScrollOffset)
     EXPECT_EQ(image.pixelColor(5, 22), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(215, 22), QColor(Qt::white));
     // Cell (0, 1) is marked: its own background, then a grid line at the
-    // bottom of row 0.
+    // bottom of row 0 (its lower half under row 1).
     EXPECT_EQ(image.pixelColor(10 + 70, 20 + 8), QColor(0x32, 0, 0));
-    EXPECT_EQ(image.pixelColor(10 + 70, 20 + 18), QColor(0xFA, 0xFA, 0xFA));
+    EXPECT_EQ(image.pixelColor(10 + 70, 20 + 17), QColor(0xFA, 0xFA, 0xFA));
 
     // After a page down the marked cell is above the rectangle: no trace.
     grid.PageDown();

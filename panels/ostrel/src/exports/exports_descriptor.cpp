@@ -3,21 +3,8 @@
 #include "plugin/variants.h"
 
 #include <panelframe/plugin_callbacks.h>
+#include <panelframe/plugin_descriptor.h>
 #include <panelframe/sysplugin.h>
-
-#include <controllor/con.h>
-
-#include <cwchar>
-
-namespace {
-
-void CopyName(wchar_t* target, std::size_t capacity, const wchar_t* name)
-{
-    std::wcsncpy(target, name, capacity - 1);
-    target[capacity - 1] = L'\0';
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -25,7 +12,7 @@ SYSPLUGIN_API void sysPlugin(SysPluginInfo* info)
 {
     if (info == nullptr)
         return;
-    CopyName(info->name, std::size(info->name), L"Ostrel");
+    panelframe::CopyName(info->name, L"Ostrel");
     const unsigned char machineType = Plugin().machineType;
     if (!ChooseVariant(machineType, 0))
         return;
@@ -33,7 +20,7 @@ SYSPLUGIN_API void sysPlugin(SysPluginInfo* info)
     info->count = kVariantsPerMachine;
     for (unsigned char index = 0; index < kVariantsPerMachine; ++index) {
         SysVariantInfo& entry = info->variants[index];
-        CopyName(entry.name, std::size(entry.name), ChooseVariant(machineType, index)->menuName);
+        panelframe::CopyName(entry.name, ChooseVariant(machineType, index)->menuName);
         entry.panelTypes = kOperatorPanelTypes;
         entry.index = index;
     }
@@ -42,9 +29,7 @@ SYSPLUGIN_API void sysPlugin(SysPluginInfo* info)
 SYSPLUGIN_API unsigned char sysSetMachineControllorInstance(void*, void*)
 {
     // Without a controller the type kept so far stays.
-    if (const MACHINEPARAMS* params = conGetMachineParams())
-        Plugin().machineType = params->machineType;
-    return Plugin().machineType;
+    return panelframe::AdoptMachineType(Plugin().machineType);
 }
 
 SYSPLUGIN_API void sysSetFont(int) {}

@@ -2,44 +2,21 @@
 #include "plugin/vintrel_app.h"
 
 #include <panelframe/plugin_callbacks.h>
+#include <panelframe/plugin_descriptor.h>
 #include <panelframe/sysplugin.h>
-
-#include <controllor/con.h>
-
-#include <cwchar>
-#include <iterator>
-
-namespace {
-
-void CopyName(wchar_t* target, std::size_t capacity, const wchar_t* name)
-{
-    std::wcsncpy(target, name, capacity - 1);
-    target[capacity - 1] = L'\0';
-}
-
-}  // namespace
 
 extern "C" {
 
 SYSPLUGIN_API void sysPlugin(SysPluginInfo* info)
 {
-    if (info == nullptr) return;
-    CopyName(info->name, std::size(info->name), L"Vintrel");
-    info->variants = new SysVariantInfo[1]{};
-    info->count = 1;
-    SysVariantInfo& variant = info->variants[0];
-    CopyName(variant.name, std::size(variant.name),
-             CVintrelApp::Instance().machineType == 1 ? L"VintrelM" : L"VintrelT");
-    variant.panelTypes = 0;
-    variant.index = 0;
+    const bool milling = CVintrelApp::Instance().machineType == 1;
+    panelframe::DescribeSingleVariant(info, L"Vintrel", milling ? L"VintrelM" : L"VintrelT", 0);
 }
 
 SYSPLUGIN_API unsigned char sysSetMachineControllorInstance(void*, void*)
 {
-    CVintrelApp& app = CVintrelApp::Instance();
     // Without a controller the type kept so far stays.
-    if (const MACHINEPARAMS* params = conGetMachineParams()) app.machineType = params->machineType;
-    return app.machineType;
+    return panelframe::AdoptMachineType(CVintrelApp::Instance().machineType);
 }
 
 SYSPLUGIN_API void sysSetFont(int) {}

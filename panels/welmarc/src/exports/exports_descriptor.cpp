@@ -2,46 +2,21 @@
 #include "plugin/welmarc_app.h"
 
 #include <panelframe/plugin_callbacks.h>
+#include <panelframe/plugin_descriptor.h>
 #include <panelframe/sysplugin.h>
-
-#include <controllor/con.h>
-
-#include <cwchar>
-#include <iterator>
-#include <new>
-
-namespace {
-
-void CopyName(wchar_t* target, std::size_t capacity, const wchar_t* name)
-{
-    std::wcsncpy(target, name, capacity - 1);
-    target[capacity - 1] = L'\0';
-}
-
-}  // namespace
 
 extern "C" {
 
 SYSPLUGIN_API void sysPlugin(SysPluginInfo* info)
 {
-    if (info == nullptr) return;
-    CopyName(info->name, std::size(info->name), L"Welmarc");
-    info->variants = new (std::nothrow) SysVariantInfo[1]{};
-    info->count = 1;
-    if (info->variants == nullptr) return;
-    SysVariantInfo& variant = info->variants[0];
-    CopyName(variant.name, std::size(variant.name),
-             CWelmarcApp::Instance().machineType == 1 ? L"21M/22M" : L"21T/22T");
-    variant.panelTypes = 0;
-    variant.index = 0;
+    const bool milling = CWelmarcApp::Instance().machineType == 1;
+    panelframe::DescribeSingleVariant(info, L"Welmarc", milling ? L"21M/22M" : L"21T/22T", 0);
 }
 
 SYSPLUGIN_API unsigned char sysSetMachineControllorInstance(void*, void*)
 {
-    CWelmarcApp& app = CWelmarcApp::Instance();
     // Without a controller the type kept so far stays.
-    if (const MACHINEPARAMS* params = conGetMachineParams()) app.machineType = params->machineType;
-    return app.machineType;
+    return panelframe::AdoptMachineType(CWelmarcApp::Instance().machineType);
 }
 
 SYSPLUGIN_API void sysSetFont(int) {}
