@@ -212,11 +212,6 @@ QString WelmarcSystem::FilePageProgramName() const
     return const_cast<WelmarcSystem*>(this)->m_filePage.FileNameLine().Text();
 }
 
-void WelmarcSystem::SetLargeCoordinateTitle(const QString&)
-{
-    Unbuilt("large coordinate title");
-}
-
 ProgramWordTable* WelmarcSystem::StoredProgram() const
 {
     return nullptr;
@@ -349,34 +344,11 @@ void WelmarcSystem::SetButtonBitmaps(int buttonId, int up, int down)
         button->SetBitmaps(static_cast<UINT>(up), static_cast<UINT>(down));
 }
 
-QString WelmarcSystem::PanelCellText(int cellId) const
-{
-    const auto found = m_panelCells.find(cellId);
-    return found == m_panelCells.end() ? QString() : found->second;
-}
-
-void WelmarcSystem::SetPanelCellText(int cellId, const QString& text)
-{
-    // Kept for the keys that read a value back; drawn once the panel has cells.
-    m_panelCells[cellId] = text;
-    m_rightPanel.update();
-}
-
 void WelmarcSystem::SetStatusCellText(int cell, const QString& text)
 {
     if (cell < 0 || cell >= m_statusStrip.CellCount()) return;
     m_statusStrip.CellAt(cell).text = text;
     m_statusStrip.repaint();
-}
-
-void WelmarcSystem::SetLargeDisplayCell(int, int, const QString&)
-{
-    Unbuilt("large coordinate cells");
-}
-
-void WelmarcSystem::SetPositionGridCell(int, int, const QString&)
-{
-    Unbuilt("position grid");
 }
 
 void WelmarcSystem::SetCoolantFlowing(bool flowing)

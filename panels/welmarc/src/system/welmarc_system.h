@@ -250,8 +250,6 @@ private:
     COLORREF m_buttonFace = RGB(240, 240, 240);
     int m_deleteFile = 0;
     bool m_editorRunMode = false;
-    // The right-hand panel's value cells (724-738) by id.
-    std::map<int, QString> m_panelCells;
 
     // The logic the window carries out, built last: it reaches the widgets.
     welmarc::ConController m_controller;
