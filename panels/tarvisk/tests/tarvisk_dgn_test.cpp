@@ -451,6 +451,7 @@ TEST_F(TarviskDgn, ErasingTheOpenProgramEmptiesTheProgramAndPositionPages)
     EXPECT_EQ(program.programEditor.Text(), "O0002\nG00 X2;\n");
     EXPECT_EQ(position.programNumberText, "0002");
     EXPECT_FALSE(position.programView.Text().isEmpty());
+    EXPECT_EQ(conSysGetLastOpenedCNC(), 2);
 
     Type("2");
     window->PressKey(kInputKey);

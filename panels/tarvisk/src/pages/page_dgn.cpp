@@ -256,7 +256,9 @@ void CPageDgn::EraseRow(int row)
     }
     if (conSysDeleteCNCFile(wideName.c_str()) != 0) {
         ForgetErasedProgram(name);
-        conSysSetLastOpenedCNC(0);
+        // Only the erased program stops being the one open for editing;
+        // another program open stays editable.
+        if (conSysGetLastOpenedCNC() == number) conSysSetLastOpenedCNC(0);
     }
     FillEraseList();
     system_->KeyInLine(0).Clear();
