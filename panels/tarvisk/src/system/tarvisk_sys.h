@@ -94,11 +94,10 @@ public:
     RoundLamp& ReadyLamp() { return readyLamp_; }
     CCButtonST* Key(int id);
     bool HasScreenFont() const { return screenFont_.has_value(); }
-    // The fonts the pages draw with; no screen font when its face could not
-    // be installed.
-    const QFont& TitleFont() const { return titleFont_; }
-    const QFont& MenuFont() const { return menuFont_; }
     const QFont& LargeFont() const { return largeFont_; }
+    const QFont& MenuFont() const { return menuFont_; }
+    const QFont& TitleFont() const { return titleFont_; }
+    // Null when its face could not be installed.
     const QFont* ScreenFont() const { return screenFont_ ? &*screenFont_ : nullptr; }
 
     bool shift = false;
