@@ -1,4 +1,4 @@
-// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons|welmarc|tarvisk]:
+// picgen OUTPUT_FOLDER [engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons|welmarc|tarvisk|tarvisk-keys]:
 // writes one set of pictures (the engine's by default), one file per picture.
 #include "engine_pictures.h"
 #include "key_face_pictures.h"
@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
         (set != "engine" && set != "options" && set != "sprites" && set != "machining" && set != "tips" &&
          set != "panel" && set != "keys" && set != "operator" && set != "operator2" && set != "skins" && set != "vintrel" &&
          set != "vintrel-icons" && set != "welmarc" &&
-         set != "tarvisk")) {
+         set != "tarvisk" && set != "tarvisk-keys")) {
         std::fprintf(stderr, "usage: picgen OUTPUT_FOLDER "
-                             "[engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons|welmarc|tarvisk]\n");
+                             "[engine|options|sprites|machining|tips|panel|keys|operator|operator2|skins|vintrel|vintrel-icons|welmarc|tarvisk|tarvisk-keys]\n");
         return 2;
     }
     const char* target = argv[1];
@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
                           : set == "vintrel-icons" ? picgen::VintrelIcons()
                           : set == "welmarc"   ? picgen::WelmarcPictures()
                           : set == "tarvisk"   ? picgen::TarviskPictures()
+                          : set == "tarvisk-keys" ? picgen::TarviskKeyPictures()
                                                : picgen::EnginePictures();
     for (const picgen::Picture& picture : pictures) {
         ok = platform::replaceFileAtomically(folder / picture.fileName, picture.png) && ok;

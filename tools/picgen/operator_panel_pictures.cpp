@@ -81,8 +81,8 @@ QImage Lamp(bool on, QColor background = kPanel) {
 
 // A round push button in a steel bezel; a lit cap glows, a pressed one sits
 // a pixel deeper and a little smaller.
-QImage RoundButton(QColor colour, bool lit, bool pressed) {
-    Canvas canvas(46, 35);
+QImage RoundButton(QColor colour, bool lit, bool pressed, QColor background) {
+    Canvas canvas(46, 35, background);
     QPainter& painter = canvas.painter;
     const QPointF centre = canvas.Centre();
     if (lit) {
@@ -154,24 +154,32 @@ void Add(std::vector<Picture>& pictures, int id, const QImage& image) {
 
 }  // namespace
 
-std::vector<Picture> OperatorPanelPictures() {
+std::vector<Picture> RoundButtonPictures(QColor background) {
     const auto application = TextApplication();
-    std::vector<Picture> pictures = KnobPictures();
-    Add(pictures, 2371, Lamp(false));
-    Add(pictures, 2372, Lamp(true));
+    std::vector<Picture> pictures;
     // Released and pressed faces of the four round-button looks.
     const QColor green(40, 170, 70);
     const QColor red(200, 36, 30);
     const QColor greenDark(30, 86, 44);
     const QColor redDark(104, 30, 28);
-    Add(pictures, 2115, RoundButton(greenDark, false, false));
-    Add(pictures, 2114, RoundButton(greenDark, false, true));
-    Add(pictures, 2117, RoundButton(green, true, false));
-    Add(pictures, 2116, RoundButton(green, true, true));
-    Add(pictures, 2119, RoundButton(redDark, false, false));
-    Add(pictures, 2118, RoundButton(redDark, false, true));
-    Add(pictures, 2121, RoundButton(red, true, false));
-    Add(pictures, 2120, RoundButton(red, true, true));
+    Add(pictures, 2115, RoundButton(greenDark, false, false, background));
+    Add(pictures, 2114, RoundButton(greenDark, false, true, background));
+    Add(pictures, 2117, RoundButton(green, true, false, background));
+    Add(pictures, 2116, RoundButton(green, true, true, background));
+    Add(pictures, 2119, RoundButton(redDark, false, false, background));
+    Add(pictures, 2118, RoundButton(redDark, false, true, background));
+    Add(pictures, 2121, RoundButton(red, true, false, background));
+    Add(pictures, 2120, RoundButton(red, true, true, background));
+    return pictures;
+}
+
+std::vector<Picture> OperatorPanelPictures() {
+    const auto application = TextApplication();
+    std::vector<Picture> pictures = KnobPictures();
+    Add(pictures, 2371, Lamp(false));
+    Add(pictures, 2372, Lamp(true));
+    const std::vector<Picture> buttons = RoundButtonPictures(kPanel);
+    pictures.insert(pictures.end(), buttons.begin(), buttons.end());
     Add(pictures, 2316, EmergencyStop(false));
     Add(pictures, 2317, EmergencyStop(true));
     Add(pictures, 2314, KeySwitch(true));

@@ -6,6 +6,8 @@
 // engaged and the program-protect key switch locked and unlocked.
 #include "engine_pictures.h"
 
+#include <QColor>
+
 #include <vector>
 
 namespace picgen {
@@ -14,6 +16,11 @@ std::vector<Picture> OperatorPanelPictures();
 
 // The knobs alone (part of the set above).
 std::vector<Picture> KnobPictures();
+
+// The round buttons alone, released and pressed, on background: green
+// unlit (2115, 2114) and lit (2117, 2116), red unlit (2119, 2118) and lit
+// (2121, 2120).
+std::vector<Picture> RoundButtonPictures(QColor background);
 
 // The second operator panel's pictures, on its dark slate: the
 // program-protect key switch locked (2122) and unlocked (2123), the emergency
