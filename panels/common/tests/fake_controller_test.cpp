@@ -137,6 +137,16 @@ TEST_F(FakeController, EditsOutsideTheBufferAndOfTheEndOfBlockWordChangeNothing)
     }
 }
 
+TEST_F(FakeController, AnAnalysedTextIsLinesOfAddressWords)
+{
+    const ProgramWordTable* table = conGetCodeArray(L"X10Y-2.5 G1\nZ1");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->LineCount(), 2);
+    EXPECT_EQ(LineText(table, 0), L"X10 Y-2.5 G1 ;");
+    EXPECT_EQ(LineText(table, 1), L"Z1 ;");
+    EXPECT_EQ(conGetCodeArray(L""), nullptr);
+}
+
 TEST_F(FakeController, TablesRefusePlacesOutsideThem)
 {
     struct Case {

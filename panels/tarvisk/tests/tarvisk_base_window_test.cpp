@@ -133,6 +133,7 @@ TEST_F(TarviskWindow, NotificationsGoIntoThePages)
 
     // Z's machine position reaches the offset page's header whatever the
     // display mode; an axis out of range reaches nothing.
+    window->OffsetPage().view = CPageOfs::kOffsetView;
     Send(WM_CON_POS_MACHINE, 2, Pooled(L"-12.000"));
     EXPECT_EQ(window->OffsetPage().headerPanel.Value(0, 3), "-12.000");
     Send(WM_CON_POS_MACHINE, 3, Pooled(L"9"));

@@ -70,6 +70,8 @@ TEST(TarviskListPanel, ScrollToRowMovesOnlyBetweenPages)
         {{0, 0}, 11, {11, 144}}, // two pages on
         {{11, 144}, 0, {0, 0}},
         {{6, 72}, 6, {6, 72}},
+        {{0, 0}, 40, {40, 648}}, // a far row: the page that shows it (rows 36-40)
+        {{8, 144}, 2, {2, 0}},   // back from a page whose top starts a page
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tarvisk::ScrollToRowOf(c.from, c.row, 5, 18), c.to) << c.row;

@@ -1,6 +1,8 @@
 #pragma once
 // The system window made by its export in a host widget over the fake
 // controller, with the helpers its tests share.
+#include "tarvisk_host_window.h"
+
 #include "plugin/layout_metrics.h"
 #include "plugin/tarvisk_app.h"
 #include "system/tarvisk_sys.h"
@@ -39,15 +41,7 @@ protected:
     {
         testing_support::ensureWidgetApplication();
         fakeconReset();
-        LayoutMetrics() = TarviskLayoutMetrics{};
-        host = std::make_unique<QWidget>();
-        host->resize(900, 900);
-        host->show();
-        hostHandle = platform::qt::bindWindow(host.get(), nullptr);
-        int x = 0, y = 0, width = 0, height = 0;
-        unsigned char variant = 0;
-        sysCreatDlg(&hostHandle, &x, &y, &variant, &width, &height);
-        window = static_cast<CTarviskSys*>(sysGetSYSInstance());
+        window = OpenTarviskWindow(host, hostHandle);
     }
     void TearDown() override
     {

@@ -370,15 +370,16 @@ TEST_F(WelmarcBase, ExportWritesTheCurrentProgramToThePath)
     EXPECT_EQ(CallsOf({"conSysWriteFile"}).size(), 1u);
 }
 
-TEST_F(WelmarcBase, ImportWithoutAProgramViewWarns)
+TEST_F(WelmarcBase, ImportOfAMissingFileChangesNothing)
 {
     Create();
+    ASSERT_NE(static_cast<WelmarcSystem*>(sysGetSYSInstance())->GetProgramView(), nullptr);
     int buffer = 0;
     conSysCreatCode(L"O0001", &buffer);
     fakeconClearLog();
     sysImportCnc(L"/tmp/x/O0002", L"O0002");
-    EXPECT_EQ(notifier->requests().size(), 1u);
-    EXPECT_THAT(CallsOf({"conSysOpenFile"}), IsEmpty());
+    EXPECT_THAT(notifier->requests(), IsEmpty());
+    EXPECT_THAT(CallsOf({"conSysOpenFile", "conSysWriteFile"}), IsEmpty());
 }
 
 }  // namespace

@@ -4,11 +4,13 @@ namespace tarvisk {
 
 namespace {
 
-// Row m lies on page ceil(m / visible) - 1; row 0 on page 0.
+// Pages start every visibleRows - 1 rows, as paging down moves them: row
+// m >= 1 is shown on page (m - 1) / (visibleRows - 1), row 0 on page 0.
+// visibleRows is at least 2.
 int PageOf(int row, int visibleRows)
 {
     if (row <= 0) return 0;
-    return (row + visibleRows - 1) / visibleRows - 1;
+    return (row - 1) / (visibleRows - 1);
 }
 
 }  // namespace
@@ -36,10 +38,12 @@ ListScroll PageDownOf(ListScroll at, int rows, int visibleRows, int rowHeight)
 
 ListScroll ScrollToRowOf(ListScroll at, int row, int visibleRows, int rowHeight)
 {
-    if (row == at.topRow || visibleRows < 1) return at;
-    const int pages = PageOf(at.topRow, visibleRows) - PageOf(row, visibleRows);
-    if (pages == 0) return at;
-    at.scrollOffset -= pages * (visibleRows - 1) * rowHeight;
+    if (row == at.topRow || row < 0 || visibleRows < 2 || rowHeight < 1) return at;
+    // Nothing moves while the row is among the rows shown; otherwise the
+    // grid goes to the page that shows it.
+    const int firstShown = at.scrollOffset / rowHeight;
+    if (row >= firstShown && row < firstShown + visibleRows) return at;
+    at.scrollOffset = PageOf(row, visibleRows) * (visibleRows - 1) * rowHeight;
     at.topRow = row;
     return at;
 }

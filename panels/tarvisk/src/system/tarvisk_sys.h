@@ -94,8 +94,9 @@ public:
     RoundLamp& ReadyLamp() { return readyLamp_; }
     CCButtonST* Key(int id);
     bool HasScreenFont() const { return screenFont_.has_value(); }
-    const QFont& LargeFont() const { return largeFont_; }
+    // The fonts the pages draw their menus, lists and tables with.
     const QFont& MenuFont() const { return menuFont_; }
+    const QFont& LargeFont() const { return largeFont_; }
     const QFont& TitleFont() const { return titleFont_; }
     // Null when its face could not be installed.
     const QFont* ScreenFont() const { return screenFont_ ? &*screenFont_ : nullptr; }

@@ -24,11 +24,6 @@ RECT ScreenRectOf(const QWidget& widget)
     return RECT{topLeft.x(), topLeft.y(), topLeft.x() + widget.width(), topLeft.y() + widget.height()};
 }
 
-CInputCtrlST& FileLineOf(CWINWelmarcDialog& page, FileLine line)
-{
-    return line == FileLine::Name ? page.FileNameLine() : page.SearchLine();
-}
-
 }  // namespace
 
 void WelmarcSystem::Unbuilt(const char* what)
@@ -106,83 +101,13 @@ bool WelmarcSystem::IsPageVisible(Page page) const
 
 void WelmarcSystem::ShowPage(Page page, bool show)
 {
-    PageWidget(page)->setVisible(show);
+    if (page == Page::ProgramFile && show) PlaceFileDialog();
+    else PageWidget(page)->setVisible(show);
 }
 
 void WelmarcSystem::RedrawPage(Page page)
 {
     PageWidget(page)->repaint();
-}
-
-void WelmarcSystem::ShowToolPage(bool offsetList)
-{
-    Unbuilt(offsetList ? "tool page offset list" : "tool page tool list");
-    m_offsetPage.show();
-}
-
-bool WelmarcSystem::IsEditorViewVisible() const
-{
-    return IsPageVisible(Page::Editor);
-}
-
-void WelmarcSystem::SetEditorRunMode(bool running)
-{
-    m_editorRunMode = running;
-}
-
-bool WelmarcSystem::EditorRunMode() const
-{
-    return m_editorRunMode;
-}
-
-void WelmarcSystem::LoadEditorProgram(ProgramWordTable*)
-{
-    Unbuilt("editor program view");
-}
-
-void WelmarcSystem::RestartEditorProgram(ProgramWordTable*)
-{
-    Unbuilt("editor program view restart");
-}
-
-void WelmarcSystem::SetEditorLine(int)
-{
-    Unbuilt("editor line");
-}
-
-void WelmarcSystem::ReplaceEditorWord()
-{
-    Unbuilt("editor word");
-}
-
-void WelmarcSystem::ReloadProgramText()
-{
-    Unbuilt("program text reload");
-}
-
-void WelmarcSystem::EditorInsertWord()
-{
-    Unbuilt("editor insert");
-}
-
-void WelmarcSystem::EditorCursorUpDown(Cursor)
-{
-    Unbuilt("editor cursor");
-}
-
-void WelmarcSystem::EditorDeleteWord()
-{
-    Unbuilt("editor delete");
-}
-
-void WelmarcSystem::EditorViewCaret(Cursor)
-{
-    Unbuilt("editor caret");
-}
-
-void WelmarcSystem::EditorViewPage(bool)
-{
-    Unbuilt("editor page keys");
 }
 
 void WelmarcSystem::ClearMdiWords()
@@ -202,62 +127,9 @@ QString WelmarcSystem::BuildMdiText()
     return m_mdiPage.BuildMdiText(MachineType());
 }
 
-void WelmarcSystem::SetFilePageTitle(const QString&)
-{
-    Unbuilt("file page title");
-}
-
-QString WelmarcSystem::FilePageProgramName() const
-{
-    return const_cast<WelmarcSystem*>(this)->m_filePage.FileNameLine().Text();
-}
-
 void WelmarcSystem::SetLargeCoordinateTitle(const QString&)
 {
     Unbuilt("large coordinate title");
-}
-
-ProgramWordTable* WelmarcSystem::StoredProgram() const
-{
-    return nullptr;
-}
-
-// ---- File page ----
-
-int WelmarcSystem::FilePageFocus() const
-{
-    return const_cast<WelmarcSystem*>(this)->m_filePage.Focus();
-}
-
-void WelmarcSystem::FilePageNextFocus()
-{
-    Unbuilt("file page focus");
-}
-
-void WelmarcSystem::FilePageCursor(Cursor)
-{
-    Unbuilt("file page cursor");
-}
-
-bool WelmarcSystem::FilePageEnter()
-{
-    Unbuilt("file page enter");
-    return false;
-}
-
-void WelmarcSystem::FilePageBackspace()
-{
-    Unbuilt("file page backspace");
-}
-
-void WelmarcSystem::FileLineInsert(FileLine line, wchar_t character)
-{
-    FileLineOf(m_filePage, line).InsertChar(QChar(static_cast<char16_t>(character)));
-}
-
-void WelmarcSystem::FileLineDelete(FileLine line)
-{
-    FileLineOf(m_filePage, line).DeleteChar();
 }
 
 // ---- Input line ----
@@ -287,38 +159,6 @@ bool WelmarcSystem::InputCaretMove(Cursor cursor)
     if (cursor == Cursor::Left) return m_inputLine.CaretLeft();
     if (cursor == Cursor::Right) return m_inputLine.CaretRight();
     return false;
-}
-
-// ---- Tool and work coordinate pages ----
-
-bool WelmarcSystem::ToolPageCaretStarted() const
-{
-    return false;
-}
-
-void WelmarcSystem::ToolListMove(Cursor)
-{
-    Unbuilt("tool list");
-}
-
-void WelmarcSystem::ToolPage(bool)
-{
-    Unbuilt("tool page keys");
-}
-
-void WelmarcSystem::ToolPageEnter()
-{
-    Unbuilt("tool page enter");
-}
-
-void WelmarcSystem::WorkCoordinateEnter()
-{
-    Unbuilt("work coordinate enter");
-}
-
-void WelmarcSystem::WorkCoordinatePage(bool)
-{
-    Unbuilt("work coordinate page keys");
 }
 
 void WelmarcSystem::ApplyWorkZeroInput()

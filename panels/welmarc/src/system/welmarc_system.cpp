@@ -153,6 +153,9 @@ void WelmarcSystem::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), panelframe::ToQColor(*OnCtlColor(CtlKind::Dialog, 0).brush));
+    // The screen is black wherever no strip or page covers it.
+    const WelmarcMetrics& metrics = PluginMetrics();
+    painter.fillRect(QRect(metrics.screenLeft, metrics.screenTop, metrics.screenWidth, metrics.screenHeight), Qt::black);
 }
 
 CButtonST* WelmarcSystem::Key(int controlId)

@@ -91,6 +91,16 @@ public:
     void OnFeedHold() override;
     void OnExternalKey(unsigned char* raw, unsigned char* keyCode, unsigned char* extra,
                        unsigned char* state) override;
+    // The editor's program view, whether it is shown, and the program the
+    // file page last opened or created.
+    QWidget* GetProgramView() override;
+    bool IsProgramOpenForEdit() override;
+    void GetCurrentProgram(std::wstring& path, std::wstring& name) override;
+    // The program-choice lists of the automatic and the editing function.
+    void ShowRunProgramChoice();
+    void ShowEditProgramChoice();
+    // The file page as a window of its own over the middle of the screen.
+    void PlaceFileDialog();
 
     welmarc::WelmarcSoftKeys& SoftKeys() { return m_softKeys; }
     welmarc::WelmarcKeypad& Keypad() { return m_keypad; }

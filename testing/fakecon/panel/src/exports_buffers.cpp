@@ -4,6 +4,7 @@
 #include <controllor/con.h>
 
 #include <algorithm>
+#include <string_view>
 
 using namespace fakecon_panel;
 
@@ -30,6 +31,21 @@ void EditLines(ProgramWordTable& table, Edit edit)
     edit(lines);
     table.Clear();
     for (auto& each : lines) table.AppendLine(std::move(each));
+}
+
+// The words of one line: each letter begins a word, blanks only separate,
+// and the line ends in ";" as the interpreter's lines do.
+ProgramWordTable::Line AddressWords(std::wstring_view line)
+{
+    ProgramWordTable::Line words;
+    for (wchar_t c : line) {
+        if (c == L' ' || c == L'\t' || c == L'\r' || c == L';') continue;
+        const bool letter = (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+        if (letter || words.empty()) words.emplace_back();
+        words.back() += c;
+    }
+    words.emplace_back(L";");
+    return words;
 }
 
 }  // namespace
@@ -166,6 +182,24 @@ const wchar_t* conGetCodeFmt(const wchar_t* code)
     static thread_local std::wstring text;
     text = L"format of " + std::wstring(code ? code : L"");
     return text.c_str();
+}
+
+// Lines of address words; null for an empty text.
+ProgramWordTable* conGetCodeArray(const wchar_t* text)
+{
+    Call(__func__, text);
+    State& state = S();
+    Lock lock(state.m);
+    if (!text || *text == L'\0') return nullptr;
+    state.analysed.Clear();
+    std::wstring_view rest(text);
+    for (;;) {
+        const size_t end = rest.find(L'\n');
+        state.analysed.AppendLine(AddressWords(rest.substr(0, end)));
+        if (end == std::wstring_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return &state.analysed;
 }
 
 }  // extern "C"

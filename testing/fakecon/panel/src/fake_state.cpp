@@ -45,6 +45,7 @@ void ResetState(State& state)
     state.language = 1;
     state.params = MACHINEPARAMS{};
     for (auto& buffer : state.buffers) ResetBuffer(buffer);
+    state.analysed.Clear();
     for (auto& row : state.offsets) row.fill(0.0);
     for (auto& row : state.work) row.fill(0.0);
     state.programs.clear();

@@ -35,6 +35,7 @@ struct State {
     MACHINEPARAMS params;
 
     std::array<ProgramWordTable, 2> buffers;
+    ProgramWordTable analysed;  // conGetCodeArray's last answer
     std::array<std::array<double, 4>, 401> offsets{};
     std::array<std::array<double, 3>, 7> work{};
 
