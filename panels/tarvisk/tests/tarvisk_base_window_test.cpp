@@ -117,9 +117,6 @@ TEST_F(TarviskWindow, PowerOffHidesPagesAndKeepsKeyInText)
 
 TEST_F(TarviskWindow, NotificationsGoIntoThePages)
 {
-    // Cells the offset page has not laid out yet.
-    window->OffsetPage().headerPanel.Create(nullptr, nullptr, 2, 4, 0, 0, 400, 40);
-    window->OffsetPage().toolStrip.Create(nullptr, nullptr, 1, 2, 0, 0, 200, 20);
     Send(WM_CON_SEQUENCE_NUMBER, 12, 0);
     EXPECT_EQ(window->PositionPage().statusPanel.Value(0, 2), "00012");
     ProgramWordTable table;
