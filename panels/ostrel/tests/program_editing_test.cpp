@@ -12,6 +12,7 @@
 
 #include <panelframe/bitmap_button_ex.h>
 #include <panelframe/mode_selection.h>
+#include <testing/translated_program_folder.h>
 
 #include <filesystem>
 #include <fstream>
@@ -383,17 +384,7 @@ protected:
     void SetUp() override
     {
         // A program folder like the build's, with its own English texts.
-        const fs::path build(NCSIM_BIN_DIR);
-        for (const auto& entry : fs::directory_iterator(build))
-            if (entry.path().filename() != "language")
-                fs::create_directory_symlink(entry.path(), folder_.path() / entry.path().filename());
-        fs::create_directory(folder_.path() / "language");
-        fs::create_symlink(build / "language" / "chs.ini", folder_.path() / "language" / "chs.ini");
-        std::ifstream in(build / "language" / "enu.ini");
-        std::ofstream out(folder_.path() / "language" / "enu.ini");
-        for (std::string line; std::getline(in, line);)
-            out << (line.rfind("APP_WARNING_EXIST=", 0) == 0 ? "APP_WARNING_EXIST=%s %s%n" : line) << "\n";
-        out.close();
+        testing_support::makeTranslatedProgramFolder(NCSIM_BIN_DIR, folder_.path(), "APP_WARNING_EXIST", "%s %s%n");
         ProgramEditing::SetUp();
         platform::setProgramFolderOverride(folder_.path());
         // A system controller on that folder; the first one is kept alive.

@@ -506,7 +506,8 @@ TEST_F(TarviskPos, PanelsAndProgramViewArePlacedForThePage)
     EXPECT_EQ(page->workPanel.Label(0, 0), "[WORK]");
     EXPECT_EQ(page->statusPanel.Label(1, 3), "Fc");
 
-    // The program view goes where the view shows it.
+    // The program view starts with "%" and goes where the view shows it.
+    EXPECT_EQ(page->programView.Text(), "%");
     EXPECT_EQ(page->ProgramViewRect(), (RECT{0, cy - 2 * row, cx, cy})) << "before the first entry";
     Enter();
     const RECT places[4] = {{0, cy - 2 * row, cx, cy}, {0, 2 * row, left, cy - 2 * row}, {0, cy / 2, cx, cy}, {0, 0, cx, cy}};
@@ -550,6 +551,8 @@ TEST_F(TarviskPos, PaintShowsTheViewsPanelsUnderTheStatusPanel)
         return image.pixelColor(ToQRect(page->statusPanel.At(0, 0)->rect).topLeft());
     };
     EXPECT_EQ(meterPixels(), 0) << "POSI has no meter";
+    const QImage posi = page->grab().toImage();
+    EXPECT_GT(CountColour(posi, ToQRect(page->ProgramViewRect()), QColor(0, 220, 0)), 0) << "the program's cursor line";
     EXPECT_EQ(statusBox(), QColor(65, 162, 232));
     SoftKey(2);
     const int row = LayoutMetrics().lineHeight;

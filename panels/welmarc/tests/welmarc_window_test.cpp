@@ -167,7 +167,7 @@ TEST_F(WelmarcWindow, EnterOnTheMdiPageFilesTheTypedWords)
     window.Key(549)->click();
     EXPECT_TRUE(window.InputLine().Text().isEmpty());
     CWinWelmarcMdi& page = window.MdiPage();
-    EXPECT_EQ(page.Control(welmarc::mdi::strip::Motion)->text(), "G01");
+    EXPECT_EQ(page.ControlText(welmarc::mdi::strip::Motion), "G01");
     EXPECT_FALSE(page.Control(822)->isHidden());
     EXPECT_TRUE(page.Control(823)->isHidden());
     EXPECT_EQ(window.BuildMdiText(), "G90G17\nG01X10.000F200.000\n\n");
@@ -185,7 +185,7 @@ TEST_F(WelmarcWindow, EnterOnTheMdiPageFilesTheTypedWords)
     window.Key(549)->click();
     EXPECT_EQ(window.MenuStrip().Cell(1).text, QString::fromWCharArray(welmarc::mdi::kFormatError));
     EXPECT_EQ(window.MenuStrip().Cell(1).flag, 1);
-    EXPECT_EQ(page.Control(welmarc::mdi::kPlaneLabel)->text(), "zx");
+    EXPECT_EQ(page.ControlText(welmarc::mdi::kPlaneLabel), "zx");
 
     window.ClearMdiWords();
     EXPECT_EQ(window.BuildMdiText(), "G90G17\nG00\n\n");

@@ -42,6 +42,10 @@ CPagePos::CPagePos()
     view = -1;
     // The page paints all of itself; nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    programView.background = 0;
+    programView.textColour = 0xFAFAFA;
+    programView.cursorLineBackground = 0x00DC00;
+    programView.cursorLineTextColour = 0;
 }
 
 bool CPagePos::Create(int templateId, QWidget* parent)
@@ -55,7 +59,7 @@ void CPagePos::OnInitDialog()
     CTarviskPage::OnInitDialog();
     scaler_.Relayout(this, kTemplateId, 96.0);
     programView.Clear();
-    programView.SetText(QStringLiteral("%"));
+    programView.InsertChar(L'%');
 }
 
 void CPagePos::OnEnter()
@@ -90,8 +94,7 @@ void CPagePos::OnInput(CTarviskSys* owner)
     const int number = conSysGetLastOpenedCNC();
     if (number >= 0) programNumberText = FourDigits(number);
     statusPanel.SetValue(0, 1, programNumberText);
-    // A program just opened shows its first line.
-    statusPanel.SetValue(0, 2, FourDigits(0));
+    statusPanel.SetValue(0, 2, FourDigits(programView.CursorLine()));
     runText = programView.Text();
 }
 
@@ -200,12 +203,16 @@ void CPagePos::PlaceProgramView()
     const int cx = width();
     const int cy = height();
     const int row = LayoutMetrics().lineHeight;
+    RECT place{0, cy - 2 * row, cx, cy};
     switch (view) {
-    case kCoordinateView: programViewRect_ = RECT{0, 2 * row, static_cast<int>(0.3 * cx), cy - 2 * row}; break;
-    case kCommandView: programViewRect_ = RECT{0, cy / 2, cx, cy}; break;
-    case kSearchView: programViewRect_ = RECT{0, 0, cx, cy}; break;
-    default: programViewRect_ = RECT{0, cy - 2 * row, cx, cy}; break;
+    case kCoordinateView: place = RECT{0, 2 * row, static_cast<int>(0.3 * cx), cy - 2 * row}; break;
+    case kCommandView: place = RECT{0, cy / 2, cx, cy}; break;
+    case kSearchView: place = RECT{0, 0, cx, cy}; break;
+    default: break;
     }
+    programView.Place(this, place.left, place.top, place.right, place.bottom,
+                      owner_ != nullptr ? &owner_->LargeFont() : nullptr);
+    programView.SetEditable(true);
 }
 
 void CPagePos::resizeEvent(QResizeEvent* event)

@@ -53,7 +53,7 @@ public:
     static std::optional<QString> ClockText(std::time_t time);
 
     // Where the program view stands in the view shown.
-    const RECT& ProgramViewRect() const { return programViewRect_; }
+    const RECT& ProgramViewRect() const { return programView.Rect(); }
     const RECT& MeterRect() const { return meterRect_; }
 
     CPosPanel mainPanel;    // 9 x 3, COORDI
@@ -83,7 +83,6 @@ private:
     void PaintPage(QPainter& dc) const;
 
     RECT meterRect_{};
-    RECT programViewRect_{};
     CTarviskSys* owner_ = nullptr;
     CDialogScaler scaler_;
 };

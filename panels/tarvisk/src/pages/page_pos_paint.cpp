@@ -44,12 +44,19 @@ void CPagePos::paintEvent(QPaintEvent*)
 void CPagePos::PaintPage(QPainter& dc) const
 {
     switch (view) {
-    case kPositionView: largePanel.Draw(dc); break;
+    case kPositionView:
+        programView.Paint(dc);
+        largePanel.Draw(dc);
+        break;
     case kCoordinateView:
+        programView.Paint(dc);
         mainPanel.Draw(dc);
         PaintMeter(dc);
         break;
-    case kCommandView: workPanel.Draw(dc); break;
+    case kCommandView:
+        programView.Paint(dc);
+        workPanel.Draw(dc);
+        break;
     case kSearchView: {
         dc.save();
         if (owner_ != nullptr) dc.setFont(owner_->MenuFont());

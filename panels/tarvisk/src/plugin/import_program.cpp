@@ -26,8 +26,7 @@ std::wstring ImportFolder(const std::wstring& path)
 void ImportCncToEditor(CTarviskSys& window, const wchar_t* path, const wchar_t* name)
 {
     if (path == nullptr || name == nullptr) return;
-    auto* editor = static_cast<CPrgEdit*>(window.GetProgramView());
-    if (editor == nullptr) {
+    if (window.GetProgramView() == nullptr) {
         const wchar_t* warning = conSysLoadLanString2(L"APP_WARNING_SWITCH");
         platform::messageBox(warning != nullptr ? warning : L"");
         return;
@@ -44,8 +43,9 @@ void ImportCncToEditor(CTarviskSys& window, const wchar_t* path, const wchar_t* 
     const wchar_t* text = conSysOpenFileForChar(folder.c_str(), name, currentName.c_str());
     if (text == nullptr) return;
     const QString program = QString::fromWCharArray(text);
-    editor->Clear();
-    editor->SetText(program);
+    CPrgEdit& editor = window.ProgramPage().programEditor;
+    editor.Clear();
+    editor.SetText(program);
     conResetCodeParam(nullptr);
     const std::wstring wide = program.toStdWString();
     conSysWriteFileForChar(currentName.c_str(), wide.c_str(), 0);
@@ -53,9 +53,8 @@ void ImportCncToEditor(CTarviskSys& window, const wchar_t* path, const wchar_t* 
 
 void ExportEditorToFile(CTarviskSys& window, const wchar_t* path)
 {
-    auto* editor = static_cast<CPrgEdit*>(window.GetProgramView());
-    if (editor == nullptr || path == nullptr) return;
+    if (window.GetProgramView() == nullptr || path == nullptr) return;
     const std::wstring target = CutToBuffer(path);
-    const std::wstring text = editor->Text().toStdWString();
+    const std::wstring text = window.ProgramPage().programEditor.WideText();
     conSysWriteFileForChar(target.c_str(), text.c_str(), 1);
 }

@@ -3,8 +3,10 @@
 
 #include <controllor/con.h>
 
+#include <algorithm>
 #include <ctime>
 #include <cwchar>
+#include <limits>
 
 void CTarviskSys::ShowPage(int n)
 {
@@ -97,19 +99,29 @@ void CTarviskSys::OnCycleStart()
     conOnCycStart();
 }
 
-bool CTarviskSys::OpenTypedProgram(CPrgEdit& editor)
+int CTarviskSys::TypedProgramNumber()
 {
     // Read as atoi reads: leading digits, none giving 0.
     const std::wstring typed = keyInLines_[0].Text().toStdWString();
-    const int n = static_cast<int>(std::wcstol(typed.c_str(), nullptr, 10));
-    if (n == -1) return false;
+    const long n = std::wcstol(typed.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+bool CTarviskSys::OpenTypedProgram(CPrgEdit& editor)
+{
+    const int n = TypedProgramNumber();
+    return n != -1 && OpenProgram(editor, n);
+}
+
+bool CTarviskSys::OpenProgram(CPrgEdit& editor, int number)
+{
     wchar_t wideName[32];
-    std::swprintf(wideName, 32, L"O%04d", n);
+    std::swprintf(wideName, 32, L"O%04d", number);
     const QString name = QString::fromWCharArray(wideName);
-    const wchar_t* text = conSysOpenNCForChar(wideName, n);
+    const wchar_t* text = conSysOpenNCForChar(wideName, number);
     if (text == nullptr) return false;
     editor.Reset();
-    editor.SetText(QString::fromWCharArray(text));
+    editor.SetText(std::wstring(text));
     keyInLines_[0].Clear();
     titleBar_.SetCellText(0, name);
     RedrawScreen();

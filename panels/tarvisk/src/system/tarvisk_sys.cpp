@@ -103,7 +103,9 @@ void CTarviskSys::OnInitDialog()
 
 QWidget* CTarviskSys::GetProgramView()
 {
-    return &prgPage_.programEditor;
+    // The page that holds the program editor: the editor itself is no
+    // window.
+    return &prgPage_;
 }
 
 bool CTarviskSys::IsProgramOpenForEdit()

@@ -69,6 +69,10 @@ public:
     void PaintTitleColours();
     // Opens the program whose number is typed in key-in line 0 into editor.
     bool OpenTypedProgram(CPrgEdit& editor);
+    // Opens program number into editor as OpenTypedProgram does.
+    bool OpenProgram(CPrgEdit& editor, int number);
+    // Key-in line 0 read as a decimal number: its leading digits, 0 for none.
+    int TypedProgramNumber();
     void RelayoutKeyIn();
 
     int Page() const { return page_; }

@@ -26,11 +26,6 @@ RECT ScreenRectOf(const QWidget& widget)
 
 }  // namespace
 
-void WelmarcSystem::Unbuilt(const char* what)
-{
-    platform::debugLog(std::string("welmarc: no widget yet for ") + what);
-}
-
 QWidget* WelmarcSystem::PageWidget(Page page) const
 {
     auto* self = const_cast<WelmarcSystem*>(this);
@@ -127,11 +122,6 @@ QString WelmarcSystem::BuildMdiText()
     return m_mdiPage.BuildMdiText(MachineType());
 }
 
-void WelmarcSystem::SetLargeCoordinateTitle(const QString&)
-{
-    Unbuilt("large coordinate title");
-}
-
 // ---- Input line ----
 
 void WelmarcSystem::ClearInputLine()
@@ -161,11 +151,6 @@ bool WelmarcSystem::InputCaretMove(Cursor cursor)
     return false;
 }
 
-void WelmarcSystem::ApplyWorkZeroInput()
-{
-    Unbuilt("work zero input");
-}
-
 // ---- Strips, lamps and buttons ----
 
 void WelmarcSystem::SetModeText(const QString& mode)
@@ -189,34 +174,11 @@ void WelmarcSystem::SetButtonBitmaps(int buttonId, int up, int down)
         button->SetBitmaps(static_cast<UINT>(up), static_cast<UINT>(down));
 }
 
-QString WelmarcSystem::PanelCellText(int cellId) const
-{
-    const auto found = m_panelCells.find(cellId);
-    return found == m_panelCells.end() ? QString() : found->second;
-}
-
-void WelmarcSystem::SetPanelCellText(int cellId, const QString& text)
-{
-    // Kept for the keys that read a value back; drawn once the panel has cells.
-    m_panelCells[cellId] = text;
-    m_rightPanel.update();
-}
-
 void WelmarcSystem::SetStatusCellText(int cell, const QString& text)
 {
     if (cell < 0 || cell >= m_statusStrip.CellCount()) return;
     m_statusStrip.CellAt(cell).text = text;
     m_statusStrip.repaint();
-}
-
-void WelmarcSystem::SetLargeDisplayCell(int, int, const QString&)
-{
-    Unbuilt("large coordinate cells");
-}
-
-void WelmarcSystem::SetPositionGridCell(int, int, const QString&)
-{
-    Unbuilt("position grid");
 }
 
 void WelmarcSystem::SetCoolantFlowing(bool flowing)

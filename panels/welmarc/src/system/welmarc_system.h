@@ -230,8 +230,6 @@ private:
     void OnDestroy();
     std::array<CWelmarcPage*, 8> Pages();
     QWidget* PageWidget(welmarc::Page page) const;
-    // A target whose page is not built yet: traced, nothing else.
-    static void Unbuilt(const char* what);
 
     unsigned char m_machineType;
     CDialogScaler m_scaler;
@@ -260,8 +258,6 @@ private:
     COLORREF m_buttonFace = RGB(240, 240, 240);
     int m_deleteFile = 0;
     bool m_editorRunMode = false;
-    // The right-hand panel's value cells (724-738) by id.
-    std::map<int, QString> m_panelCells;
 
     // The logic the window carries out, built last: it reaches the widgets.
     welmarc::ConController m_controller;

@@ -393,3 +393,24 @@ void conSysWriteFileForChar(const wchar_t* pathOrName, const wchar_t* text, unsi
         AddProgram(state, number);
     }
 }
+
+// A new program's starting text: the file's text when it has one, else its
+// name and "%" (the file made empty). Valid until the next creation.
+const wchar_t* conSysCreatCodeForChar(const wchar_t* name)
+{
+    Call(__func__, name);
+    State& state = S();
+    Lock lock(state.m);
+    const int number = NumberOf(name);
+    if (number < 0) return nullptr;
+    static std::wstring created;
+    const std::filesystem::path file = ProgramFile(state, number);
+    const auto bytes = platform::readFileBytes(file);
+    created = bytes ? platform::decodeAnsiText(*bytes) : std::wstring();
+    if (created.empty()) {
+        platform::replaceFileAtomically(file, std::string());
+        created = std::wstring(name) + L"\n%";
+    }
+    if (number > 0) state.lastOpened = number;
+    return created.c_str();
+}
