@@ -408,13 +408,13 @@ TEST_F(TarviskOfs, OuterSoftKeysPageTheViewsList)
     EXPECT_EQ(Tools().TopRow(), 0);
 }
 
-// Pixels of a colour in the page as it paints itself.
-int PixelsOf(QWidget& page, COLORREF colour)
+// Pixels of a colour in the page as it paints itself, from row top down.
+int PixelsOf(QWidget& page, COLORREF colour, int top = 0)
 {
     const QImage image = page.grab().toImage();
     const QColor wanted = panelframe::ToQColor(colour);
     int count = 0;
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = top; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y) == wanted) ++count;
     return count;
@@ -427,7 +427,8 @@ TEST_F(TarviskOfs, EachViewPaintsItsList)
     Enter();
     EXPECT_GT(PixelsOf(Page(), yellow), 0) << "the tool offsets";
     SoftKey(4);
-    EXPECT_EQ(PixelsOf(Page(), yellow), 0) << "the life view has no list";
+    // Below the header panel, which every view shows.
+    EXPECT_EQ(PixelsOf(Page(), yellow, 2 * LayoutMetrics().lineHeight), 0) << "the life view has no list";
     SoftKey(2);
     EXPECT_GT(PixelsOf(Page(), yellow), 0) << "the register";
     SoftKey(5);

@@ -319,6 +319,8 @@ void CPageDgn::Relayout(const RECT& keyInRect)
 void CPageDgn::PlaceSummary()
 {
     const bool english = English();
+    const QFont* font = system_ != nullptr ? &system_->MenuFont() : nullptr;
+    summaryPanel.Create(this, font, 3, 2, 8, 0, width() / 2, 3 * LayoutMetrics().lineHeight);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 2; ++column) summaryPanel.SetLabel(row, column, Text(kSummary[row][column], english));
 }
@@ -329,6 +331,11 @@ void CPageDgn::PlaceAlarmTable()
     const int cy = height();
     StyleList(alarmTable, LayoutMetrics().lineHeight, kLeftFormat);
     alarmTable.Create(this, system_ != nullptr ? &system_->LargeFont() : nullptr, 3, 2, 20, 20, cx - 20, cy);
+    const int row = LayoutMetrics().lineHeight;
+    const int middle = (cx - 10) / 2 + 8;
+    const QFont* menuFont = system_ != nullptr ? &system_->MenuFont() : nullptr;
+    leftHeader.Create(this, menuFont, 1, 4, 8, 3 * row, middle, 4 * row);
+    rightHeader.Create(this, menuFont, 1, 4, middle, 3 * row, 2 * middle - 8, 4 * row);
     WriteTableTexts();
 }
 
@@ -467,6 +474,9 @@ void CPageDgn::paintEvent(QPaintEvent*)
         } else if (view == kEraseView) {
             leftList.Draw(dc);
         } else if (view == kFileView) {
+            summaryPanel.Draw(dc);
+            leftHeader.Draw(dc);
+            rightHeader.Draw(dc);
             leftList.Draw(dc);
             rightList.Draw(dc);
             dc.setPen(Qt::white);

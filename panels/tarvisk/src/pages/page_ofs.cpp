@@ -150,8 +150,6 @@ void CPageOfs::OnInitDialog()
     CTarviskPage::OnInitDialog();
     system_ = dynamic_cast<CTarviskSys*>(parentWidget());
     scaler_.Relayout(this, kTemplateId, 96.0);
-    SetCell(toolStrip, 0, 0, QStringLiteral("T"), QStringLiteral("0"));
-    SetCell(toolStrip, 0, 1, QStringLiteral("M"), QStringLiteral("0"));
 }
 
 bool CPageOfs::English() const
@@ -185,6 +183,15 @@ void CPageOfs::Place()
     const auto create = [&](CListPanel& list, int rows, int columns, const RECT& rect) {
         list.Create(this, font, rows, columns, rect.left, rect.top, rect.right, rect.bottom);
     };
+    const auto grid = [&](CPosPanel& panel, int rows, int columns, const RECT& rect) {
+        panel.Create(this, font, rows, columns, rect.left, rect.top, rect.right, rect.bottom);
+    };
+    grid(headerPanel, 2, 4, placement.header);
+    grid(machinePanel, 4, 4, placement.machine);
+    grid(offsetHeader, 1, 5, placement.offsetHeader);
+    grid(toolStrip, 1, 2, placement.toolStrip);
+    SetCell(toolStrip, 0, 0, QStringLiteral("T"), QStringLiteral("0"));
+    SetCell(toolStrip, 0, 1, QStringLiteral("M"), QStringLiteral("0"));
     create(toolOffsets_, kToolCount, kOffsetColumns, placement.toolOffsets);
     create(toolRegister_, kRegisterRows, kRegisterColumns, placement.toolRegister);
     create(workOffsets_, kWorkRows, kWorkColumns, placement.workOffsets);
@@ -535,10 +542,21 @@ void CPageOfs::paintEvent(QPaintEvent*)
     buffer.fill(Qt::black);
     {
         QPainter dc(&buffer);
+        headerPanel.Draw(dc);
         switch (view) {
-        case kOffsetView: toolOffsets_.Draw(dc); break;
-        case kRegisterView: toolRegister_.Draw(dc); break;
-        case kWorkView: workOffsets_.Draw(dc); break;
+        case kOffsetView:
+            offsetHeader.Draw(dc);
+            toolOffsets_.Draw(dc);
+            toolStrip.Draw(dc);
+            break;
+        case kRegisterView:
+            toolRegister_.Draw(dc);
+            toolStrip.Draw(dc);
+            break;
+        case kWorkView:
+            machinePanel.Draw(dc);
+            workOffsets_.Draw(dc);
+            break;
         default: break;
         }
     }

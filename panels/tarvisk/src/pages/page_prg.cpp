@@ -88,6 +88,7 @@ void CPagePrg::OnEnter()
 
 void CPagePrg::Refresh(bool refillLists)
 {
+    PlaceSummary();
     WriteStrips();
     if (level == kEditLevel) WriteLabels();
     PlaceLists();
@@ -167,6 +168,21 @@ void CPagePrg::PlaceLists()
     ColourList(rightList, row);
     leftList.Create(this, font, kListRows, kColumns, left.left, left.top, left.right, left.bottom);
     rightList.Create(this, font, kListRows, kColumns, right.left, right.top, right.right, right.bottom);
+    leftHeader.Create(this, font, 1, kColumns, 8, 3 * row, c, 4 * row);
+    rightHeader.Create(this, font, 1, kColumns, c, 3 * row, b + c, 4 * row);
+    if (level == kEditLevel) WriteLabels();
+}
+
+void CPagePrg::PlaceSummary()
+{
+    const int row = LayoutMetrics().lineHeight;
+    const int cx = width();
+    const RECT place = view == kFileListView ? RECT{8, 0, cx / 2, 3 * row} : RECT{cx / 2, 0, cx, 3 * row};
+    if (place == summaryPlace_ && summaryPanel.RowCount() > 0) return;
+    summaryPlace_ = place;
+    const QFont* font = system_ != nullptr ? &system_->MenuFont() : nullptr;
+    summaryPanel.Create(this, font, 3, 2, place.left, place.top, place.right, place.bottom);
+    if (level == kEditLevel) WriteLabels();
 }
 
 void CPagePrg::PlaceEditors()
@@ -513,12 +529,17 @@ void CPagePrg::paintEvent(QPaintEvent*)
         case kRegistrationView:
             programEditor.Paint(dc);
             if (!largeDisplay) {
+                summaryPanel.Draw(dc);
+                rightHeader.Draw(dc);
                 rightList.Draw(dc);
                 middleLine();
             }
             break;
         case kEditingView: programEditor.Paint(dc); break;
         case kFileListView:
+            summaryPanel.Draw(dc);
+            leftHeader.Draw(dc);
+            rightHeader.Draw(dc);
             leftList.Draw(dc);
             rightList.Draw(dc);
             middleLine();

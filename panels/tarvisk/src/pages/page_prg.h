@@ -82,6 +82,8 @@ private:
     void WriteStrips();
     void WriteLabels();
     void PlaceLists();
+    // Where the view shows the summary panel; made again when that moves.
+    void PlaceSummary();
     void PlaceEditors();
     void RefillLists(ListFill fill);
     // The rows the file list's left column shows at once.
@@ -108,4 +110,5 @@ private:
     void NoteOpened(int number);
 
     CTarviskSys* system_ = nullptr;
+    RECT summaryPlace_{};
 };

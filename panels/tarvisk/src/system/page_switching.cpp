@@ -3,9 +3,8 @@
 
 #include <controllor/con.h>
 
-#include <QDateTime>
-
 #include <algorithm>
+#include <ctime>
 #include <cwchar>
 #include <limits>
 
@@ -50,10 +49,8 @@ void CTarviskSys::PaintTitleColours()
 void CTarviskSys::OnClockTick()
 {
     if (page_ != 0) return;
-    // A time that cannot be had leaves the cell as it is.
-    const QDateTime now = QDateTime::currentDateTime();
-    if (!now.isValid()) return;
-    titleBar_.SetCellText(1, now.toString(QStringLiteral("HH:mm:ss")));
+    // A time that cannot be had as local time leaves the cell as it is.
+    if (const std::optional<QString> text = CPagePos::ClockText(std::time(nullptr))) titleBar_.SetCellText(1, *text);
 }
 
 void CTarviskSys::OnPowerOn()

@@ -8,7 +8,9 @@
 
 #include <controllor/con.h>
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QResizeEvent>
 
 namespace {
 
@@ -75,6 +77,11 @@ void CTarviskSys::OnInitDialog()
                                static_cast<CTarviskPage*>(&ofsPage_), static_cast<CTarviskPage*>(&dgnPage_)}) {
         page->Create(CTarviskPage::kTemplateId, this);
         page->setGeometry(screenRect_.left, pageTop, screenRect_.right - 2 - screenRect_.left, keyInTop - pageTop);
+        // A hidden widget hears of its size only when first shown; the pages
+        // lay their panels out now, so that notifications find them.
+        QResizeEvent placed(page->size(), QSize());
+        QCoreApplication::sendEvent(page, &placed);
+        page->setAttribute(Qt::WA_PendingResizeEvent, false);
         page->hide();
     }
     keyInRect_ = RECT{screenRect_.left, keyInTop, screenRect_.right - 2, keyInTop + 2 * metrics.lineHeight};

@@ -101,6 +101,9 @@ public:
     // The fonts the pages draw their menus, lists and tables with.
     const QFont& MenuFont() const { return menuFont_; }
     const QFont& LargeFont() const { return largeFont_; }
+    const QFont& TitleFont() const { return titleFont_; }
+    // Null when its face could not be installed.
+    const QFont* ScreenFont() const { return screenFont_ ? &*screenFont_ : nullptr; }
 
     bool shift = false;
     int activeLine = 0;
