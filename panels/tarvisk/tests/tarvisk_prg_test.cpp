@@ -261,6 +261,18 @@ TEST_F(TarviskPrg, AThousandProgramsLeaveNoneRemaining)
     EXPECT_EQ(Page().rightList.Rows()[0][1].text, "6");
 }
 
+TEST_F(TarviskPrg, TheSummaryFollowsTheWidthAndKeepsItsCounts)
+{
+    for (int n = 1; n <= 3; ++n) conSysPushBackCncNum(&n);
+    EnterEditLevel();
+    ASSERT_EQ(Page().summaryPanel.Value(1, 0), "3");
+    const int left = Page().summaryPanel.At(0, 0)->rect.left;
+    Page().resize(Page().width() + 100, Page().height());
+    EXPECT_EQ(Page().summaryPanel.At(0, 0)->rect.left, left + 50);
+    EXPECT_EQ(Page().summaryPanel.Value(1, 0), "3");
+    EXPECT_EQ(Page().summaryPanel.Value(1, 1), "997");
+}
+
 TEST_F(TarviskPrg, TheFileListPagesWithinThePrograms)
 {
     for (int n = 1; n <= 25; ++n) conSysPushBackCncNum(&n);

@@ -148,6 +148,7 @@ void CPagePrg::WriteLabels()
 
 void CPagePrg::resizeEvent(QResizeEvent*)
 {
+    PlaceSummary();
     PlaceLists();
     PlaceEditors();
 }
@@ -180,8 +181,14 @@ void CPagePrg::PlaceSummary()
     const RECT place = view == kFileListView ? RECT{8, 0, cx / 2, 3 * row} : RECT{cx / 2, 0, cx, 3 * row};
     if (place == summaryPlace_ && summaryPanel.RowCount() > 0) return;
     summaryPlace_ = place;
+    // The counts shown stay when the panel moves.
+    QString counts[3][2];
+    for (int row = 1; row < 3; ++row)
+        for (int column = 0; column < 2; ++column) counts[row][column] = summaryPanel.Value(row, column);
     const QFont* font = system_ != nullptr ? &system_->MenuFont() : nullptr;
     summaryPanel.Create(this, font, 3, 2, place.left, place.top, place.right, place.bottom);
+    for (int row = 1; row < 3; ++row)
+        for (int column = 0; column < 2; ++column) summaryPanel.SetValue(row, column, counts[row][column]);
     if (level == kEditLevel) WriteLabels();
 }
 
