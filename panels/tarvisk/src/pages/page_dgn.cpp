@@ -1,4 +1,5 @@
 #include "pages/page_dgn.h"
+#include "plugin/language.h"
 
 #include "plugin/layout_metrics.h"
 #include "screen/owner_redraw.h"
@@ -137,8 +138,7 @@ void CPageDgn::OnInitDialog()
 
 bool CPageDgn::English() const
 {
-    const unsigned char* code = conSysGetLanguageCode();
-    return code == nullptr || *code != 0;
+    return tarvisk::EnglishTexts();
 }
 
 void CPageDgn::OnEnter()

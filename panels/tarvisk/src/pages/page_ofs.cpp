@@ -1,4 +1,5 @@
 #include "pages/page_ofs.h"
+#include "plugin/language.h"
 
 #include "plugin/layout_metrics.h"
 #include "screen/owner_redraw.h"
@@ -154,8 +155,7 @@ void CPageOfs::OnInitDialog()
 
 bool CPageOfs::English() const
 {
-    const unsigned char* language = conSysGetLanguageCode();
-    return language != nullptr && *language != 0;
+    return tarvisk::EnglishTexts();
 }
 
 void CPageOfs::resizeEvent(QResizeEvent* event)

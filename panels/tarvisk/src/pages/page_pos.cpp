@@ -1,6 +1,7 @@
 // The position page: views, labels, key-in layout, program search and
 // placement. Its painting is in page_pos_paint.cpp.
 #include "pages/page_pos.h"
+#include "plugin/language.h"
 
 #include "plugin/layout_metrics.h"
 #include "screen/owner_redraw.h"
@@ -21,8 +22,7 @@ constexpr std::array<int, 3> kDisplayModes = {0, 5, 1};
 
 bool English()
 {
-    const unsigned char* language = conSysGetLanguageCode();
-    return language != nullptr && *language != 0;
+    return tarvisk::EnglishTexts();
 }
 
 QString Text(bool english, const char* englishText, const char* chineseText)

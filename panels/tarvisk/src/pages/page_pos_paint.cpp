@@ -1,6 +1,7 @@
 // The position page's paint: the panels of the view shown, the load meter of
 // COORDI, the program list of SEARCH and, over every view, the status panel.
 #include "pages/page_pos.h"
+#include "plugin/language.h"
 
 #include "plugin/layout_metrics.h"
 #include "system/tarvisk_sys.h"
@@ -61,8 +62,7 @@ void CPagePos::PaintPage(QPainter& dc) const
         dc.save();
         if (owner_ != nullptr) dc.setFont(owner_->MenuFont());
         dc.setPen(ToQColor(kHeadingColour));
-        const unsigned char* language = conSysGetLanguageCode();
-        const bool english = language != nullptr && *language != 0;
+        const bool english = tarvisk::EnglishTexts();
         QRect heading(8, 45, 92, 20);
         platform::qt::drawText(dc, english ? QStringLiteral("[PROGRAM]") : QStringLiteral("[程序一览]"), heading,
                                DT_LEFT | DT_VCENTER | DT_SINGLELINE);

@@ -1,6 +1,7 @@
 // The program page: its levels and views, soft keys, cursor and edit keys,
 // search and registration, and the program lists.
 #include "pages/page_prg.h"
+#include "plugin/language.h"
 
 #include "plugin/layout_metrics.h"
 #include "screen/owner_redraw.h"
@@ -29,8 +30,7 @@ constexpr int kColumns = 4;
 
 bool English()
 {
-    const unsigned char* code = conSysGetLanguageCode();
-    return code == nullptr || *code != 0;
+    return tarvisk::EnglishTexts();
 }
 
 QString Texts(const char* english, const char* chinese)

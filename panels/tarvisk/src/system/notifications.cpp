@@ -1,6 +1,7 @@
 // The controller's notifications: positions, spindle and tool, program
 // text, work coordinates, M code, feed and sequence number into the pages.
 #include "system/tarvisk_sys.h"
+#include "plugin/language.h"
 
 #include <controllor/con.h>
 #include <controllor/messages.h>
@@ -54,8 +55,7 @@ LRESULT CTarviskSys::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         programTextShown_ = false;
         break;
     case WM_CON_WORK_COORD: {
-        const unsigned char* language = conSysGetLanguageCode();
-        const QString head = language != nullptr && *language != 0 ? QStringLiteral("[WORK(G") : QStringLiteral("[工件(G");
+        const QString head = tarvisk::EnglishTexts() ? QStringLiteral("[WORK(G") : QStringLiteral("[工件(G");
         posPage_.mainPanel.SetLabel(0, 1, head + QString::number(static_cast<long long>(lParam)) + QStringLiteral(")]"));
         break;
     }

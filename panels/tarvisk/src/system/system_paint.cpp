@@ -2,6 +2,7 @@
 // frame with its strips, key-in zone and status line, then the label and
 // the Ready lamp.
 #include "system/tarvisk_sys.h"
+#include "plugin/language.h"
 
 #include "plugin/layout_metrics.h"
 
@@ -105,8 +106,7 @@ void CTarviskSys::PaintKeyIn(QPainter& dc)
     dc.save();
     dc.setFont(menuFont_);
     dc.setPen(ToQColor(0x00FF00));
-    const unsigned char* language = conSysGetLanguageCode();
-    const QString status = language != nullptr && *language != 0 ? QStringLiteral("LSK mm ABS G40 G54      MEMO")
+    const QString status = tarvisk::EnglishTexts() ? QStringLiteral("LSK mm ABS G40 G54      MEMO")
                                                                  : QStringLiteral("LSK mm ABS G40 G54      记忆");
     const int top = keyInRect_.top + LayoutMetrics().lineHeight;
     dc.drawText(keyInRect_.left, top + dc.fontMetrics().ascent(), status);
