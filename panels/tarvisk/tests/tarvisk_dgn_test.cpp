@@ -439,6 +439,7 @@ TEST_F(TarviskDgn, ErasingTheOpenProgramEmptiesTheProgramAndPositionPages)
     program.programEditor.SetText(QStringLiteral("O0002\nG00 X2;\n"));
     position.programNumberText = QStringLiteral("0002");
     position.programView.SetText(QStringLiteral("O0002\nG00 X2;\n"));
+    position.runText = QStringLiteral("O0002\nG00 X2;\n");
     conSysSetLastOpenedCNC(2);
     ToEraseScreen();
     conSysModeSelect(kEdit);
@@ -451,6 +452,7 @@ TEST_F(TarviskDgn, ErasingTheOpenProgramEmptiesTheProgramAndPositionPages)
     EXPECT_EQ(program.programEditor.Text(), "O0002\nG00 X2;\n");
     EXPECT_EQ(position.programNumberText, "0002");
     EXPECT_FALSE(position.programView.Text().isEmpty());
+    EXPECT_FALSE(position.runText.isEmpty());
     EXPECT_EQ(conSysGetLastOpenedCNC(), 2);
 
     Type("2");
@@ -460,6 +462,7 @@ TEST_F(TarviskDgn, ErasingTheOpenProgramEmptiesTheProgramAndPositionPages)
     EXPECT_EQ(program.programEditor.Text(), "");
     EXPECT_EQ(position.programNumberText, "");
     EXPECT_EQ(position.programView.Text(), "");
+    EXPECT_EQ(position.runText, "");
     EXPECT_EQ(conSysGetLastOpenedCNC(), 0);
 }
 

@@ -277,6 +277,8 @@ void CPageDgn::ForgetErasedProgram(const QString& name)
         (QStringLiteral("O") + position.programNumberText).compare(name, Qt::CaseInsensitive) == 0) {
         position.programNumberText.clear();
         position.programView.Clear();
+        // A cycle start in MEM mode no longer runs the erased text.
+        position.runText.clear();
     }
 }
 
