@@ -59,6 +59,10 @@ void CTarviskSys::OnInitDialog()
     if (panelframe::InstallProgramFont(L"Panel AD Mono", L"panel_ad_mono.ttf")) {
         const int height = static_cast<int>(0.15 * (screenRect_.bottom - screenRect_.top));
         screenFont_ = MakeFont(QStringLiteral("Panel AD Mono"), height, 400);
+        // The face installed under that name is a plain monospace face, wider
+        // than the panel digits it stands for: condensed, "-420.000" fits
+        // its half of the position display.
+        screenFont_->setStretch(QFont::Condensed);
     }
     CreateKeys();
     scaler_.Relayout(this, kTemplateId, 96.0);
