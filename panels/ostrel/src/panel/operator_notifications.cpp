@@ -5,6 +5,7 @@
 #include "panel/ostrel_control.h"
 
 #include <panelframe/panel_codes.h>
+#include <panelframe/panel_lamps.h>
 
 #include <controllor/con.h>
 #include <controllor/messages.h>
@@ -15,13 +16,6 @@ using namespace ostrel::panel_picture;
 namespace {
 
 constexpr int kReferenceLampCount = 4;  // X, Y, Z and the fourth axis
-
-// A notification's small number as the byte the lamp echo reads; a value
-// too large for it is no state the echo knows.
-unsigned char StateByte(WPARAM value)
-{
-    return value <= 0xFF ? static_cast<unsigned char>(value) : 0xFF;
-}
 
 }  // namespace
 
@@ -44,7 +38,7 @@ void OstrelControl::OnReferenceLamp(WPARAM axis, LPARAM on)
     // Only the four reference lamps: a larger axis would light an alarm lamp.
     if (axis < kReferenceLampCount)
         SetLamp(kReferenceLampX + static_cast<int>(axis), on != 0);
-    unsigned char axisByte = StateByte(axis);
+    unsigned char axisByte = panelframe::EchoStateByte(axis);
     unsigned char state = on != 0 ? 1 : 0;
     EchoReferenceLamp(&axisByte, &state);
 }
@@ -56,7 +50,7 @@ void OstrelControl::OnSpindleState(WPARAM state)
         SetKeyState(kSpindleStop, state == 0 ? 1 : 0);
         SetKeyState(kSpindleCCW, state == 2 ? 1 : 0);
     }
-    unsigned char stateByte = StateByte(state);
+    unsigned char stateByte = panelframe::EchoStateByte(state);
     EchoSpindleLamps(&stateByte);
 }
 

@@ -6,6 +6,7 @@
 #include "panel/tz4_panel_layout.h"
 
 #include <panelframe/control_id.h>
+#include <panelframe/panel_lamps.h>
 
 #include <controllor/con.h>
 #include <controllor/messages.h>
@@ -19,12 +20,6 @@ namespace pictures = ostrel::panel_picture;
 namespace {
 
 constexpr int kReferenceLampCount = 4;
-
-// A notification's small number as the byte the lamp echo reads.
-unsigned char StateByte(WPARAM value)
-{
-    return value <= 0xFF ? static_cast<unsigned char>(value) : 0xFF;
-}
 
 struct Jog {
     int key;
@@ -61,7 +56,7 @@ void OstrelControlTz4::OnReferenceLamp(WPARAM axis, LPARAM on)
 {
     if (axis < kReferenceLampCount)
         SetLamp(kReferenceLampX + static_cast<int>(axis), on != 0);
-    unsigned char axisByte = StateByte(axis);
+    unsigned char axisByte = panelframe::EchoStateByte(axis);
     unsigned char state = on != 0 ? 1 : 0;
     EchoReferenceLamp(&axisByte, &state);
 }

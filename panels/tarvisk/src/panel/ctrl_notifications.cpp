@@ -5,6 +5,7 @@
 #include "panel/tarvisk_ctrl.h"
 
 #include <panelframe/panel_codes.h>
+#include <panelframe/panel_lamps.h>
 
 #include <controllor/con.h>
 #include <controllor/messages.h>
@@ -17,13 +18,6 @@ using namespace tarvisk::ctrl;
 namespace {
 
 constexpr int kReferenceLampCount = 4;  // X, Y, Z and the fourth axis
-
-// A notification's small number as the byte the lamp echo reads; a value
-// too large for it is no state the echo knows.
-unsigned char StateByte(WPARAM value)
-{
-    return value <= 0xFF ? static_cast<unsigned char>(value) : 0xFF;
-}
 
 struct Jog {
     int key;
@@ -51,7 +45,7 @@ void CTarviskCtrl::OnReferenceLamp(WPARAM axis, LPARAM on)
 {
     if (axis < kReferenceLampCount) SetLamp(kLampX + static_cast<int>(axis), on != 0);
     // The external panel has lamps for X, Y and Z only.
-    unsigned char axisByte = StateByte(axis);
+    unsigned char axisByte = panelframe::EchoStateByte(axis);
     unsigned char state = on != 0 ? 1 : 0;
     EchoReferenceLamp(&axisByte, &state);
 }
@@ -61,7 +55,7 @@ void CTarviskCtrl::OnSpindleState(WPARAM state)
     SetKeyLit(kSpindleCW, state == 1);
     SetKeyLit(kSpindleStop, state == 0);
     SetKeyLit(kSpindleCCW, state == 2);
-    unsigned char stateByte = StateByte(state);
+    unsigned char stateByte = panelframe::EchoStateByte(state);
     EchoSpindleLamps(&stateByte);
 }
 
