@@ -1,46 +1,94 @@
-include(GoogleTest)
-
 # ncsim_add_tests(LABEL <label> LIBS <libs...> SOURCES <test files...> [GL] [TIMEOUT <seconds>]
 #                 [PREFIX <prefix>])
-# PREFIX goes before each discovered test's name (for `ctest -R <prefix>`).
-# One test executable per source file, so that a test file can be built and run
-# on its own. Test executables live in <build>/tests, not in the program folder.
-# Tests get NCSIM_BIN_DIR (the program folder with its data) and
+# One test program per source file, so that a test file can be built and run
+# on its own (`build-test/tests/<label>_<file> --gtest_filter=...`). Each
+# program is one ctest entry named <prefix><file> (<label>.<file> without a
+# prefix), so `ctest -L <label>` and `ctest -R <prefix>` pick them; it runs all
+# its cases in one process and prints each case's result. TIMEOUT bounds the
+# whole program. Test programs live in <build>/tests, not in the program
+# folder. They get NCSIM_BIN_DIR (the program folder with its data) and
 # NCSIM_SOURCE_DIR (for test fixtures kept in the tree).
-# The leak checker's suppressions for third-party libraries, built into every
-# test program.
+#
+# A test program whose libraries call con* names the controller that provides
+# them in LIBS (controllor, or the logging fake fakecon_panel); the frame's
+# static libraries take it from the program's NCSIM_CONTROLLER property, so
+# that it is linked after them.
+
+# The leak checker's suppressions for third-party libraries, compiled once and
+# built into every test program and the tools that draw text.
 set(NCSIM_LEAK_SUPPRESSIONS_SOURCE ${CMAKE_CURRENT_LIST_DIR}/leak_check_suppressions.cpp)
+add_library(ncsim_leak_suppressions OBJECT ${NCSIM_LEAK_SUPPRESSIONS_SOURCE})
+set(NCSIM_LEAK_SUPPRESSIONS $<TARGET_OBJECTS:ncsim_leak_suppressions>)
+
+# Every test program is position-independent code, as Qt asks of those that
+# use it, so that all can share the one precompiled header.
+set(NCSIM_TEST_COMPILE_OPTIONS -fPIC)
+
+# The test framework's headers, precompiled once and shared by every test
+# program (they cost more to parse than most test files themselves). The
+# holder is compiled as the test programs are, or the compiler would refuse
+# the shared header.
+add_executable(ncsim_test_pch ${CMAKE_CURRENT_LIST_DIR}/test_pch_holder.cpp)
+target_link_libraries(ncsim_test_pch PRIVATE GTest::gtest GTest::gmock)
+target_compile_options(ncsim_test_pch PRIVATE ${NCSIM_TEST_COMPILE_OPTIONS})
+target_precompile_headers(ncsim_test_pch PRIVATE
+  <gtest/gtest.h> <gmock/gmock.h>
+  <algorithm> <array> <atomic> <chrono> <cmath> <condition_variable> <cstdint> <cstring>
+  <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional> <set> <sstream>
+  <string> <string_view> <thread> <unordered_map> <vector>)
+set_target_properties(ncsim_test_pch PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+
+# Link feature for a program that loads plug-ins: it provides the controller's
+# con* to the modules it loads, so its controller stays linked even where the
+# program itself calls none of it (the optimised toolchain links --as-needed).
+# Use: LIBS $<LINK_LIBRARY:PLUGIN_HOST,controllor>.
+set(CMAKE_LINK_LIBRARY_USING_PLUGIN_HOST
+    "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_PLUGIN_HOST_SUPPORTED TRUE)
+
 function(ncsim_add_tests)
   cmake_parse_arguments(T "GL" "LABEL;TIMEOUT;PREFIX" "LIBS;SOURCES" ${ARGN})
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 300)
+    set(T_TIMEOUT 900)
   endif()
+  set(controller "")
+  foreach(candidate fakecon_panel controllor)
+    if(candidate IN_LIST T_LIBS)
+      set(controller ${candidate})
+      break()
+    endif()
+  endforeach()
   foreach(src IN LISTS T_SOURCES)
     get_filename_component(name ${src} NAME_WE)
     set(exe ${T_LABEL}_${name})
-    add_executable(${exe} ${src} ${NCSIM_LEAK_SUPPRESSIONS_SOURCE})
+    add_executable(${exe} ${src} ${NCSIM_LEAK_SUPPRESSIONS})
     target_link_libraries(${exe} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
     target_compile_definitions(${exe} PRIVATE
       NCSIM_BIN_DIR="${NCSIM_BIN_DIR}"
       NCSIM_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_compile_options(${exe} PRIVATE ${NCSIM_TEST_COMPILE_OPTIONS})
+    target_precompile_headers(${exe} REUSE_FROM ncsim_test_pch)
+    set_target_properties(${exe} PROPERTIES
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+      NCSIM_CONTROLLER "${controller}")
     add_dependencies(${exe} ncsim_data)
     if(T_GL)
       # The software GL driver renders on the calling thread: its own worker
       # threads are not instrumented (ThreadSanitizer reports their locking)
       # and, still running at exit, can crash the leak checker.
-      set(env "ALSOFT_DRIVERS=null;LP_NUM_THREADS=0")
+      set(env ALSOFT_DRIVERS=null LP_NUM_THREADS=0)
     else()
-      set(env "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null")
+      set(env QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null)
     endif()
-    # The environment goes through env(1): a list in the discovered tests'
-    # ENVIRONMENT property would keep only its first entry.
-    set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")
-    gtest_discover_tests(${exe}
-      DISCOVERY_MODE PRE_TEST
-      TEST_PREFIX "${T_PREFIX}"
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
+    if(T_PREFIX)
+      set(test_name ${T_PREFIX}${name})
+    else()
+      set(test_name ${T_LABEL}.${name})
+    endif()
+    add_test(NAME ${test_name}
+             COMMAND ${CMAKE_COMMAND} -E env ${env} $<TARGET_FILE:${exe}>
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_tests_properties(${test_name} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
   endforeach()
 endfunction()
 
@@ -50,6 +98,8 @@ if(NCSIM_FUZZ)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_compile_options(-fsanitize=fuzzer-no-link)
     add_link_options(-fsanitize=fuzzer-no-link)
+    # Every libFuzzer program (scripts/fuzz builds this target).
+    add_custom_target(ncsim_fuzzers)
   else()
     message(WARNING "NCSIM_FUZZ needs clang: only the corpus runners are built")
   endif()
@@ -94,6 +144,9 @@ function(ncsim_add_fuzz_target name)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
     add_dependencies(${name} ncsim_data)
+    add_dependencies(ncsim_fuzzers ${name})
+    # scripts/fuzz reads which corpus seeds the program.
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.corpus "${corpus}\n")
   endif()
 endfunction()
 

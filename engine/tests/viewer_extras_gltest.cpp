@@ -1,5 +1,5 @@
-// engine_viewer's --shadows, --particles and --uncapped on the tree scene:
-// the run ends normally, and the fountain changes the picture above the table.
+// engine_viewer's --uncapped, --shadows and --particles on the tree scene:
+// the runs end normally, and the fountain changes the picture above the table.
 #include "gl_test_support.h"
 #include "run_tool.h"
 
@@ -19,9 +19,11 @@ TEST(ViewerExtras, ShadowsAndParticlesDrawOnTheTreeScene) {
     SKIP_WITHOUT_GL();
     testing_support::TempDir dir;
     const auto plain = dir.path() / "plain.ppm", extras = dir.path() / "extras.ppm";
-    auto run = engine_test::runTool("engine_viewer", "--scene tree --frames 90 --screenshot " + plain.string());
+    auto run = engine_test::runTool("engine_viewer", "--scene tree --frames 90 --uncapped --screenshot " + plain.string());
     ASSERT_EQ(run.exitCode(), 0) << run.output;
-    run = engine_test::runTool("engine_viewer", "--scene tree --frames 90 --shadows --particles --uncapped "
+    // Paced, so that the drops have had time to rise however fast the machine
+    // draws (uncapped, an optimised build ends its frames before they do).
+    run = engine_test::runTool("engine_viewer", "--scene tree --frames 90 --shadows --particles "
                                                 "--screenshot " + extras.string());
     ASSERT_EQ(run.exitCode(), 0) << run.output;
     EXPECT_NE(run.output.find("frame 90\n"), std::string::npos) << run.output;

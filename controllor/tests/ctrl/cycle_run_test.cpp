@@ -204,8 +204,13 @@ TEST_F(CycleRunTest, FeedHoldThenCycleStartResumesButNotWhileTheOverrideIsZero)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_NEAR(Position(0), -10.0, 0.02);
     EXPECT_EQ(Notices(WM_CON_CYCLE_STATE).back().wParam, 0u);
+    const size_t before = Notices(WM_CON_CYCLE_STATE).size();
     EXPECT_EQ(controller->CycleStart(), 0);
-    EXPECT_EQ(Notices(WM_CON_CYCLE_STATE).back().wParam, 1u);
+    // The resumed run may already be held again by the time the notices are
+    // read: what counts is that the resume was announced.
+    const auto resumed = Notices(WM_CON_CYCLE_STATE);
+    ASSERT_GT(resumed.size(), before);
+    EXPECT_EQ(resumed[before].wParam, 1u);
 
     // Held again; the override knob at 0 keeps it held against cycle start.
     ASSERT_TRUE(WaitUntil([&] { return controller->IsFeedHold(); }));

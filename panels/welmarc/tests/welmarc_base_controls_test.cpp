@@ -20,6 +20,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -163,8 +164,11 @@ TEST_F(WelmarcControls, TitleClockTimerTicksAndStops)
     title.SetClock([] { return LocalTime(12, 0, 1); });
     title.StartClock(5);
     EXPECT_TRUE(title.ClockRunning());
-    for (int spin = 0; spin < 200 && title.ClockText().isEmpty(); ++spin)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    // Each pass blocks until an event arrives (the clock's timer among them).
+    QElapsedTimer waited;
+    waited.start();
+    while (title.ClockText().isEmpty() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     EXPECT_EQ(title.ShownText(3), "12:00:01");
     title.StopClock();
     EXPECT_FALSE(title.ClockRunning());
