@@ -336,7 +336,16 @@ CONTROLLOR_API void conSetTurret(CMachineTurret* magazine);
 CONTROLLOR_API CMachineTurret* conTurretGetInstance();
 CONTROLLOR_API int conGetTurretStationCount();
 CONTROLLOR_API int conTurretGetToolCount();
+// Every caller of this export is C++: the matrix (a class with constructors)
+// comes back by value as the interface has it.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 CONTROLLOR_API D3DXMATRIX conTurretGetPocketMatrix(unsigned char holder);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 CONTROLLOR_API const ModelMesh* conTurretGetMeshPocket();
 CONTROLLOR_API void conTurretSetMesh(const ModelMesh* pocket, const ModelMesh* holder);
 CONTROLLOR_API void conTurretSetMatrix(D3DXMATRIX pocket, D3DXMATRIX holder, D3DXMATRIX spindle);
