@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +30,8 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
@@ -179,6 +182,15 @@ bool copyFileNoOverwrite(const fs::path& from, const fs::path& to)
     return published != Publish::Failed;
 }
 
+// O_NONBLOCK keeps a FIFO from blocking the open; only regular files are read.
+FileDescriptor openRegularFile(const fs::path& path, struct stat& info)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.valid() && (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)))
+        return FileDescriptor(-1);
+    return file;
+}
+
 bool isWithin(const fs::path& inner, const fs::path& outer)
 {
     auto [outerEnd, innerIt] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
@@ -187,13 +199,45 @@ bool isWithin(const fs::path& inner, const fs::path& outer)
 
 }  // namespace
 
+std::optional<std::string> readFileHead(const fs::path& path, std::size_t count)
+{
+    struct stat info {};
+    FileDescriptor file = openRegularFile(path, info);
+    if (!file.valid())
+        return std::nullopt;
+    std::string bytes(count, '\0');
+    std::size_t have = 0;
+    while (have < count) {
+        const ssize_t got = ::read(file.get(), bytes.data() + have, count - have);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        have += static_cast<std::size_t>(got);
+    }
+    bytes.resize(have);
+    return bytes;
+}
+
 std::optional<std::string> readFileBytes(const fs::path& path)
 {
-    // O_NONBLOCK keeps a FIFO from blocking the open; only regular files are read.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    bool tooLarge = false;
+    return readFileBytes(path, std::numeric_limits<std::uintmax_t>::max(), tooLarge);
+}
+
+std::optional<std::string> readFileBytes(const fs::path& path, std::uintmax_t maxBytes, bool& tooLarge)
+{
+    tooLarge = false;
     struct stat info {};
-    if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    FileDescriptor file = openRegularFile(path, info);
+    if (!file.valid())
         return std::nullopt;
+    if (info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        tooLarge = true;
+        return std::nullopt;
+    }
     std::string bytes;
     if (info.st_size > 0)
         bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -206,6 +250,10 @@ std::optional<std::string> readFileBytes(const fs::path& path)
             return std::nullopt;
         if (got == 0)
             return bytes;
+        if (static_cast<std::uintmax_t>(got) > maxBytes - bytes.size()) {
+            tooLarge = true;
+            return std::nullopt;
+        }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
 }

@@ -198,6 +198,30 @@ TEST_F(PathsTest, ReadFileBytes)
     EXPECT_EQ(readFileBytes(root_), std::nullopt);
 }
 
+// A bounded read refuses a longer file (a sparse 64 GB one too) before it
+// allocates; a head read takes only the first bytes.
+TEST_F(PathsTest, BoundedAndHeadReads)
+{
+    const fs::path six = write("six", "abcdef");
+    bool tooLarge = false;
+    EXPECT_EQ(readFileBytes(six, 6, tooLarge), "abcdef");
+    EXPECT_FALSE(tooLarge);
+    EXPECT_EQ(readFileBytes(six, 5, tooLarge), std::nullopt);
+    EXPECT_TRUE(tooLarge);
+    EXPECT_EQ(readFileBytes(root_ / "missing", 5, tooLarge), std::nullopt);
+    EXPECT_FALSE(tooLarge);
+    const fs::path huge = write("huge", "x");
+    fs::resize_file(huge, std::uintmax_t{64} << 30);
+    EXPECT_EQ(readFileBytes(huge, 1 << 20, tooLarge), std::nullopt);
+    EXPECT_TRUE(tooLarge);
+
+    EXPECT_EQ(readFileHead(six, 4), "abcd");
+    EXPECT_EQ(readFileHead(six, 10), "abcdef");
+    EXPECT_EQ(readFileHead(huge, 1), "x");
+    EXPECT_EQ(readFileHead(root_ / "missing", 4), std::nullopt);
+    EXPECT_EQ(readFileHead(root_, 4), std::nullopt);
+}
+
 TEST_F(PathsTest, ReplaceFileAtomicallyWritesAndKeepsMode)
 {
     const fs::path target = root_ / "new/folders/config.ini";

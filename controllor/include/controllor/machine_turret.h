@@ -130,7 +130,8 @@ public:
     // The tool-in-pocket file: one 5-byte record (tool number, station) per
     // holder. Writing replaces the file atomically; false when it failed.
     bool WriteTools(const std::filesystem::path& path) const;
-    // False when the file cannot be read; a refused mount ends the reading.
+    // False when the file cannot be read or is longer than a record per
+    // holder (refused unread); a refused mount ends the reading.
     bool ReadTools(const std::filesystem::path& path);
 
 private:

@@ -30,8 +30,8 @@ public:
 
     // Copies the descriptor, sets the half sizes and, unless sizeOnly,
     // replaces the faces. A descriptor that cannot be built (split count
-    // below 1, a size or quality that is not a positive finite number, a
-    // grid beyond 2^26 vertices) is refused: false, and the stock stays as it
+    // below 1, a size or quality outside 0.001 to 100,000, a grid beyond
+    // 2^26 vertices) is refused: false, and the stock stays as it
     // was. The base builds nothing.
     virtual bool Build(const WORKPIECE_INFO& info, bool sizeOnly);
     // Every stock answers true.
@@ -59,8 +59,13 @@ public:
                    const D3DXMATRIX* toolMatrix);
     // Cuts at the tool tip given in machine space: 0 when the tip is not
     // below the top (or nothing is built), 2 otherwise. The cutter sweeps the
-    // straight move from the previous tip of an uninterrupted cut.
+    // path from the previous tip through every point noted since, to this tip.
     int CutAt(double x, double y, double z);
+    // The motion notes each tip it passes (machine space, as CutAt), under
+    // the engine mutex it holds for the step, so that the next cut follows
+    // the path and not the chord between two frames. Points along one
+    // straight run collapse into its end; a full queue is cut at once.
+    void NotePathPoint(double x, double y, double z);
 
     void BuildMachinedHighlight();
     void ReleaseMachinedHighlight();
@@ -116,9 +121,25 @@ private:
     struct Tip {
         double x, y, z;
     };
-    // Where the uninterrupted cut stands; none after a cut answered 0, a new
-    // cutter or new faces.
+    Tip ToStock(double x, double y, double z) const;
+    // Cuts the path from sweepFrom_ through the noted points to last (when
+    // given); leaves sweepFrom_ at the path's end and the queue empty. True
+    // when a vertex changed.
+    bool CutPath(const Tip* last);
+
+    // Where the uninterrupted cut stands; none after a cut answered 0 with
+    // no path noted, a new cutter or new faces.
     std::optional<Tip> sweepFrom_;
+    // The tip the last cut saw, where a noted path starts.
+    std::optional<Tip> frameTip_;
+    // The points passed since sweepFrom_, at most kPathCapacity.
+    std::vector<Tip> path_;
+    // The straight run the last noted point ends: its start and direction.
+    Tip runStart_{};
+    Tip runDirection_{};
+    bool runOpen_ = false;
+    // A cut of a full queue changed the stock since the last frame.
+    bool pathContact_ = false;
 };
 
 class CWPCube : public CMachineWorkpiece {

@@ -124,9 +124,12 @@ public:
     // The motion loop: the three drives together to the target.
     void RunMotion(CDriver& xDrive, CDriver& yDrive, CDriver& zDrive, double targetX, double targetY,
                    double targetZ);
-    // Moves the machine model: 0 X, 1 Y, 2 Z; both return 255.
+    // Moves the machine model: 0 X, 1 Y, 2 Z; both return 255. Each move
+    // ends a piece of the tool's path, which the stock's next cut follows.
     int MoveParts(double dx, double dy, double dz);
     int MoveAxisParts(unsigned char axis, double delta) override;
+    // The tip of the tool in the spindle in machine space; false without one.
+    bool SpindleToolTip(double& x, double& y, double& z) const;
     bool CollisionTest(unsigned char axis, unsigned char towardMinus, double step, int& code) override;
     bool StockContactTest(unsigned char axis, unsigned char towardMinus, double step, int& code) override;
     bool IsManualStop() const override { return manualStop_; }
@@ -384,10 +387,15 @@ public:
     // Measuring on that face of the stock.
     void SelectMeasurePanel(int face);
     // The whole file is checked into a new stock first; a file that does
-    // not open or does not check changes nothing.
+    // not open or does not check changes nothing, and the user is shown why
+    // (once the engine mutex is released).
     bool ReadStock(const std::filesystem::path& file);
-    // Without a stock the file is left untouched; the write is atomic.
+    // Without a stock the file is left untouched; the write is atomic. A
+    // failed write is shown to the user with its reason.
     bool WriteStock(const std::filesystem::path& file) const;
+    // The box of a refused stock file: the language text of key with the
+    // reason in place of its %s.
+    static void ShowStockFileFailure(const wchar_t* key, const std::string& reason);
     // The measuring tool (made on first use).
     CMachineMeasure& Measure();
     void SetMeasureDevice(RenderDevice* device) { measureDevice_ = device; }
@@ -411,6 +419,9 @@ public:
     const VECTOR3D& LastMoveTarget() const { return lastMoveTarget_; }
 
 private:
+    void MoveAxisPartsOnly(unsigned char axis, double delta);
+    // Tells the stock where the tool tip now is (see MoveParts).
+    void NoteToolPath();
     friend void MagazineThread(CMachineControllor& controller);
     friend void SpindleSpinThread(CMachineControllor& controller);
     static DWORD WorkerProcedure(CWorkerThread* task);

@@ -80,6 +80,37 @@ TEST_F(FrameUpdateTest, WithoutAToolInTheSpindleNothingIsCut)
     controller->SetStock(nullptr);
 }
 
+// The motion steps the tool into the stock and out again between two frames
+// whose tips both stand above the top: the next frame cuts the dip.
+TEST_F(FrameUpdateTest, AMoveBetweenTwoFramesIsCutAlongItsPath)
+{
+    StockFixture stock(BlockInfo(100.0f, 40.0f, 100.0f, 2, 1.0f));
+    ASSERT_TRUE(stock.built);
+    stock.Tool(14, 5.0);
+    CMachineWorkpiece* body = stock.stock.get();
+    controller->SetStock(std::move(stock.stock));
+    const float base = static_cast<float>(controller->Vise().GetBaseHeight());
+    D3DXMATRIX tool = Placed(0.0f, base + 45.0f, 0.0f);
+    controller->SetSpindlePlacements(nullptr, &tool);
+    controller->SetSpindleTool(5.0, 0.0f);
+
+    controller->OnFrameMove(0.016, identity);
+    for (int step = 0; step < 10; ++step)
+        controller->MoveParts(0.0, 0.0, -1.0);
+    for (int step = 0; step < 10; ++step)
+        controller->MoveParts(0.0, 0.0, 1.0);
+    controller->OnFrameMove(0.016, identity);
+
+    float low = 1e30f;
+    for (const auto& face : body->Faces())
+        if (face->Kind() == 0)
+            for (float h : face->Heights())
+                low = std::min(low, h);
+    EXPECT_NEAR(low, 35.0f, 1e-3);
+    controller->SetSpindlePlacements(nullptr, nullptr);
+    controller->SetStock(nullptr);
+}
+
 TEST_F(FrameUpdateTest, EachModeDrawsItsOwnParts)
 {
     controller->Trace().Create(D3DPT_LINELIST, 2, 0);

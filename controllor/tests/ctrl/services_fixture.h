@@ -68,6 +68,8 @@ protected:
                                 "DLL_ALARM_RAISEMS", "DLL_REMOVEALLTOOLS_WARNING", "DLL_REMOVETOOL_WARNING_ISAUTORUN",
                                 "DLL_REMOVETOOL_WARNING_ISTOOLCHANGING"})
             texts += std::string(key) + "=[" + key + "]\n";
+        for (const char* key : {"DLL_READWP_FAILED", "DLL_WRITEWP_FAILED"})
+            texts += std::string(key) + "=[" + key + "] %s\n";
         WriteLanguage("enu.ini", texts);
         WriteLanguage("chs.ini", texts);
         StartSystemController();

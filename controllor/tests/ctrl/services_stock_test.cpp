@@ -3,9 +3,12 @@
 // that never empties a file, the stock colours, measuring mode, and the
 // exports that only answer.
 #include "services_fixture.h"
+#include "../model/stock_fixture.h"
 
 #include <controllor/machine_measure.h>
 #include <controllor/machine_workpiece.h>
+#include <controllor/workpiece_file.h>
+#include <platform/codec.h>
 #include <platform/paths.h>
 
 #include <cstring>
@@ -72,6 +75,51 @@ TEST_F(StockServicesTest, AStockFileThatDoesNotReadWholeChangesNothing)
         EXPECT_NE(ctrl->StockShared().strategy, nullptr) << c.what << ": the stock lost its cutter";
         EXPECT_DOUBLE_EQ(ctrl->Stock()->GetCutterRadius(), 5.0) << c.what;
     }
+    // Each refusal told the user why, in a box shown after the mutex was let go.
+    const std::vector<std::wstring> boxes = watcher->shown();
+    ASSERT_EQ(boxes.size(), std::size(cases));
+    const std::wstring frame = L"[DLL_READWP_FAILED] ";
+    for (const std::wstring& box : boxes)
+        EXPECT_EQ(box.substr(0, frame.size()), frame) << platform::wideToUtf8(box);
+    EXPECT_EQ(boxes[0], frame + L"cannot open " + cases[0].file.wstring());
+    EXPECT_EQ(boxes[2], frame + L"unknown stock shape");
+    EXPECT_EQ(boxes[3], frame + L"bytes after the last face");
+    EXPECT_FALSE(watcher->shownUnderLock());
+}
+
+TEST_F(StockServicesTest, AFailedWriteTellsTheUserWhy)
+{
+    conWPReset2(nullptr, nullptr, nullptr, 100.0f, 80.0f, 40.0f, 0.0f, 0, 1.0f);
+    const std::filesystem::path folder = dataHome.write("plain", "a file, not a folder");
+    conWriteWP((folder / "stock.wp").wstring().c_str());
+    const std::vector<std::wstring> boxes = watcher->shown();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::wstring frame = L"[DLL_WRITEWP_FAILED] ";
+    EXPECT_EQ(boxes[0].substr(0, frame.size()), frame) << platform::wideToUtf8(boxes[0]);
+    EXPECT_GT(boxes[0].size(), frame.size()) << "no reason in the box";
+    EXPECT_FALSE(watcher->shownUnderLock());
+}
+
+// A cut stock read in measuring mode shows its machined area at once.
+TEST_F(StockServicesTest, AStockReadInMeasuringModeHighlightsItsMachinedArea)
+{
+    StockFixture cut(BlockInfo(100.0f, 40.0f, 80.0f, 2, 1.0f));
+    cut.Tool(14, 5.0);
+    cut.stock->CutAt(0.0, 35.0, 0.0);
+    const std::filesystem::path file = dataHome.path() / "cut.wp";
+    std::string error;
+    ASSERT_TRUE(WriteWorkpieceFile(file, cut.stock.get(), cut.shared, error)) << error;
+
+    conWPReset2(nullptr, nullptr, nullptr, 100.0f, 80.0f, 40.0f, 0.0f, 0, 1.0f);
+    conWPSelMeasurePanel(0);
+    conReadWP(file.wstring().c_str());
+    ASSERT_NE(ctrl->Stock(), nullptr);
+    std::size_t highlighted = 0;
+    for (const auto& face : ctrl->Stock()->Faces())
+        if (face->IsHighlighted())
+            highlighted += face->HighlightTriangles().size();
+    EXPECT_GT(highlighted, 0u);
+    conQuitMeasure(0);
 }
 
 TEST_F(StockServicesTest, ACylinderFileReplacesABlockAndSetsTheDescriptor)

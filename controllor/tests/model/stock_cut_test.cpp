@@ -91,6 +91,33 @@ TEST(cut_Sweep, LowestPointAlongTheMove) {
     }
 }
 
+// A vertex exactly on the end circle of a move, beyond its end, is not
+// reached (the strict rule at the ends), whatever rounding the direction
+// of the move brings.
+TEST(cut_Sweep, AVertexOnTheEndCircleStaysForEveryDirection) {
+    const CIntersectionWithFlat flat;
+    const CIntersectionWithBall ball;
+    int cut = 0;
+    for (int k = -80; k <= 80; ++k) {
+        // The vertex lies at (3, 4) from the end: exactly 5 away.
+        const double bx = 10.0, bz = 13.0;
+        const float vx = 13.0f, vz = 17.0f;
+        const double phi = std::atan2(4.0, 3.0) + k * 0.0123;
+        for (const double length : {0.7, 3.3, 17.1, 123.4}) {
+            const CutterSweep s{bx - length * std::cos(phi), 20.0, bz - length * std::sin(phi), bx, 20.0, bz, 5.0};
+            for (const CIntersection* strategy : {static_cast<const CIntersection*>(&flat),
+                                                  static_cast<const CIntersection*>(&ball)}) {
+                float vy = 40.0f;
+                if (strategy == &ball) vy = 24.0f;  // above the ball's lowest point, below its centre
+                const float before = vy;
+                strategy->CutVertex(vx, vy, vz, s);
+                if (vy != before) ++cut;
+            }
+        }
+    }
+    EXPECT_EQ(cut, 0);
+}
+
 TEST(cut_Sweep, ZeroLengthMoveIsThePointCut) {
     StockFixture pointCut(BlockInfo(40, 20, 40, 2, 0.5f));
     StockFixture swept(BlockInfo(40, 20, 40, 2, 0.5f));
@@ -240,6 +267,23 @@ TEST(cut_CutAt, MoveResumesOnlyAfterAnUninterruptedCut) {
     ASSERT_EQ(through.stock->CutAt(-30, 45, 0), 2);
     ASSERT_EQ(through.stock->CutAt(30, 45, 0), 2);
     EXPECT_EQ(through.stock->Faces()[2 * 4 + 2]->Heights()[0], 45.0f);
+}
+
+// A refined tile's last row stands past its rectangle when the quality does
+// not divide its size; a cutter over only that row still cuts it.
+TEST(cut_CutAt, TheRowPastATilesRectangleIsCut) {
+    // Tiles 10 wide, cells of 3: the first tile's last row lies at x = 2,
+    // over the second tile.
+    StockFixture block(BlockInfo(20, 50, 20, 2, 3));
+    block.Tool(14, 2);
+    ASSERT_EQ(block.stock->CutAt(-8, 45, -8), 2);  // refines the first tile
+    const CSquare& first = *block.stock->Faces()[0];
+    ASSERT_EQ(first.Grid().nx, 4);
+    ASSERT_DOUBLE_EQ(first.Grid().x0 + 4 * first.Grid().cellX, 2.0);
+    ASSERT_EQ(block.stock->CutAt(-8, 55, -8), 0);  // out of the stock: the move ends
+    block.stock->CutAt(3.5, 45, -7);
+    // Row 4 (x = 2), column 1 (z = -7): 1.5 from the tool's axis.
+    EXPECT_EQ(first.Heights()[4 * (first.Grid().nz + 1) + 1], 45.0f);
 }
 
 TEST(cut_CutAt, TipInMachineSpace) {

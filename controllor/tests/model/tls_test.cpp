@@ -137,4 +137,23 @@ TEST_F(TlsTest, tls_AFailedWriteIsReportedAndLeavesWhatWasThere) {
     EXPECT_EQ(TempDir::read(kept), "kept");
 }
 
+// A file longer than a record per holder is refused unread: a sparse
+// 64 GB file must not be allocated, and mounts nothing.
+TEST_F(TlsTest, tls_AFileLongerThanTheMagazineIsRefusedUnread) {
+    library.Add(5);
+    CMachineTurret& t = Make(24);
+    const auto longer = dir.write("longer.tls", Record(5, 3) + std::string(5 * 24, '\0') + std::string(1, '\0'));
+    EXPECT_FALSE(t.ReadTools(longer));
+    EXPECT_EQ(t.GetToolNumberAt(2), 0);
+
+    const auto huge = dir.write("huge.tls", Record(5, 3));
+    std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
+    EXPECT_FALSE(t.ReadTools(huge));
+    EXPECT_EQ(t.GetToolNumberAt(2), 0);
+
+    const auto exact = dir.write("exact.tls", Record(5, 3) + std::string(5 * 24, '\0'));
+    EXPECT_TRUE(t.ReadTools(exact));
+    EXPECT_EQ(t.GetToolNumberAt(2), 5);
+}
+
 }  // namespace

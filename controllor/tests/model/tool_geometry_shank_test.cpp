@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -148,14 +149,22 @@ TEST(tool_geometry_Shanks, EndMillConeAndFiveToothCutterBody) {
     const auto& surfaces = shank.GetBody().GetSurfaces();
     ASSERT_GT(surfaces.size(), kPrismSurfaces + 21);
 
-    // The cone: twenty quads from radius 15 at 27 to 8 at 45, then its cap.
+    // The cone: twenty quads from the body's decagon of radius 15 at 27 to
+    // radius 8 at 45, then its cap. Its lower ring runs along the decagon's
+    // sides: on their corners or their middles, never outside the body.
+    const double apothem = 15.0 * std::cos(std::numbers::pi / 10);
+    int corners = 0;
     for (std::size_t m = 0; m < 20; ++m) {
         const SurfaceVertexList& quad = surfaces[kPrismSurfaces + m]->GetOutline();
-        EXPECT_NEAR(Radius(quad[0]), 15.0, 1e-9);
         EXPECT_NEAR(quad[0].y(), 27.0, 1e-12);
+        const double angle = std::atan2(quad[0].z(), quad[0].x());
+        const double sideMiddle = std::numbers::pi / 10 + std::round((angle - std::numbers::pi / 10) / (std::numbers::pi / 5)) * (std::numbers::pi / 5);
+        EXPECT_LE(Radius(quad[0]) * std::cos(angle - sideMiddle), apothem + 1e-9) << m;
+        if (std::fabs(Radius(quad[0]) - 15.0) < 1e-9) ++corners;
         EXPECT_NEAR(Radius(quad[3]), 8.0, 1e-9);
         EXPECT_NEAR(quad[3].y(), 45.0, 1e-12);
     }
+    EXPECT_EQ(corners, 10);
 
     // The cutter: forty points at the land radius 10 or the gullet radius 8,
     // from 45 up by 0.95 of the insert length.

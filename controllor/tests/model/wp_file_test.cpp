@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -255,6 +257,117 @@ TEST(wp_file_Read, ForeignNormalsAndColoursAreDerivedAgain) {
     const WorkpieceReadResult read = ParseWorkpiece(bytes, shared);
     ASSERT_TRUE(read.stock) << read.reason;
     EXPECT_EQ(SerializeWorkpiece(*read.stock, shared), SerializeWorkpiece(*f.stock, f.shared));
+}
+
+// ---- hostile files: sizes, grids and heights that no stock of this
+// program has, and files far longer than their stock can be, are refused
+// with a reason before anything is built or allocated for them.
+
+constexpr std::size_t kGridAt = 4;          // a face record's grid, from its start
+constexpr std::size_t kFirstVertex = 148;   // its first vertex
+void PutFloat(std::string& b, std::size_t at, float v) { Put(b, at, std::bit_cast<std::uint32_t>(v)); }
+void PutDouble(std::string& b, std::size_t at, double v) { Put(b, at, std::bit_cast<std::uint64_t>(v)); }
+
+// Where each face record starts, and its vertex count.
+struct Record {
+    std::size_t at;
+    std::int64_t vertices;
+};
+std::vector<Record> Records(const std::string& bytes) {
+    const bool wide = bytes.at(40) == 1;
+    std::vector<Record> records;
+    std::size_t at = kHead;
+    for (std::int32_t k = 0; k < At<std::int32_t>(bytes, 41); ++k) {
+        const std::int64_t nx = At<std::int32_t>(bytes, at + kGridAt + 104), nz = At<std::int32_t>(bytes, at + kGridAt + 108);
+        records.push_back({at, (nx + 1) * (nz + 1)});
+        at += kFirstVertex + 32 * (nx + 1) * (nz + 1) + nx * nz * 6 * (wide ? 4 : 2);
+    }
+    EXPECT_EQ(at, bytes.size());
+    return records;
+}
+
+// A cut block and a cut cylinder as the program writes them.
+std::string CutFile(const WORKPIECE_INFO& info) {
+    StockFixture f(info);
+    EXPECT_TRUE(f.built);
+    f.Tool(14, 4.0);
+    f.stock->CutAt(0, 40, 0);
+    f.stock->CutAt(10, 40, 5);
+    return SerializeWorkpiece(*f.stock, f.shared);
+}
+
+TEST(wp_file_Hostile, GridsSizesAndHeightsNoStockHasAreRefusedWithAReason) {
+    const std::string block = CutFile(BlockInfo(60, 50, 40, 2, 2));
+    const std::string cylinder = CutFile(CylinderInfo(20, 50, 2, 2));
+    const auto blockFaces = Records(block), cylinderFaces = Records(cylinder);
+    const std::size_t tile = blockFaces.front().at, wall = cylinderFaces.back().at;
+    StockSharedState probe;
+    ASSERT_TRUE(ParseWorkpiece(block, probe).stock);
+    ASSERT_TRUE(ParseWorkpiece(cylinder, probe).stock);
+
+    const struct {
+        const char* what;
+        const std::string& good;
+        std::function<void(std::string&)> spoil;
+    } cases[] = {
+        {"a cylinder wall of half size 0", cylinder,
+         [&](std::string& b) {
+             PutDouble(b, wall + kGridAt + 56, 0.0);
+             PutDouble(b, wall + kGridAt + 64, 0.0);
+         }},
+        {"a cylinder wall of grid step -3.3e5", cylinder, [&](std::string& b) { PutDouble(b, wall + kGridAt + 72, -3.3e5); }},
+        {"a height of -1000", block, [&](std::string& b) { PutFloat(b, tile + kFirstVertex + 4, -1000.0f); }},
+        {"a height of -3e38", block, [&](std::string& b) { PutFloat(b, tile + kFirstVertex + 4, -3e38f); }},
+        {"a height of 1e30", block, [&](std::string& b) { PutFloat(b, tile + kFirstVertex + 4, 1e30f); }},
+        {"a descriptor height of 1e-38", block, [&](std::string& b) { PutFloat(b, 4, 1e-38f); }},
+        {"a descriptor height of 1e30", block, [&](std::string& b) { PutFloat(b, 4, 1e30f); }},
+        {"a negative stock half width", block, [&](std::string& b) { PutDouble(b, 45, -DoubleAt(b, 45)); }},
+        {"a negative tile half size", block, [&](std::string& b) { PutDouble(b, tile + kGridAt + 56, -30.0); }},
+        {"a tile top above the descriptor", block, [&](std::string& b) { PutDouble(b, tile + kGridAt + 48, 60.0); }},
+        {"a negative cutter radius", block, [&](std::string& b) { PutDouble(b, 77, -4.0); }},
+        {"a tile moved 5 m with its vertices", block,
+         [&](std::string& b) {
+             PutDouble(b, tile + kGridAt + 0, DoubleAt(b, tile + kGridAt + 0) + 5000.0);
+             PutDouble(b, tile + kGridAt + 16, DoubleAt(b, tile + kGridAt + 16) + 5000.0);
+             for (std::int64_t v = 0; v < blockFaces.front().vertices; ++v) {
+                 const std::size_t x = tile + kFirstVertex + 32 * static_cast<std::size_t>(v);
+                 PutFloat(b, x, FloatAt(b, x) + 5000.0f);
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        std::string bad = c.good;
+        c.spoil(bad);
+        StockSharedState shared;
+        const WorkpieceReadResult read = ParseWorkpiece(bad, shared);
+        EXPECT_FALSE(read.stock) << c.what;
+        EXPECT_FALSE(read.reason.empty()) << c.what;
+    }
+}
+
+// The stock never builds what its reader refuses.
+TEST(wp_file_Hostile, DescriptorsOutsideTheSizesAStockCanHaveAreNotBuilt) {
+    for (const float height : {1e-38f, 1e30f, -1.0f}) {
+        StockFixture f(BlockInfo(60, height, 40, 2, 2));
+        EXPECT_FALSE(f.built) << height;
+    }
+    StockFixture f(CylinderInfo(2e5f, 50, 2, 2));
+    EXPECT_FALSE(f.built);
+}
+
+// A 64 GB sparse file behind a good head is refused from its head alone.
+TEST(wp_file_Hostile, AFileLongerThanItsStockCanBeIsRefusedUnread) {
+    const std::string good = CutFile(BlockInfo(60, 50, 40, 2, 2));
+    TempDir dir{"wp_hostile"};
+    const auto huge = dir.write("huge.wp", good);
+    std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
+    StockSharedState shared;
+    const WorkpieceReadResult read = ReadWorkpieceFile(huge, shared);
+    EXPECT_FALSE(read.stock);
+    EXPECT_NE(read.reason.find("longer"), std::string::npos) << read.reason;
+
+    const WorkpieceReadResult fine = ReadWorkpieceFile(dir.write("good.wp", good), shared);
+    EXPECT_TRUE(fine.stock) << fine.reason;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // File-system services: the program and application-data folders, Windows-form
 // paths, folder listing, copying and atomic replacement of files.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,6 +47,13 @@ bool copyNoOverwrite(const fs::path& from, const fs::path& to);
 
 // Whole file as bytes; nullopt when it cannot be read.
 std::optional<std::string> readFileBytes(const fs::path& path);
+// The same for a file of at most maxBytes: a longer one is refused before
+// anything is allocated (nullopt, tooLarge set), also one that grows while
+// it is read.
+std::optional<std::string> readFileBytes(const fs::path& path, std::uintmax_t maxBytes, bool& tooLarge);
+// The first bytes of a file, at most count (fewer when it is shorter), for a
+// reader that bounds the rest by its header; nullopt when it cannot be read.
+std::optional<std::string> readFileHead(const fs::path& path, std::size_t count);
 
 // Writes bytes to a temporary file beside target, flushes it to disk and
 // renames it over target, so that readers see the old or the new file whole.

@@ -31,8 +31,9 @@ void CMachineControllor::OnFrameMove(double elapsed, const D3DXMATRIX& world)
     frameTime_ = elapsed;
     DoorStep();
     StockFrameMove(world);
-    if (stock_ && stock_->IsBuilt() && magazine_ && spindleTool_)
-        stock_->CutAt(spindleTool_->_41, spindleTool_->_42 - toolLength_, spindleTool_->_43);
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (stock_ && stock_->IsBuilt() && SpindleToolTip(x, y, z))
+        stock_->CutAt(x, y, z);
     if (interpolation_.IsCycle() && !interpolation_.IsHeld())
         runClock_.UpdateRunTime(elapsed);
 }

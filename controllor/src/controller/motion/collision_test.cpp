@@ -4,6 +4,8 @@
 #include "controller/host_links.h"
 #include "controller/machine_controllor.h"
 
+#include <controllor/machine_workpiece.h>
+
 #include <cmath>
 
 namespace {
@@ -16,17 +18,44 @@ bool Below(double a, double b) { return a < b || std::fabs(a - b) < kEpsilon; }
 
 }  // namespace
 
+// One step of the three axes together is one straight move of the tool:
+// the stock is told its end only, never the corners of a staircase.
 int CMachineControllor::MoveParts(double dx, double dy, double dz)
 {
-    MoveAxisParts(0, dx);
-    MoveAxisParts(1, dy);
-    MoveAxisParts(2, dz);
+    MoveAxisPartsOnly(0, dx);
+    MoveAxisPartsOnly(1, dy);
+    MoveAxisPartsOnly(2, dz);
+    NoteToolPath();
     return 255;
+}
+
+int CMachineControllor::MoveAxisParts(unsigned char axis, double delta)
+{
+    MoveAxisPartsOnly(axis, delta);
+    NoteToolPath();
+    return 255;
+}
+
+bool CMachineControllor::SpindleToolTip(double& x, double& y, double& z) const
+{
+    if (!magazine_ || !spindleTool_)
+        return false;
+    x = spindleTool_->_41;
+    y = spindleTool_->_42 - toolLength_;
+    z = spindleTool_->_43;
+    return true;
+}
+
+void CMachineControllor::NoteToolPath()
+{
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (stock_ && stock_->IsBuilt() && SpindleToolTip(x, y, z))
+        stock_->NotePathPoint(x, y, z);
 }
 
 // The table carries the vise under a spindle fixed in X and Y; the head
 // carries the spindle in Z.
-int CMachineControllor::MoveAxisParts(unsigned char axis, double delta)
+void CMachineControllor::MoveAxisPartsOnly(unsigned char axis, double delta)
 {
     switch (axis) {
     case 0:
@@ -53,7 +82,6 @@ int CMachineControllor::MoveAxisParts(unsigned char axis, double delta)
     default:
         break;
     }
-    return 255;
 }
 
 void CMachineControllor::MoveAxisAndDrive(unsigned char axis, double delta)

@@ -4,13 +4,17 @@
 // redraw thread never sees a stock half made.
 #include "controller/engine_lock.h"
 #include "controller/host_links.h"
+#include "controller/language_text.h"
 #include "controller/machine_controllor.h"
 
 #include <controllor/con.h>
 #include <controllor/machine_measure.h>
 #include <controllor/machine_workpiece.h>
 #include <controllor/workpiece_file.h>
+#include <platform/codec.h>
 #include <platform/log.h>
+#include <platform/message_format.h>
+#include <platform/notifier.h>
 
 namespace {
 
@@ -64,41 +68,58 @@ void CMachineControllor::RebuildStock(bool onWorktable)
 
 bool CMachineControllor::ReadStock(const std::filesystem::path& file)
 {
-    // A stock that goes drops the shared cutting strategy, also the refused
-    // one the reader made: read under the mutex and give the kept stock its
-    // cutter back.
-    EngineLock lock;
-    WorkpieceReadResult read = ReadWorkpieceFile(file, stockShared_);
-    if (!read.stock) {
-        platform::debugLog("Stock file not taken: " + read.reason + "\n");
+    std::string refusal;
+    {
+        // A stock that goes drops the shared cutting strategy, also the
+        // refused one the reader made: read under the mutex and give the
+        // kept stock its cutter back.
+        EngineLock lock;
+        WorkpieceReadResult read = ReadWorkpieceFile(file, stockShared_);
+        if (read.stock) {
+            WORKPIECE_INFO& info = conGetMachineParams()->workpiece;
+            info = read.stock->GetInfo();
+            stockShared_.indexWidth = read.indexWidth;
+            stock_ = std::move(read.stock);
+            stock_->SetVise(&vise_);
+            stockShared_.chips = ChipsToHost;
+            if (IsMeasureMode()) {
+                Measure().Begin(measurePanel_);
+                stock_->SetPanel(measurePanel_);
+                stock_->BuildMachinedHighlight();
+            }
+            UpdateCutter();
+            vise_.FitToWorkpiece(info.shape, info.length, info.width, info.height, info.radius);
+            return true;
+        }
         UpdateCutter();
-        return false;
+        refusal = read.reason;
     }
-    WORKPIECE_INFO& info = conGetMachineParams()->workpiece;
-    info = read.stock->GetInfo();
-    stockShared_.indexWidth = read.indexWidth;
-    stock_ = std::move(read.stock);
-    stock_->SetVise(&vise_);
-    stockShared_.chips = ChipsToHost;
-    if (IsMeasureMode()) {
-        Measure().Begin(measurePanel_);
-        stock_->SetPanel(measurePanel_);
-    }
-    UpdateCutter();
-    vise_.FitToWorkpiece(info.shape, info.length, info.width, info.height, info.radius);
-    return true;
+    platform::debugLog("Stock file not taken: " + refusal + "\n");
+    ShowStockFileFailure(L"DLL_READWP_FAILED", refusal);
+    return false;
 }
 
 bool CMachineControllor::WriteStock(const std::filesystem::path& file) const
 {
-    EngineLock lock;
-    if (!stock_)
-        return false;
     std::string error;
-    if (WriteWorkpieceFile(file, stock_.get(), stockShared_, error))
-        return true;
+    {
+        EngineLock lock;
+        if (!stock_)
+            return false;
+        if (WriteWorkpieceFile(file, stock_.get(), stockShared_, error))
+            return true;
+    }
     platform::debugLog("Stock file not written: " + error + "\n");
+    ShowStockFileFailure(L"DLL_WRITEWP_FAILED", error);
     return false;
+}
+
+void CMachineControllor::ShowStockFileFailure(const wchar_t* key, const std::string& reason)
+{
+    // Without its text the reason alone still tells the user what went wrong.
+    const std::wstring format = LanguageText(key);
+    const std::wstring why = platform::utf8ToWide(reason);
+    platform::messageBox(format.empty() ? why : platform::FormatMessageText(format, {why}));
 }
 
 CMachineMeasure& CMachineControllor::Measure()

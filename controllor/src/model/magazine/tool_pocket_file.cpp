@@ -3,6 +3,7 @@
 #include <controllor/machine_turret.h>
 #include <controllor/tool.h>
 #include <controllor/tool_library.h>
+#include <platform/log.h>
 #include <platform/paths.h>
 
 #include <algorithm>
@@ -26,7 +27,13 @@ bool CMachineTurret::WriteTools(const std::filesystem::path& path) const {
 }
 
 bool CMachineTurret::ReadTools(const std::filesystem::path& path) {
-    const std::optional<std::string> bytes = platform::readFileBytes(path);
+    // A record per holder is the most the file can hold.
+    const std::size_t most = holders_.size() * kRecordSize;
+    bool tooLarge = false;
+    const std::optional<std::string> bytes = platform::readFileBytes(path, most, tooLarge);
+    if (tooLarge)
+        platform::debugLog("Pocket file " + path.string() + " refused: longer than the " + std::to_string(most) +
+                           " bytes of " + std::to_string(holders_.size()) + " holders\n");
     if (!bytes) return false;
     const std::size_t records = std::min(bytes->size() / kRecordSize, holders_.size());
     for (std::size_t r = 0; r < records; ++r) {

@@ -9,6 +9,9 @@
 
 namespace {
 
+// A passage shorter than this is rounding, not a pass of the cutter.
+constexpr double kPassageSlack = 1e-9;
+
 // Lowers vy to target when it lies above it or at it; never below the
 // stock bottom. True when the cutter reached the vertex.
 bool LowerTo(float& vy, double target) {
@@ -41,7 +44,9 @@ Passage PassageOver(float vx, float vz, const CutterSweep& s) {
     const double wx = vx - s.ax;
     const double wz = vz - s.az;
     const double along = (wx * dx + wz * dz) / length;
-    const double across2 = wx * wx + wz * wz - along * along;
+    // From the cross product: no cancellation far from the start.
+    const double across = (wx * dz - wz * dx) / length;
+    const double across2 = across * across;
     const double rho2 = s.radius * s.radius - across2;
     if (!(rho2 > 0.0)) return p;
     p.rho = std::sqrt(rho2);
@@ -49,7 +54,9 @@ Passage PassageOver(float vx, float vz, const CutterSweep& s) {
     p.uLo = std::max(-p.rho, -along);
     p.uHi = std::min(p.rho, length - along);
     p.slope = (s.by - s.ay) / length;
-    p.any = p.uLo < p.uHi;
+    // A vertex on an end circle (or the side of the band) has an empty
+    // passage; rounding may leave one a few ulps long, which must not count.
+    p.any = p.uHi - p.uLo > kPassageSlack;
     return p;
 }
 

@@ -33,10 +33,16 @@ std::pair<int, int> IndexRange(double lo, double hi, double origin, double cell,
 
 bool CSquare::ClipRect(double xMin, double xMax, double zMin, double zMax, double& outXMin, double& outZMin,
                        double& outXMax, double& outZMax) const {
+    // A refined grid's last row may stand past the tile's rectangle (whole
+    // cells of the quality); those vertices must be cut like the others.
+    const bool alongX = layout_ != StockFaceView::Layout::WallLeft && layout_ != StockFaceView::Layout::WallRight;
+    const bool alongZ = layout_ != StockFaceView::Layout::WallBack && layout_ != StockFaceView::Layout::WallFront;
+    const double x1 = alongX ? std::max(grid_.x1, grid_.x0 + grid_.nx * grid_.cellX) : grid_.x1;
+    const double z1 = alongZ ? std::max(grid_.z1, grid_.z0 + grid_.nz * grid_.cellZ) : grid_.z1;
     outXMin = std::max(xMin, grid_.x0);
     outZMin = std::max(zMin, grid_.z0);
-    outXMax = std::min(xMax, grid_.x1);
-    outZMax = std::min(zMax, grid_.z1);
+    outXMax = std::min(xMax, x1);
+    outZMax = std::min(zMax, z1);
     return !(outXMax < outXMin || outZMax < outZMin);
 }
 

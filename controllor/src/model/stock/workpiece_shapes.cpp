@@ -1,14 +1,14 @@
 // Building the block and the cylinder: the top tiles, then the walls.
 #include <controllor/machine_workpiece.h>
 
+#include "stock_tolerances.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
 namespace {
-
-bool PositiveFinite(float v) { return std::isfinite(v) && v > 0.0f; }
 
 // Vertices of a refined tile of that size.
 double TileVertices(double sizeX, double sizeZ, double quality) {
@@ -24,7 +24,7 @@ double ArcWallVertices(double radius, double quality) {
 }  // namespace
 
 bool CWPCube::Build(const WORKPIECE_INFO& info, bool sizeOnly) {
-    if (!PositiveFinite(info.width) || !PositiveFinite(info.length)) return false;
+    if (!stock_tolerance::SizeInRange(info.width) || !stock_tolerance::SizeInRange(info.length)) return false;
     const int n = info.splitCount;
     const double tileX = static_cast<double>(info.width) / n;
     const double tileZ = static_cast<double>(info.length) / n;
@@ -62,7 +62,7 @@ bool CWPCube::Build(const WORKPIECE_INFO& info, bool sizeOnly) {
 }
 
 bool CWPCyclinder::Build(const WORKPIECE_INFO& info, bool sizeOnly) {
-    if (!PositiveFinite(info.radius)) return false;
+    if (!stock_tolerance::SizeInRange(info.radius)) return false;
     const int n = info.splitCount;
     const double radius = info.radius;
     const double tile = 2.0 * radius / n;

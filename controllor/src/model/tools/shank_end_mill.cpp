@@ -1,6 +1,7 @@
 #include <controllor/tool_shank.h>
 #include <engine/draw_sink.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -13,6 +14,20 @@ SurfaceVertexList ConeRing(double radius, double y) {
         SurfaceVertex point(0.0, y, radius);
         point.RotateY(k * step);
         ring.push_back(point);
+    }
+    return ring;
+}
+
+// The cone's first ring on the body's ten-sided outline: its odd points on
+// the outline's corners, its even points on the middles of its sides, so
+// that the ring never stands out of the body.
+SurfaceVertexList BodyRing(double radius, double y) {
+    SurfaceVertexList ring = ConeRing(radius, y);
+    const double side = radius * std::cos(0.3141592653589793);
+    for (std::size_t k = 0; k < ring.size(); k += 2) {
+        const SurfaceVertex& p = ring[k];
+        const double scale = side / radius;
+        ring[k] = SurfaceVertex(p.x() * scale, y, p.z() * scale);
     }
     return ring;
 }
@@ -51,7 +66,7 @@ void CToolShankEndFaceMill::Build(TOOL_INFO& record, double value) {
     const double start = record.ShankLength;
     const double radius = record.T_D * 0.5;
 
-    const std::vector<SurfaceVertexList> cone{ConeRing(GetFixedRadius(), 0.6 * start), ConeRing(0.8 * radius, start)};
+    const std::vector<SurfaceVertexList> cone{BodyRing(GetFixedRadius(), 0.6 * start), ConeRing(0.8 * radius, start)};
     body_.Loft(cone, vertexCount_, faceCount_);
     // The profile is concave: its end needs the triangulated cap.
     body_.Extrude(CutterProfile(radius, start), VECTOR3D(0.0, 1.0, 0.0), 0.95 * (record.T_L - start), vertexCount_,
