@@ -78,9 +78,10 @@ TEST(ContourRing, FillsWhatTheContoursFillWithZeroWidthBridges) {
     }
     const auto bridges = Bridges(ring, contours);
     EXPECT_EQ(bridges.size(), 6u);
-    for (const auto& [a, b] : bridges) {
-        const bool back = std::any_of(bridges.begin(), bridges.end(),
-                                      [&](const auto& other) { return Same(other.first, b) && Same(other.second, a); });
+    for (const auto& bridge : bridges) {
+        const bool back = std::any_of(bridges.begin(), bridges.end(), [&](const auto& other) {
+            return Same(other.first, bridge.second) && Same(other.second, bridge.first);
+        });
         EXPECT_TRUE(back) << "a bridge crossed only one way: width";
     }
 }

@@ -70,11 +70,12 @@ TEST(stock_Grid, FaceCountsOfBlockAndCylinder) {
     }
     StockFixture one(BlockInfo(100, 50, 80, 1, 1));
     const auto& faces = one.stock->Faces();
-    EXPECT_EQ(typeid(*faces[0]), typeid(CSquare));
-    EXPECT_EQ(typeid(*faces[1]), typeid(CSquareLeft));
-    EXPECT_EQ(typeid(*faces[2]), typeid(CSquareRight));
-    EXPECT_EQ(typeid(*faces[3]), typeid(CSquareFront));
-    EXPECT_EQ(typeid(*faces[4]), typeid(CSquareBack));
+    const auto &top = *faces[0], &left = *faces[1], &right = *faces[2], &front = *faces[3], &back = *faces[4];
+    EXPECT_EQ(typeid(top), typeid(CSquare));
+    EXPECT_EQ(typeid(left), typeid(CSquareLeft));
+    EXPECT_EQ(typeid(right), typeid(CSquareRight));
+    EXPECT_EQ(typeid(front), typeid(CSquareFront));
+    EXPECT_EQ(typeid(back), typeid(CSquareBack));
     EXPECT_EQ(faces[2]->Grid().x0, 50.0);
     EXPECT_EQ(faces[4]->Grid().z0, 40.0);
 }

@@ -187,8 +187,9 @@ TEST(tool_record_Tool, PartsByType) {
         SCOPED_TRACE(int(k.type));
         ASSERT_NE(tool.GetShank(), nullptr);
         ASSERT_NE(tool.GetInsert(), nullptr);
-        EXPECT_EQ(typeid(*tool.GetShank()), k.shank);
-        EXPECT_EQ(typeid(*tool.GetInsert()), k.insert);
+        const auto &shank = *tool.GetShank(), &insert = *tool.GetInsert();
+        EXPECT_EQ(typeid(shank), k.shank);
+        EXPECT_EQ(typeid(insert), k.insert);
         EXPECT_EQ(tool.GetShankMesh(), tool.GetShank()->GetMesh());
     }
 }
@@ -305,7 +306,8 @@ TEST(tool_record_Tool, RebuildReplacesTheParts) {
     tool.Place(0);
     EXPECT_TRUE(oldShank.expired());
     EXPECT_TRUE(oldInsert.expired());
-    EXPECT_EQ(typeid(*tool.GetShank()), typeid(CToolShankBallEndDrill));
+    const auto& shank = *tool.GetShank();
+    EXPECT_EQ(typeid(shank), typeid(CToolShankBallEndDrill));
 }
 
 TEST(tool_record_Tool, StationNumberKeepsTheLowByte) {

@@ -259,8 +259,10 @@ int CMachineWorkpiece::CutAt(double x, double y, double z) {
 }
 
 void CMachineWorkpiece::BuildMachinedHighlight() {
-    for (const auto& face : faces_)
-        if (typeid(*face) == typeid(CSquare) || typeid(*face) == typeid(CCircularFace)) face->BuildMachinedHighlight();
+    for (const auto& face : faces_) {
+        const auto& shape = *face;
+        if (typeid(shape) == typeid(CSquare) || typeid(shape) == typeid(CCircularFace)) face->BuildMachinedHighlight();
+    }
 }
 
 void CMachineWorkpiece::ReleaseMachinedHighlight() {
