@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using options::ClampTable;
 using options::SliderRange;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(ClampRules, RangesKeepTheClampOnTheTableBesideTheStock)
 {
@@ -25,6 +30,8 @@ TEST(ClampRules, RangesKeepTheClampOnTheTableBesideTheStock)
         {"a cylinder keeps its radius clear", {500, 400, 1, 0, 0, 50}, {-150, 150}, {-110, 110}},
         {"no shape counts as a cylinder", {500, 400, -1, 100, 100, 20}, {-180, 180}, {-140, 140}},
         {"a stock wider than the table shrinks the range to its middle", {500, 400, 0, 500, 60, 0}, {0, 0}, {-130, 130}},
+        {"a stock width that is not a number leaves no room", {500, 400, 0, kNaN, 60, 0}, {0, 0}, {-130, 130}},
+        {"an infinite radius leaves no room", {500, 400, 1, 0, 0, kInf}, {0, 0}, {0, 0}},
     };
     for (const auto& c : cases) {
         const options::ClampRanges r = options::ComputeClampRanges(c.table, 30.0);

@@ -101,6 +101,37 @@ TEST(WorkpieceRules, RefusalsInTheOrderTheUserIsTold)
     }
 }
 
+TEST(WorkpieceRules, SizesThatAreNotNumbersAreRefused)
+{
+    const WorkpieceLimits wide{0, 400, 5, 100};
+    const auto range = [](const wchar_t* key, int low, int high) { return LimitMessage{key, {}, std::pair{low, high}}; };
+    const struct {
+        const char* what;
+        options::WorkpieceBoxes boxes;
+        int shape;
+        unsigned char machine;
+        LimitMessage expected;
+    } cases[] = {
+        {"block, length nan", {L"nan", L"100", L"50", L""}, 0, kMilling, range(L"DLL_ALARM_OORLEN", 0, 400)},
+        {"block, length beyond a float", {L"1e39", L"100", L"50", L""}, 0, kMilling, range(L"DLL_ALARM_OORLEN", 0, 400)},
+        {"block, width inf", {L"100", L"inf", L"50", L""}, 0, kMilling, range(L"DLL_ALARM_OORWID", 0, 400)},
+        {"block, height nan", {L"100", L"100", L"NAN", L""}, 0, kMilling, range(L"DLL_ALARM_OORHEI", 0, 400)},
+        {"cylinder, diameter nan", {L"", L"", L"50", L"nan"}, 1, kMilling, range(L"DLL_ALARM_OORRAU", 5, 100)},
+        {"cylinder, height -inf", {L"", L"", L"-inf", L"50"}, 1, kMilling, range(L"DLL_ALARM_OORHEI", 0, 400)},
+        {"turning, outer nan",
+         {L"100", L"", L"0", L"nan"},
+         1,
+         kTurning,
+         LimitMessage{L"IDC_TOOLS_PARAM_WARNING", L"IDC_TOOLS_DIA_STATIC", std::pair{10, 200}}},
+        {"turning, inner nan", {L"100", L"", L"nan", L"150"}, 1, kTurning, range(L"DLL_ALARM_OORRAU", 0, 100)},
+        {"turning, length nan", {L"nan", L"", L"0", L"150"}, 1, kTurning, range(L"DLL_ALARM_OORHEI", 0, 400)},
+    };
+    for (const auto& c : cases) {
+        const WorkpieceValues v = options::MapWorkpiece(c.boxes, c.machine);
+        EXPECT_EQ(options::CheckWorkpiece(v, c.shape, c.machine, wide), c.expected) << c.what;
+    }
+}
+
 TEST(WorkpieceRules, StoredKeysKeepTheTypedTextsAndTheMachinesOwnBox)
 {
     const options::WorkpieceBoxes boxes{L"150", L"200", L"60", L"50"};

@@ -6,6 +6,7 @@
 #include "case_fold.h"
 
 #include <mutex>
+#include <unordered_set>
 
 namespace platform {
 
@@ -28,6 +29,14 @@ struct ParsedLine {
     std::wstring_view name;   // section or key name, trimmed
     std::wstring_view value;  // key value, trimmed
 };
+
+// A value wrapped in one pair of double quotes loses them.
+std::wstring_view unquoted(std::wstring_view text)
+{
+    if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"')
+        text = text.substr(1, text.size() - 2);
+    return text;
+}
 
 ParsedLine parseLine(std::wstring_view line)
 {
@@ -156,6 +165,15 @@ bool IniFile::load(const std::filesystem::path& path)
     return true;
 }
 
+bool IniFile::loadForRewrite(const std::filesystem::path& path)
+{
+    if (load(path))
+        return true;
+    std::error_code ec;
+    const bool exists = fs::exists(fs::symlink_status(path, ec));
+    return !exists && (!ec || ec == std::errc::no_such_file_or_directory);
+}
+
 bool IniFile::save() const
 {
     return !path_.empty() && saveAs(path_);
@@ -181,10 +199,7 @@ std::optional<std::wstring> IniFile::value(std::wstring_view section, std::wstri
     const auto line = findKey(lines_, *block, key);
     if (!line)
         return std::nullopt;
-    std::wstring_view text = parseLine(lines_[*line]).value;
-    if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"')
-        text = text.substr(1, text.size() - 2);
-    return std::wstring(text);
+    return std::wstring(unquoted(parseLine(lines_[*line]).value));
 }
 
 std::wstring IniFile::string(std::wstring_view section, std::wstring_view key, std::wstring_view def) const
@@ -285,6 +300,22 @@ std::vector<std::wstring> IniFile::keys(std::wstring_view section) const
     return names;
 }
 
+std::vector<std::pair<std::wstring, std::wstring>> IniFile::entries(std::wstring_view section) const
+{
+    std::vector<std::pair<std::wstring, std::wstring>> listed;
+    const auto block = findSection(lines_, section);
+    if (!block)
+        return listed;
+    std::unordered_set<std::wstring> seen;
+    for (std::size_t i = block->header + 1; i < block->end; ++i) {
+        const ParsedLine parsed = parseLine(lines_[i]);
+        if (parsed.kind != LineKind::Key || !seen.insert(detail::foldCase(parsed.name)).second)
+            continue;
+        listed.emplace_back(parsed.name, unquoted(parsed.value));
+    }
+    return listed;
+}
+
 std::wstring getProfileString(const std::filesystem::path& file, std::wstring_view section, std::wstring_view key,
                               std::wstring_view def)
 {
@@ -304,13 +335,8 @@ bool writeProfileString(const std::filesystem::path& file, std::wstring_view sec
     static std::mutex writeMutex;
     std::lock_guard lock(writeMutex);
     IniFile ini;
-    if (!ini.load(file)) {
-        // Only a missing file starts empty; rewriting a file that exists but
-        // could not be read would throw its contents away.
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(file, ec)) || (ec && ec != std::errc::no_such_file_or_directory))
-            return false;
-    }
+    if (!ini.loadForRewrite(file))
+        return false;
     ini.setValue(section, key, value);
     return ini.save();
 }

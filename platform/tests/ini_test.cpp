@@ -70,6 +70,10 @@ TEST_F(IniTest, ReadingIgnoresCaseTrimsAndTakesTheFirst)
     EXPECT_EQ(ini.string(L"Panel", L"Nope", L"fallback"), L"fallback");
     EXPECT_EQ(ini.sections(), (std::vector<std::wstring>{L"Machine", L"Panel"}));
     EXPECT_EQ(ini.keys(L"MACHINE"), (std::vector<std::wstring>{L"Type", L"MaxSpeed", L"Name", L"Half"}));
+    using Entries = std::vector<std::pair<std::wstring, std::wstring>>;
+    EXPECT_EQ(ini.entries(L"machine"),
+              (Entries{{L"Type", L"Mill"}, {L"MaxSpeed", L"8000"}, {L"Name", L"  quoted value  "}, {L"Half", L"\"open"}}));
+    EXPECT_EQ(ini.entries(L"Missing"), Entries{});
 }
 
 TEST_F(IniTest, IntegerFollowsProfileIntRules)

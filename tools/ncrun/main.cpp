@@ -10,13 +10,17 @@
 // then "POS <work X> <work Y> <work Z>", "PARTS <n>", "TIME <run time>".
 // Boxes go to standard error.
 //
-// Exit status: 0 the run ended by M30 or the end of the program, 1 an alarm
-// or a program error, 2 bad usage or missing files.
+// A run in which no axis moves for 10 s of real time is stopped with a
+// message.
+//
+// Exit status: 0 the run ended by M30 or the end of the program, 1 an alarm,
+// a program error or a stopped run, 2 bad usage or missing files.
 #include "headless_machine.h"
 #include "notice_printer.h"
 #include "run_options.h"
 
 #include "controller/controller_config.h"
+#include "controller/engine_lock.h"
 #include "controller/execution/interpreter_callbacks.h"
 #include "controller/exports/controller_instance.h"
 #include "controller/host_links.h"
@@ -33,6 +37,7 @@
 #include <testing/manual_clock.h>
 #include <testing/temp_dir.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -120,10 +125,24 @@ std::optional<fs::path> DataFolder(const RunOptions& options, const testing_supp
 
 struct RunResult {
     bool refused = false;
+    bool stalled = false;
     double seconds = 0.0;
 };
 
-// Cycle start, then cycle start again at every hold until the run ends.
+// How long the run may go on in real time while no axis moves before it is
+// stopped (a move that makes no progress would wait for a cycle stop that
+// nobody here gives).
+constexpr auto kStallLimit = std::chrono::seconds(10);
+
+std::array<double, 3> MachinePositions(CMachineControllor& controller)
+{
+    EngineLock lock;
+    return {controller.Drive(0)->GetMachinePosition(), controller.Drive(1)->GetMachinePosition(),
+            controller.Drive(2)->GetMachinePosition()};
+}
+
+// Cycle start, then cycle start again at every hold until the run ends; a
+// run in which nothing moves for kStallLimit is stopped.
 RunResult RunProgram(CMachineControllor& controller, testing_support::ManualClock& clock)
 {
     RunResult result;
@@ -132,9 +151,20 @@ RunResult RunProgram(CMachineControllor& controller, testing_support::ManualCloc
         result.refused = true;
         return result;
     }
+    std::array<double, 3> lastPositions = MachinePositions(controller);
+    auto lastProgress = std::chrono::steady_clock::now();
     while (controller.IsWorkerThreadRunning(kThreadAutoRun)) {
         if (controller.IsFeedHold())
             controller.CycleStart();
+        const std::array<double, 3> positions = MachinePositions(controller);
+        const auto now = std::chrono::steady_clock::now();
+        if (positions != lastPositions) {
+            lastPositions = positions;
+            lastProgress = now;
+        } else if (!result.stalled && now - lastProgress > kStallLimit) {
+            result.stalled = true;
+            controller.StopCycle();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     result.seconds = clock.now() - start;
@@ -215,6 +245,7 @@ int main(int argc, char** argv)
         NoticePrinter printer(stdout);
         HostLinks().systemWindow = printer.handle();
         std::wstring time;
+        bool stalled = false;
         if (options->instantReport) {
             controller.SetInstantMode(1);
             controller.InstantAnalysis(program.wstring(), name);
@@ -228,6 +259,9 @@ int main(int argc, char** argv)
             const RunResult run = RunProgram(controller, *clock);
             if (run.refused)
                 std::cerr << "ncrun: cycle start refused\n";
+            if (run.stalled)
+                std::cerr << "ncrun: nothing has moved for " << kStallLimit.count() << " s: the run was stopped\n";
+            stalled = run.stalled;
             time = FormatHoursMinutesSeconds(static_cast<std::int64_t>(run.seconds));
         }
         printer.flush();
@@ -237,7 +271,8 @@ int main(int argc, char** argv)
                     Fixed3(controller.Drive(2)->GetWorkPosition()).c_str(), controller.PartCount(),
                     platform::wideToUtf8(time).c_str());
         std::fflush(stdout);
-        const bool failed = printer.SawAlarm() || controller.HasAxisAlarm() || boxes->count() > boxesBefore;
+        const bool failed =
+            stalled || printer.SawAlarm() || controller.HasAxisAlarm() || boxes->count() > boxesBefore;
         TakeControllerInstance();
         return failed ? 1 : 0;
     }();

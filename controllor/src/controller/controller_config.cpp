@@ -7,6 +7,7 @@
 #include <platform/paths.h>
 #include <platform/text_number.h>
 
+#include <cmath>
 #include <cwchar>
 #include <string>
 #include <memory>
@@ -111,20 +112,50 @@ void ControllerConfig::ReadMachine()
         return;
     const auto text = [&](std::wstring_view key) { return ini.string(name, key).substr(0, kMaxString); };
     const auto real = [&](std::wstring_view key) { return static_cast<float>(platform::textToDouble(text(key))); };
+    // A travel or speed the motion cannot work with (missing, not a number,
+    // beyond a float, zero or below) would hang a run or let an axis run
+    // away: it keeps the shipped value, and the user is told.
+    const MACHINEPARAMS shipped;
+    const auto positive = [&](std::wstring_view key, float MACHINEPARAMS::*field) {
+        const float value = real(key);
+        if (std::isfinite(value) && value > 0.0f) {
+            machine.*field = value;
+        } else {
+            machine.*field = shipped.*field;
+            ShowReadFailed();
+        }
+    };
+    // The rest may be 0 (also when missing), but never a non-number.
+    const auto finite = [&](std::wstring_view key, float MACHINEPARAMS::*field) {
+        const float value = real(key);
+        if (std::isfinite(value)) {
+            machine.*field = value;
+        } else {
+            machine.*field = shipped.*field;
+            ShowReadFailed();
+        }
+    };
     machine.machineType = LowByte(TextToInt(text(L"machinetype")));
-    machine.xTravel = real(L"xmax");
-    machine.yTravel = real(L"ymax");
-    machine.zTravel = real(L"zmax");
-    machine.jogSpeed = real(L"jogspeed");
-    machine.rapidTraverse = real(L"rapidtraverse");
-    machine.doorTravel = real(L"door");
+    positive(L"xmax", &MACHINEPARAMS::xTravel);
+    positive(L"ymax", &MACHINEPARAMS::yTravel);
+    positive(L"zmax", &MACHINEPARAMS::zTravel);
+    positive(L"jogspeed", &MACHINEPARAMS::jogSpeed);
+    positive(L"rapidtraverse", &MACHINEPARAMS::rapidTraverse);
+    finite(L"door", &MACHINEPARAMS::doorTravel);
     machine.doorClosed = TextToInt(text(L"doorclosed")) == 1 ? 1 : 0;
-    machine.magazinePockets = LowByte(static_cast<long long>(platform::textToDouble(text(L"tools"))));
-    machine.armRpm = real(L"armrpm");
-    machine.magazineRpm = real(L"magrpm");
-    machine.xLimit = real(L"limitx");
-    machine.zLimit = real(L"limitz");
-    machine.worktableDegree = real(L"wtDegree");
+    const double pockets = platform::textToDouble(text(L"tools"));
+    if (std::isfinite(pockets) && std::fabs(pockets) < 1e18) {
+        machine.magazinePockets = LowByte(static_cast<long long>(pockets));
+    } else {
+        machine.magazinePockets = shipped.magazinePockets;
+        ShowReadFailed();
+    }
+    // The animations take a speed of 0 or below as instant.
+    finite(L"armrpm", &MACHINEPARAMS::armRpm);
+    finite(L"magrpm", &MACHINEPARAMS::magazineRpm);
+    finite(L"limitx", &MACHINEPARAMS::xLimit);
+    finite(L"limitz", &MACHINEPARAMS::zLimit);
+    finite(L"wtDegree", &MACHINEPARAMS::worktableDegree);
 }
 
 void ControllerConfig::ReadWorkpiece()

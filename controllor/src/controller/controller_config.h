@@ -39,7 +39,9 @@ public:
 
     // Fills the record from the file. A missing display, workpiece or tool
     // key shows the "read failed" box once per key; a missing machine section
-    // keeps the shipped machine defaults.
+    // keeps the shipped machine defaults, and so does each machine parameter
+    // that is not a finite number (or, for travels and feeds, not above 0),
+    // with the box.
     void Read();
 
     int ReadInt(std::wstring_view section, std::wstring_view key) const;  // -1 when missing

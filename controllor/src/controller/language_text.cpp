@@ -35,6 +35,11 @@ std::wstring ReadLanguageEntry(std::wstring_view programFolder, unsigned char la
     return platform::getProfileString(platform::nativePath(LanguageFile(programFolder, language)), section, key);
 }
 
+platform::IniFile ReadLanguageFile(std::wstring_view programFolder, unsigned char language)
+{
+    return platform::IniFile(platform::nativePath(LanguageFile(programFolder, language)));
+}
+
 std::wstring ReadLanguageText(std::wstring_view programFolder, unsigned char language, std::wstring_view key)
 {
     const std::wstring raw = ReadLanguageEntry(programFolder, language, L"String", key);

@@ -1,6 +1,8 @@
 #pragma once
 // Texts of the language files "language\chs.ini" (flag 0, Chinese) and
 // "language\enu.ini" (flag 1, English) below the program folder.
+#include <platform/ini.h>
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -14,6 +16,9 @@ std::wstring ReadLanguageText(std::wstring_view programFolder, unsigned char lan
 // Any text of a section, as written (the alarm list).
 std::wstring ReadLanguageEntry(std::wstring_view programFolder, unsigned char language, std::wstring_view section,
                                std::wstring_view key);
+
+// The language file, read once for many lookups (the alarm list).
+platform::IniFile ReadLanguageFile(std::wstring_view programFolder, unsigned char language);
 
 // Copies text (at most kMaxLanguageText characters) into a fixed result
 // buffer, so that a pointer handed out earlier sees the new text.

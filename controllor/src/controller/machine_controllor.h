@@ -93,7 +93,8 @@ public:
     static constexpr int kAlarmTextCount = 20;
     static constexpr int kAlarmTextLength = 64;
 
-    // clock: the time of every real-time loop (the steady clock when null);
+    // clock: the time of every real-time loop but the spindle's spin (the
+    // steady clock when null);
     // motionModel: the stock and magazine the motion asks (the controller's
     // own when null; else it must outlive the controller); jobs: what the
     // worker threads run.
@@ -569,6 +570,10 @@ private:
     bool instantStepLocked_ = false;
 
     std::shared_ptr<platform::MotionClock> clock_;
+    // The spindle's spin is only drawn, and runs beside the motion: on a
+    // clock of its own, so that its passes never pace the clock that times
+    // the motion (a manual clock would count them into the run time).
+    std::shared_ptr<platform::MotionClock> spinClock_ = std::make_shared<platform::SteadyMotionClock>();
     MachineMotionModel ownModel_{stock_, magazine_};
     MotionModel* model_;
 };

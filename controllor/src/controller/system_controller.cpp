@@ -3,10 +3,14 @@
 #include "controller/controller_config.h"
 #include "controller/language_choice.h"
 #include "controller/language_text.h"
+#include "controller/numbered_name.h"
 
 #include <lomdrak/Lomdrak.h>
 #include <platform/codec.h>
 #include <platform/paths.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -38,10 +42,18 @@ const wchar_t* CSystemController::LoadLanString(std::wstring_view key)
 int CSystemController::LoadAlarmTexts()
 {
     alarmTexts_.clear();
-    const std::wstring countText = ReadLanguageEntry(programFolder_, language_, L"Alarm", L"DLL_ALARM_COUNT");
-    const int count = static_cast<int>(std::wcstol(countText.c_str(), nullptr, 10));
-    for (int i = 1; i <= count; ++i)
-        alarmTexts_.push_back(ReadLanguageEntry(programFolder_, language_, L"Alarm", L"DLL_ALARM_" + std::to_wstring(i)));
+    // The file is read once. The list runs to the count (an entry the file
+    // lacks is an empty text), but is no longer than the section: a count
+    // far beyond it would only add empty texts, up to billions of them.
+    const platform::IniFile file = ReadLanguageFile(programFolder_, language_);
+    auto entries = file.entries(L"Alarm");
+    const long count = std::wcstol(file.string(L"Alarm", L"DLL_ALARM_COUNT").c_str(), nullptr, 10);
+    alarmTexts_.resize(static_cast<std::size_t>(std::clamp(count, 0L, static_cast<long>(entries.size()))));
+    for (auto& [key, text] : entries) {
+        const std::optional<int> number = NumberAfterPrefix(key, L"DLL_ALARM_");
+        if (number && static_cast<std::size_t>(*number) <= alarmTexts_.size())
+            alarmTexts_[static_cast<std::size_t>(*number - 1)] = std::move(text);
+    }
     return static_cast<int>(alarmTexts_.size());
 }
 

@@ -19,9 +19,16 @@ bool OneOf(unsigned char type, std::initializer_list<int> types)
     return false;
 }
 
+// A value that is not a number lies outside every range.
 bool Outside(double value, double low, double high)
 {
-    return value < low || value > high;
+    return !(value >= low && value <= high);
+}
+
+// a > b, also when either is not a number.
+bool NotAtMost(double a, double b)
+{
+    return !(a <= b);
 }
 
 // Types whose geometry is a round body: no tool width, no insert plate.
@@ -59,7 +66,7 @@ private:
             return Range(text_(L"IDC_TOOLS_DIA_STATIC"), 2, 30);
         if (type == 14 && Outside(r_.T_D, 30, 160))
             return Range(text_(L"IDC_TOOLS_DIA_STATIC"), 30, 160);
-        if (!IsRoundBody(type) && thickness > r_.T_W / 2)
+        if (!IsRoundBody(type) && NotAtMost(thickness, r_.T_W / 2))
             return text_(L"IDC_TOOLS_PARAM_WARNING_THICKOVERWID");
         if (!IsRoundBody(type) && Outside(thickness, 1, 10))
             return Range(Insert(L"TOOLDLG_INSTTHICK"), 1, 10);
@@ -69,7 +76,7 @@ private:
             return Range(Insert(L"TOOLDLG_NOSER"), 0, insertWidth / 2);
         if (!OneOf(type, {1, 4, 10, 12, 13, 14, 15, 16, 17}) && Outside(r_.T_INSERT_LENGTH, 3, 20))
             return Range(Insert(L"IDC_TOOLS_LENGTH_STATIC"), 3, 20);
-        if (type == 16 && r_.T_D / 2 > r_.T_L)
+        if (type == 16 && (NotAtMost(r_.T_D / 2, r_.T_L) || !std::isfinite(r_.T_L)))
             return platform::FormatMessageText(text_(L"IDC_TOOLS_PARAM_WARNING_GREATER"),
                                      {text_(L"IDC_TOOLS_LENGTH_STATIC"), text_(L"IDC_TOOLS_PARAM_RADIUS")});
         return std::nullopt;
@@ -94,7 +101,7 @@ private:
             if (tangent == 0.0 || !std::isfinite(tangent))
                 return Range(name, 0.5, 10);
             const double least = r_.T_INSERT_THICKNESS / tangent;
-            if (width < least)
+            if (!(width >= least))
                 return Range(name, least + 0.5, 10);
         }
         return std::nullopt;
@@ -105,11 +112,11 @@ private:
         const InsertProfile p = CalcInsertProfile(r_);
         const double angle = r_.T_INSERT_R;
         if (angle < 90)
-            return std::fabs(p.o1) + std::fabs(p.o3) > 0.8 * r_.T_W;
+            return NotAtMost(std::fabs(p.o1) + std::fabs(p.o3), 0.8 * r_.T_W);
         if (angle == 90)
-            return std::fabs(p.o3) > 0.65 * r_.T_W;
+            return NotAtMost(std::fabs(p.o3), 0.65 * r_.T_W);
         const double overhang = std::sin(angle * std::numbers::pi / 180.0 - std::numbers::pi / 2) * r_.T_INSERT_WIDTH;
-        return std::fabs(p.o3) + std::fabs(overhang) > 0.65 * r_.T_W;
+        return NotAtMost(std::fabs(p.o3) + std::fabs(overhang), 0.65 * r_.T_W);
     }
 
     std::wstring Insert(std::wstring_view key) const { return text_(L"TOOLDLG_INSERT") + text_(key); }

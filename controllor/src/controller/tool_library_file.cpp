@@ -1,5 +1,7 @@
 #include "controller/tool_library_file.h"
 
+#include "controller/numbered_name.h"
+
 #include <algorithm>
 #include <cwchar>
 #include <string_view>
@@ -42,6 +44,14 @@ std::wstring ToolSectionName(int oneBasedPosition)
 int ReadToolCount(const platform::IniFile& file)
 {
     return IntegerOf(file.string(kCountSection, L"Count"));
+}
+
+int ToolSectionCount(const platform::IniFile& file)
+{
+    const std::vector<std::wstring> sections = file.sections();
+    return static_cast<int>(std::count_if(sections.begin(), sections.end(), [](const std::wstring& name) {
+        return NumberAfterPrefix(name, L"TOOL_INFO").has_value();
+    }));
 }
 
 void WriteToolCount(platform::IniFile& file, int count)

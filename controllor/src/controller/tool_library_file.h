@@ -10,6 +10,8 @@
 
 std::wstring ToolSectionName(int oneBasedPosition);
 int ReadToolCount(const platform::IniFile& file);
+// The number of "TOOL_INFO<n>" sections the file holds.
+int ToolSectionCount(const platform::IniFile& file);
 void WriteToolCount(platform::IniFile& file, int count);
 // Keys missing from the section read as 0.
 TOOL_INFO ReadToolRecord(const platform::IniFile& file, int oneBasedPosition);

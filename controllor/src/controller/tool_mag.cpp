@@ -17,7 +17,7 @@ CToolMag::CToolMag(std::filesystem::path libraryFile, const std::filesystem::pat
         text_ = [](std::wstring_view key) { return LanguageText(key); };
     const platform::IniFile file(libraryFile_);
     // A count beyond the sections present is a damaged file, not a long list.
-    const int count = std::min<long long>(ReadToolCount(file), static_cast<long long>(file.sections().size()));
+    const int count = std::min(ReadToolCount(file), ToolSectionCount(file));
     for (int i = 1; i <= count; ++i) {
         auto tool = std::make_unique<CTool>();
         tool->SetToolInfo(ReadToolRecord(file, i));
@@ -82,10 +82,7 @@ bool CToolMag::AppendTool(const TOOL_INFO& record)
         Refuse(L"DLL_TLNOEXISTING");
         return false;
     }
-    platform::IniFile file(libraryFile_);
-    WriteToolRecord(file, static_cast<int>(tools_.size()) + 1, record, true);
-    WriteToolCount(file, static_cast<int>(tools_.size()) + 1);
-    if (!file.saveAs(libraryFile_)) {
+    if (!SaveWith(tools_.size(), record)) {
         lock.unlock();
         Refuse(L"APP_WRITEFAILED");
         return false;
@@ -99,8 +96,24 @@ bool CToolMag::AppendTool(const TOOL_INFO& record)
 
 bool CToolMag::RewriteTool(std::size_t position, const TOOL_INFO& record)
 {
-    platform::IniFile file(libraryFile_);
-    WriteToolRecord(file, static_cast<int>(position) + 1, record, false);
+    return SaveWith(position, record);
+}
+
+// The list in memory is the library: patching only the changed section of
+// whatever the file holds would, after the file went missing or was emptied
+// behind our back, leave a file that has lost every other tool.
+bool CToolMag::SaveWith(std::size_t position, const TOOL_INFO& record) const
+{
+    platform::IniFile file;
+    if (!file.loadForRewrite(libraryFile_))
+        return false;
+    for (std::size_t i = 0; i < tools_.size(); ++i) {
+        if (i != position)
+            WriteToolRecord(file, static_cast<int>(i) + 1, *tools_[i]->GetToolInfo(), false);
+    }
+    // A new tool takes a section of its own, emptied of anything left there.
+    WriteToolRecord(file, static_cast<int>(position) + 1, record, position == tools_.size());
+    WriteToolCount(file, static_cast<int>(std::max(tools_.size(), position + 1)));
     return file.saveAs(libraryFile_);
 }
 

@@ -65,6 +65,10 @@ public:
 private:
     bool NumberTakenByOther(int number, const CTool* self) const;
     bool RewriteTool(std::size_t position, const TOOL_INFO& record);
+    // Writes every tool of the list, with record at position (a new tool
+    // when position is the list's size), over what the file holds; false
+    // when the file exists but cannot be read, or cannot be written.
+    bool SaveWith(std::size_t position, const TOOL_INFO& record) const;
     bool RewriteWholeFile(const std::vector<const CTool*>& tools) const;
     void Refuse(std::wstring_view key) const;
 

@@ -85,7 +85,7 @@ TEST_F(ControllerConfigTest, EdgeValues)
         {"tools keeps the low byte", "tools=20", "tools=300", nullptr, 0, 44},
         {"tools is truncated", "tools=20", "tools=24.9", nullptr, 0, 24},
         {"door closed needs exactly 1", "doorclosed=1", "doorclosed=2", nullptr, 0, -1},
-        {"missing machine key reads 0", "xmax=500", "", &MACHINEPARAMS::xTravel, 0.0f, -1},
+        {"missing machine key reads 0", "limitx=10", "", &MACHINEPARAMS::xLimit, 0.0f, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +100,46 @@ TEST_F(ControllerConfigTest, EdgeValues)
         if (c.line == "doorclosed=1") {
             EXPECT_EQ(config.machine.doorClosed, 0);
         }
+        conSysUninitializeSysController();
+    }
+}
+
+TEST_F(ControllerConfigTest, AnUnusableMachineParameterKeepsTheShippedValueWithTheReadFailedBox)
+{
+    const struct {
+        std::string line;
+        std::string by;
+        float MACHINEPARAMS::*field;
+    } cases[] = {
+        {"rapidtraverse=8000", "rapidtraverse=0", &MACHINEPARAMS::rapidTraverse},
+        {"rapidtraverse=8000", "rapidtraverse=-5", &MACHINEPARAMS::rapidTraverse},
+        {"rapidtraverse=8000", "rapidtraverse=nan", &MACHINEPARAMS::rapidTraverse},
+        {"rapidtraverse=8000", "rapidtraverse=1e300", &MACHINEPARAMS::rapidTraverse},  // infinite as a float
+        {"rapidtraverse=8000", "", &MACHINEPARAMS::rapidTraverse},
+        {"xmax=500", "xmax=nan", &MACHINEPARAMS::xTravel},
+        {"xmax=500", "xmax=-500", &MACHINEPARAMS::xTravel},
+        {"xmax=500", "", &MACHINEPARAMS::xTravel},
+        {"ymax=400", "ymax=0", &MACHINEPARAMS::yTravel},
+        {"zmax=400", "zmax=-inf", &MACHINEPARAMS::zTravel},
+        {"jogspeed=2000", "jogspeed=inf", &MACHINEPARAMS::jogSpeed},
+        {"door=380", "door=nan", &MACHINEPARAMS::doorTravel},
+        {"armrpm=30", "armrpm=nan", &MACHINEPARAMS::armRpm},
+        {"limitz=5", "limitz=1e39", &MACHINEPARAMS::zLimit},
+    };
+    WriteLanguage("enu.ini", "[String]\nAPP_READFAILED=Could not read the configuration.\n");
+    WriteLanguage("chs.ini", "[String]\nAPP_READFAILED=Could not read the configuration.\n");
+    const MACHINEPARAMS shipped;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.by.empty() ? c.line + " missing" : c.by);
+        ResetConfigForTest();
+        const std::size_t before = boxes->requests().size();
+        const ControllerConfig& config = ReadConfig(Replace(kFullConfig, c.line, c.by));
+        EXPECT_EQ(config.machine.*c.field, shipped.*c.field);
+        ASSERT_EQ(boxes->requests().size(), before + 1);
+        EXPECT_EQ(boxes->requests().back().text, L"Could not read the configuration.");
+        // The other parameters are read as usual.
+        EXPECT_EQ(config.machine.magazinePockets, 20);
+        EXPECT_EQ(config.machine.magazineRpm, 45.0f);
         conSysUninitializeSysController();
     }
 }

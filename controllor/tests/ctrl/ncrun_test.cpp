@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,10 +22,13 @@ struct ToolRun {
     std::vector<std::string> lines;
 };
 
-ToolRun RunNcrun(const std::string& arguments)
+// Runs ncrun of the program folder (the built one unless given) with its
+// output; with errors, the lines it writes to standard error are included.
+ToolRun RunNcrun(const std::string& arguments, bool errors = false,
+                 const std::string& programFolder = NCSIM_BIN_DIR)
 {
     ToolRun run;
-    const std::string command = std::string(NCSIM_BIN_DIR) + "/ncrun " + arguments + " 2>/dev/null";
+    const std::string command = programFolder + "/ncrun " + arguments + (errors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
         return run;
@@ -115,6 +120,107 @@ TEST_F(NcrunTest, InstantModeWritesTheTimeReport)
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(testing_support::TempDir::read(report).find("00H01M00S"), std::string::npos);
     EXPECT_EQ(run.lines.back(), "TIME 00H01M00S");
+}
+
+// Contains a line starting with text.
+bool HasLineStarting(const std::vector<std::string>& lines, const std::string& text)
+{
+    for (const std::string& line : lines)
+        if (line.rfind(text, 0) == 0)
+            return true;
+    return false;
+}
+
+// The spindle's spin runs beside the motion and must not count into its time:
+// 100 mm at 600 mm/min is 10 s on every run.
+TEST_F(NcrunTest, TheRunTimeOfAProgramThatStartsTheSpindleIsTheMotionsOwn)
+{
+    const std::string program = Program("O0001\nM03 S1000\nG91 G01 X100 F600\nM05\nM30\n");
+    std::string first;
+    for (int i = 0; i < 3; ++i) {
+        const ToolRun run = RunNcrun(program);
+        EXPECT_EQ(run.status, 0);
+        ASSERT_FALSE(run.lines.empty());
+        if (i == 0)
+            first = run.lines.back();
+        EXPECT_EQ(run.lines.back(), first) << "run " << i;
+    }
+    EXPECT_EQ(first, "TIME 00H00M10S");
+}
+
+// A dwell of some 30 years on the manual clock: nothing moves, and the run
+// is stopped after a while of real time.
+TEST_F(NcrunTest, ARunInWhichNothingMovesIsStoppedWithAMessage)
+{
+    const ToolRun run = RunNcrun(Program("O0001\nG04 X1000000000\nG91 G01 X10 F600\nM30\n"), true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(HasLineStarting(run.lines, "ncrun: nothing has moved for 10 s")) << run.lines.size();
+    ASSERT_GE(run.lines.size(), 3u);
+    EXPECT_EQ(run.lines[run.lines.size() - 3].rfind("POS 0.000 0.000 ", 0), 0u);
+}
+
+// A program folder of its own, whose config.ini a test writes: ncrun copied
+// into it, everything else the built folder's.
+class NcrunConfigTest : public NcrunTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        namespace fs = std::filesystem;
+        shared = std::make_unique<testing_support::TempDir>("ncsim-ncrun-prog");
+        const fs::path built(NCSIM_BIN_DIR);
+        for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+            const fs::path name = entry.path().filename();
+            if (name == "config.ini")
+                continue;
+            if (name == "ncrun")
+                fs::copy_file(entry.path(), shared->path() / name);
+            else
+                fs::create_symlink(entry.path(), shared->path() / name);
+        }
+        shippedConfig = testing_support::TempDir::read((built / "config.ini").string());
+    }
+    static void TearDownTestSuite() { shared.reset(); }
+
+    // The shipped config.ini with one line of the machine section replaced
+    // (removed when by is empty).
+    static void WriteConfig(const std::string& line, const std::string& by)
+    {
+        std::string text = shippedConfig;
+        const std::size_t at = text.find("\n" + line + "\n");
+        ASSERT_NE(at, std::string::npos) << line;
+        text.replace(at + 1, line.size() + 1, by.empty() ? "" : by + "\n");
+        shared->write("config.ini", text);
+    }
+
+    static inline std::unique_ptr<testing_support::TempDir> shared;
+    static inline std::string shippedConfig;
+};
+
+TEST_F(NcrunConfigTest, AnUnusableRapidOrTravelRunsOnTheDefaultAfterSayingSo)
+{
+    const std::string program = Program("O0001\nG90 G54 G00 X10 Y5\nG91 G28 X0\nG90 G00 X10\nM30\n");
+    const struct {
+        const char* line;
+        const char* by;
+    } cases[] = {
+        {"rapidtraverse=10000", "rapidtraverse=0"},   {"rapidtraverse=10000", "rapidtraverse=-5"},
+        {"rapidtraverse=10000", "rapidtraverse=nan"}, {"rapidtraverse=10000", "rapidtraverse=1e300"},
+        {"rapidtraverse=10000", ""},                  {"xmax=500", "xmax=nan"},
+        {"xmax=500", "xmax=-500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.by ? c.by : "rapidtraverse missing");
+        WriteConfig(c.line, c.by);
+        const ToolRun run = RunNcrun("--lang en " + program, true, shared->path().string());
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(HasLineStarting(run.lines, "BOX ")) << "no message";
+        bool told = false;
+        for (const std::string& line : run.lines)
+            told = told || line.find("config.ini is missing or not valid") != std::string::npos;
+        EXPECT_TRUE(told);
+        ASSERT_GE(run.lines.size(), 3u);
+        EXPECT_EQ(run.lines[run.lines.size() - 3].rfind("POS 10.000 5.000 ", 0), 0u) << run.lines[run.lines.size() - 3];
+    }
 }
 
 TEST_F(NcrunTest, BadUsageGivesStatus2)

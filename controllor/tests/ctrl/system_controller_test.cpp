@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <string>
 #include <thread>
 
 namespace {
@@ -109,6 +110,25 @@ TEST_F(SystemControllerTest, AlarmTextsKeepTheirEscapesAndAnIndexOutsideGivesEmp
     EXPECT_EQ(std::wstring(system.GetAlarmText(2)), L"");  // listed, no text
     EXPECT_EQ(std::wstring(system.GetAlarmText(3)), L"");
     EXPECT_EQ(std::wstring(system.GetAlarmText(-1)), L"");
+}
+
+TEST_F(SystemControllerTest, AnAlarmCountFarBeyondTheFileListsNoMoreThanTheFileHolds)
+{
+    for (const char* count : {"100000", "2147483647"}) {
+        SCOPED_TRACE(count);
+        WriteLanguage("enu.ini", std::string("[Alarm]\nDLL_ALARM_COUNT=") + count +
+                                     "\nDLL_ALARM_1=Emergency stop\ndll_alarm_3=Door open\n"
+                                     "DLL_ALARM_03=not the third\nDLL_ALARM_2000000000=far away\n");
+        StartSystemController();
+        *conSysGetLanguageCode() = kLanguageEnglish;
+        CSystemController& system = *conSysGetSysController();
+        EXPECT_EQ(system.LoadAlarmTexts(), 5);  // no more texts than the section has lines
+        EXPECT_EQ(std::wstring(system.GetAlarmText(0)), L"Emergency stop");
+        EXPECT_EQ(std::wstring(system.GetAlarmText(1)), L"");
+        EXPECT_EQ(std::wstring(system.GetAlarmText(2)), L"Door open");
+        EXPECT_EQ(std::wstring(system.GetAlarmText(4)), L"");
+        conSysUninitializeSysController();
+    }
 }
 
 TEST_F(SystemControllerTest, ModeNames)

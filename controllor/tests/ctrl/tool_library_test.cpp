@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +67,52 @@ TEST(ToolCheck, LimitsByToolType)
         {"insert angle 0", parting, L"[TOOLDLG_INSERT][IDC_TOOLS_WIDTH_STATIC]: 0.5-10"},
         {"insert narrower than thickness / tan(angle)", partingSteep,
          L"[TOOLDLG_INSERT][IDC_TOOLS_WIDTH_STATIC]: 4.5-10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CheckToolParameters(c.record, KeyText), c.message);
+    }
+}
+
+TEST(ToolCheck, NumbersThatAreNotFiniteLieOutsideEveryRange)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    TOOL_INFO parting = Tool(3, 12, 0, 100);
+    parting.T_W = 20;
+    parting.T_INSERT_THICKNESS = 4;
+    parting.T_INSERT_R = 45;
+    parting.T_INSERT_WIDTH = nan;
+    TOOL_INFO thick = parting;
+    thick.T_INSERT_WIDTH = 5;
+    thick.T_INSERT_THICKNESS = nan;
+    TOOL_INFO steep = thick;
+    steep.T_INSERT_THICKNESS = 4;
+    steep.T_INSERT_R = nan;
+    TOOL_INFO turning = Tool(4, 0, 0, 100);
+    turning.T_W = 20;
+    turning.T_INSERT_THICKNESS = 4;
+    turning.T_INSERT_R = 80;
+    turning.T_INSERT_WIDTH = 5;
+    turning.T_INSERT_LENGTH = 10;
+    turning.T_NoseR = nan;
+
+    const struct {
+        const char* what;
+        TOOL_INFO record;
+        std::wstring message;
+    } cases[] = {
+        {"length and diameter NaN", Tool(1, 4, nan, nan), L"[IDC_TOOLS_LENGTH_STATIC]: 30-190"},
+        {"diameter NaN", Tool(1, 4, nan, 50), L"[IDC_TOOLS_DIA_STATIC]: 2-30"},
+        {"length infinite", Tool(1, 4, 10, inf), L"[IDC_TOOLS_LENGTH_STATIC]: 30-190"},
+        {"end mill diameter infinite", Tool(1, 14, inf, 50), L"[IDC_TOOLS_DIA_STATIC]: 30-160"},
+        {"ball length NaN", Tool(1, 16, 20, nan), L"[IDC_TOOLS_LENGTH_STATIC]>[IDC_TOOLS_PARAM_RADIUS]"},
+        {"ball length infinite", Tool(1, 16, 20, inf), L"[IDC_TOOLS_LENGTH_STATIC]>[IDC_TOOLS_PARAM_RADIUS]"},
+        {"ball diameter -infinite", Tool(1, 16, -inf, 50), L"[IDC_TOOLS_DIA_STATIC]: 2-30"},
+        {"insert width NaN", parting, L"[TOOLDLG_INSERT][IDC_TOOLS_WIDTH_STATIC]: 0.5-10"},
+        {"insert thickness NaN", thick, L"[IDC_TOOLS_PARAM_WARNING_THICKOVERWID]"},
+        {"insert angle NaN", steep, L"[TOOLDLG_INSERT][IDC_TOOLS_WIDTH_STATIC]: 0.5-10"},
+        {"nose radius NaN", turning, L"[TOOLDLG_INSERT][TOOLDLG_NOSER]: 0-2.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,3 +275,72 @@ TEST(StarterToolLibrary, EveryToolPassesTheChecks)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<int> Numbers(const CToolMag& library)
+{
+    std::vector<int> numbers;
+    TOOL_INFO r;
+    for (int i = 0; library.GetToolInfo(i, &r); ++i)
+        numbers.push_back(r.T_TN);
+    return numbers;
+}
+
+}  // namespace
+
+TEST_F(ToolLibraryTest, ACountBeyondTheToolSectionsLoadsOnlyTheToolsThere)
+{
+    const std::string tools = "[TOOL_INFO1]\nT_TN=3\nT_TYPE=4\nT_D=10\nT_L=50\n"
+                              "[TOOL_INFO2]\nT_TN=4\nT_TYPE=4\nT_D=10\nT_L=50\n[Notes]\nby=hand\n";
+    for (const char* count : {"2147483647", "5", "2"}) {
+        SCOPED_TRACE(count);
+        folder.write("Tool_mill.ini", std::string("[TOOLNumbers]\nCount=") + count + "\n" + tools);
+        EXPECT_EQ(Numbers(*Open()), (std::vector<int>{3, 4}));
+    }
+}
+
+TEST_F(ToolLibraryTest, ChangesAfterTheFileWentMissingKeepEveryTool)
+{
+    auto library = Open();
+    for (int n : {11, 12, 13})
+        ASSERT_TRUE(library->AppendTool(Tool(n, 4, 10, 50)));
+    const auto gone = [&] { std::filesystem::remove(File()); };
+
+    gone();
+    ASSERT_TRUE(library->AppendTool(Tool(14, 4, 10, 50)));
+    EXPECT_EQ(Numbers(*Open()), (std::vector<int>{11, 12, 13, 14}));
+
+    gone();
+    ASSERT_TRUE(library->ModifyTool(1, Tool(22, 4, 12, 60)));
+    EXPECT_EQ(Numbers(*Open()), (std::vector<int>{11, 22, 13, 14}));
+
+    gone();
+    ASSERT_TRUE(library->SetStationNo(2, 5));
+    auto reopened = Open();
+    EXPECT_EQ(Numbers(*reopened), (std::vector<int>{11, 22, 13, 14}));
+    ASSERT_NE(reopened->FindTool(13), nullptr);
+    EXPECT_EQ(reopened->FindTool(13)->GetStationNumber(), 5);
+
+    // Keys the library does not keep survive a change.
+    folder.write("Tool_mill.ini", std::string("[TOOLNumbers]\nCount=1\n[TOOL_INFO1]\nT_TN=11\nT_TYPE=4\nT_D=10\n"
+                                              "T_L=50\nT_NAME_1=Centre drill\n"));
+    ASSERT_TRUE(library->SetStationNo(0, 2));
+    EXPECT_EQ(platform::IniFile(File()).string(L"TOOL_INFO1", L"T_NAME_1"), L"Centre drill");
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ToolLibraryTest, AFileThatCannotBeReadIsNeitherReplacedNorCountedAsEmpty)
+{
+    auto library = Open();
+    ASSERT_TRUE(library->AppendTool(Tool(11, 4, 10, 50)));
+    // The file now points where nothing can be read (a drive not mounted).
+    std::filesystem::remove(File());
+    std::filesystem::create_symlink(folder.path() / "unmounted" / "Tool_mill.ini", File());
+
+    EXPECT_FALSE(library->AppendTool(Tool(12, 4, 10, 50)));
+    EXPECT_FALSE(library->ModifyTool(0, Tool(13, 4, 10, 50)));
+    EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"[APP_WRITEFAILED]", L"[APP_WRITEFAILED]"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(File()));
+    EXPECT_EQ(Numbers(*library), (std::vector<int>{11}));
+}

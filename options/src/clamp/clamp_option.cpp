@@ -25,13 +25,6 @@ constexpr int kX = 0;
 constexpr int kY = 1;
 constexpr int kZ = 2;
 
-int Truncated(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    return static_cast<int>(std::trunc(std::clamp(value, -2.0e9, 2.0e9)));
-}
-
 }  // namespace
 
 CClampOption::CClampOption(HWND owner, int layout, double zRange, QWidget* parent) : QDialog(parent), owner_(owner)
@@ -129,7 +122,7 @@ void CClampOption::readConfig(double zRange)
     const options::SliderRange* range[] = {&ranges.x, &ranges.y, &ranges.z};
     for (int axis = kX; axis <= kZ; ++axis) {
         slider(axis)->setRange(range[axis]->low, range[axis]->high);
-        slider(axis)->setValue(Truncated(positions_[static_cast<std::size_t>(axis)]));
+        slider(axis)->setValue(options::TruncatedToInt(positions_[static_cast<std::size_t>(axis)]));
         showPosition(axis);
     }
 }

@@ -15,16 +15,11 @@ namespace {
 constexpr int kShippedXTravel = 500;
 constexpr int kShippedYTravel = 400;
 
-int Truncated(double value)
-{
-    return static_cast<int>(std::trunc(value));
-}
-
 SliderRange Range(double low, double high)
 {
-    SliderRange r{Truncated(low), Truncated(high)};
+    SliderRange r{TruncatedToInt(low), TruncatedToInt(high)};
     if (r.low > r.high)
-        r.low = r.high = Truncated((static_cast<double>(r.low) + r.high) / 2.0);
+        r.low = r.high = TruncatedToInt((static_cast<double>(r.low) + r.high) / 2.0);
     return r;
 }
 
@@ -32,7 +27,7 @@ SliderRange Range(double low, double high)
 // the stock's extent along that axis.
 SliderRange TableRange(int travel, double halfStock)
 {
-    const int usable = Truncated(travel * 0.8);
+    const int usable = TruncatedToInt(travel * 0.8);
     const int half = usable / 2;
     return Range(-half + halfStock, half - halfStock);
 }
@@ -43,6 +38,13 @@ int CompareCaseless(const std::wstring& a, const std::wstring& b)
 }
 
 }  // namespace
+
+int TruncatedToInt(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<int>(std::trunc(std::clamp(value, -2.0e9, 2.0e9)));
+}
 
 ClampTable ReadClampTable(const platform::IniFile& config)
 {

@@ -37,9 +37,13 @@ struct SliderRange {
 struct ClampRanges {
     SliderRange x, y, z;
 };
+// value truncated toward zero and kept within the range of an int; a value
+// that is not a number gives 0 (a slider position or limit).
+int TruncatedToInt(double value);
+
 // The clamp stays on the table (80 % of the travel) beside the stock; Z runs
 // from 0 to zRange. A range that would be inverted (the stock wider than the
-// table) shrinks to its middle.
+// table, or a stock size that is not a number) shrinks to its middle.
 ClampRanges ComputeClampRanges(const ClampTable& table, double zRange);
 
 // The clamp models: the .x files of folder, sorted without regard to case.

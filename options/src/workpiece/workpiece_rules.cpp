@@ -17,9 +17,11 @@ float BoxValue(const std::wstring& text)
     return static_cast<float>(platform::textToDouble(text));
 }
 
+// A size that is not a number ("nan", "inf", beyond a float) lies outside
+// every range.
 bool Outside(double value, int low, int high)
 {
-    return value < low || value > high;
+    return !(value >= low && value <= high);
 }
 
 LimitMessage Plain(const wchar_t* key)

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -23,6 +24,10 @@ public:
     explicit IniFile(const std::filesystem::path& path);
 
     bool load(const std::filesystem::path& path);  // false when not readable
+    // load() for a file about to be rewritten: a missing file gives an empty
+    // document; false only when the file exists but cannot be read (writing
+    // it then would throw its contents away).
+    bool loadForRewrite(const std::filesystem::path& path);
     bool save() const;                               // atomic; false on failure
     bool saveAs(const std::filesystem::path& path) const;
 
@@ -40,6 +45,9 @@ public:
 
     std::vector<std::wstring> sections() const;
     std::vector<std::wstring> keys(std::wstring_view section) const;
+    // Every key of the section with its value (as value() gives it), in file
+    // order, in one pass; of duplicate keys the first is listed.
+    std::vector<std::pair<std::wstring, std::wstring>> entries(std::wstring_view section) const;
 
 private:
     std::filesystem::path path_;

@@ -9,10 +9,13 @@
 #include <controllor/messages.h>
 #include <platform/motion_clock.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr double kTolerance = 2.220446e-16;
+// Positions are millimetres summed step by step: a move that ends on the end
+// of the travel lands within rounding of it, not on it.
+constexpr double kTravelTolerance = 1e-9;
 constexpr double kArrived = 1.1920929e-7;
 }  // namespace
 
@@ -54,17 +57,22 @@ int CDriver::StopAtMinusEnd(double& d)
 
 int CDriver::Move(double& delta)
 {
-    const double n = machine_ + delta;
-    if (n > 0.0 + kTolerance) {
+    double n = machine_ + delta;
+    if (n > 0.0 + kTravelTolerance) {
         const int code = StopAtPlusEnd(delta);
         RefreshReadout(displayMode_);
         return code;
     }
-    if (n < -travel_ - kTolerance) {
+    if (n < -travel_ - kTravelTolerance) {
         const int code = StopAtMinusEnd(delta);
         delta = -delta;
         RefreshReadout(displayMode_);
         return code;
+    }
+    // Within the tolerance past an end is on it.
+    if (n > 0.0 || n < -travel_) {
+        n = std::clamp(n, -travel_, 0.0);
+        delta = n - machine_;
     }
     machine_ = n;
     relative_ = relative_ + delta;

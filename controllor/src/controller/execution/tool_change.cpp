@@ -278,7 +278,7 @@ void SpindleSpinThread(CMachineControllor& controller)
 {
     if (!controller.spindlePart_)
         return;
-    platform::MotionClock& clock = controller.Clock();
+    platform::MotionClock& clock = *controller.spinClock_;
     double stamp = clock.now();
     while (controller.spindleAngularSpeed_ != 0.0 &&
            (controller.spindleState_ == kSpindleClockwise || controller.spindleState_ == kSpindleCounterClockwise) &&

@@ -9,10 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double kEpsilon = 2.220446e-16;
-}  // namespace
-
 void CMachineControllor::MoveTo(double x, double y, double z, double feed)
 {
     if (feed != programmedFeed_) {
@@ -89,14 +85,17 @@ void CMachineControllor::RunMotion(CDriver& xDrive, CDriver& yDrive, CDriver& zD
         for (int i = 0; i < 3; ++i) {
             s[i] = u[i] * length;
             const double size = std::fabs(s[i]);
-            if (travelled[i] < distance[i] && distance[i] < travelled[i] + size) {
-                const double remaining = std::fabs(target[i] - drives[i]->GetMachinePosition());
-                travelled[i] = distance[i];
-                s[i] = u[i] > 0.0 ? remaining : -remaining;
-                done[i] = true;
-            } else if (std::fabs(travelled[i] - distance[i]) < kEpsilon) {
-                done[i] = true;
+            // The step that reaches the target, by the length counted or by
+            // where the drive stands (the two drift apart by rounding), is the
+            // last: it lands on the target itself, so that a target on the
+            // end of the travel is never passed.
+            const double toTarget = target[i] - drives[i]->GetMachinePosition();
+            if (done[i]) {
                 s[i] = 0.0;
+            } else if (distance[i] <= travelled[i] + size || std::fabs(toTarget) <= size) {
+                travelled[i] = distance[i];
+                s[i] = -toTarget;
+                done[i] = true;
             } else {
                 travelled[i] += size;
             }

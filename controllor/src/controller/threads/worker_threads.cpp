@@ -47,6 +47,7 @@ void CMachineControllor::EndThreads()
     manualStop_ = 1;
     SetQuitFlag();
     clock_->wake();
+    spinClock_->wake();
     for (auto& thread : threads_)
         thread->Close();
 }
