@@ -15,8 +15,10 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 struct PluginHost::Exports {
     decltype(&sysPlugin) plugin = nullptr;
@@ -99,20 +101,25 @@ std::unique_ptr<PluginHost> PluginHost::Load(const std::filesystem::path& plugin
     host->sys_ = std::make_unique<Exports>();
     Exports& s = *host->sys_;
     const platform::DynamicLibrary& l = host->library_;
-    const bool bound = Bind(l, "sysPlugin", s.plugin, error) & Bind(l, "sysSetMachineControllorInstance", s.setMachine, error) &
-                       Bind(l, "sysSetFont", s.setFont, error) & Bind(l, "sysPC2VMC", s.setLamps, error) &
-                       Bind(l, "sysSetCoolantCallBack", s.setCoolant, error) &
-                       Bind(l, "sysCreatDlg", s.createSystem, error) & Bind(l, "sysGetSYSInstance", s.system, error) &
-                       Bind(l, "sysCreatSubSysPanel", s.createPanel, error) &
-                       Bind(l, "sysGetSubSysPanelInstance", s.panel, error) &
-                       Bind(l, "sysDestroyDlg", s.destroySystem, error) &
-                       Bind(l, "sysDestroySubSysPanel", s.destroyPanel, error) &
-                       Bind(l, "sysDllPreTranslateMessage", s.preTranslate, error) &
-                       Bind(l, "sysVMC2PC", s.externalKey, error) &
-                       Bind(l, "sysCheckIfFileOpened", s.fileOpened, error) &
-                       Bind(l, "sysGetChildRect", s.screenRect, error) &
-                       Bind(l, "sysImportCnc", s.importProgram, error) &
-                       Bind(l, "sysExprotCnc", s.exportProgram, error);
+    const bool found[] = {
+        Bind(l, "sysPlugin", s.plugin, error),
+        Bind(l, "sysSetMachineControllorInstance", s.setMachine, error),
+        Bind(l, "sysSetFont", s.setFont, error),
+        Bind(l, "sysPC2VMC", s.setLamps, error),
+        Bind(l, "sysSetCoolantCallBack", s.setCoolant, error),
+        Bind(l, "sysCreatDlg", s.createSystem, error),
+        Bind(l, "sysGetSYSInstance", s.system, error),
+        Bind(l, "sysCreatSubSysPanel", s.createPanel, error),
+        Bind(l, "sysGetSubSysPanelInstance", s.panel, error),
+        Bind(l, "sysDestroyDlg", s.destroySystem, error),
+        Bind(l, "sysDestroySubSysPanel", s.destroyPanel, error),
+        Bind(l, "sysDllPreTranslateMessage", s.preTranslate, error),
+        Bind(l, "sysVMC2PC", s.externalKey, error),
+        Bind(l, "sysCheckIfFileOpened", s.fileOpened, error),
+        Bind(l, "sysGetChildRect", s.screenRect, error),
+        Bind(l, "sysImportCnc", s.importProgram, error),
+        Bind(l, "sysExprotCnc", s.exportProgram, error)};
+    const bool bound = std::all_of(std::begin(found), std::end(found), [](bool f) { return f; });
     if (!bound)
         return nullptr;
     host->hostWindow_ = std::make_unique<QWidget>();

@@ -28,7 +28,7 @@ class ControllerLink;
 class QKeyEvent;
 class QWidget;
 
-class CCNCPanel : private KeyPanelOwner {
+class CCNCPanel final : private KeyPanelOwner {
 public:
     // pluginFolder is the program folder's sysdlls/. lamp is handed to the
     // plug-in only while the serial key panel is enabled.

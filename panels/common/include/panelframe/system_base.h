@@ -24,8 +24,8 @@ public:
     virtual bool IsProgramOpenForEdit();
     // The program open in the editor: its path and its name, whole.
     virtual void GetCurrentProgram(std::wstring& path, std::wstring& name);
-    virtual void OnPowerOff();
-    virtual void OnPowerOn();
+    void OnPowerOff() override;
+    void OnPowerOn() override;
     void OnModeChanged(int* mode) override;
     void ReloadProgramText() override;
     void OnCycleStart() override;
