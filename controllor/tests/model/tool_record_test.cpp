@@ -187,7 +187,8 @@ TEST(tool_record_Tool, PartsByType) {
         SCOPED_TRACE(int(k.type));
         ASSERT_NE(tool.GetShank(), nullptr);
         ASSERT_NE(tool.GetInsert(), nullptr);
-        const auto &shank = *tool.GetShank(), &insert = *tool.GetInsert();
+        const auto& shank = *tool.GetShank();
+        const auto& insert = *tool.GetInsert();
         EXPECT_EQ(typeid(shank), k.shank);
         EXPECT_EQ(typeid(insert), k.insert);
         EXPECT_EQ(tool.GetShankMesh(), tool.GetShank()->GetMesh());

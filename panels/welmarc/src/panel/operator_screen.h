@@ -10,7 +10,7 @@
 
 #include <QString>
 
-struct ProgramWordTable;
+class ProgramWordTable;
 
 namespace welmarc {
 

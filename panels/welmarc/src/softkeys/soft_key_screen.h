@@ -8,7 +8,7 @@
 
 #include <QString>
 
-struct ProgramWordTable;
+class ProgramWordTable;
 
 namespace welmarc {
 

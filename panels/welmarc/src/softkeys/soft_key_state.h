@@ -4,7 +4,7 @@
 // and the controller notifications read it and change a few steps.
 #include <QString>
 
-struct ProgramWordTable;
+class ProgramWordTable;
 
 namespace welmarc {
 

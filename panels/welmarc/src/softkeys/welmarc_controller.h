@@ -1,7 +1,7 @@
 #pragma once
 // What the Welmarc soft keys and keys ask of the machine controller. The
 // module uses ConController (the controller's con* exports); tests record.
-struct ProgramWordTable;
+class ProgramWordTable;
 
 namespace welmarc {
 
