@@ -1,5 +1,8 @@
 #include "scene_fixture.h"
 
+#include "scene/tips_panel.h"
+#include "scene/tool_panel.h"
+
 #include <engine/engine_thread.h>
 #include <engine/sound.h>
 #include <testing/recording_sound_backend.h>
@@ -70,6 +73,23 @@ TEST_F(MachineSceneTest, LoadSceneCountsTwentySixStepsThenMakesTheSystemReady) {
     ASSERT_NE(initPos, calls.end());
     ASSERT_NE(initPos + 1, calls.end());
     EXPECT_EQ(*(initPos + 1), "SystemReady loaded");
+}
+
+// The first frames after the load draw the panels where they belong, before
+// any resize of the view.
+TEST_F(MachineSceneTest, AfterTheLoadThePanelsStandInTheirCornersOfTheView) {
+    LoadShippedScene();
+    ASSERT_NE(scene->toolPanel, nullptr);
+    ASSERT_FALSE(scene->toolPanel->rows.empty());
+    const RECT& icon = scene->toolPanel->rows[0].rect;
+    EXPECT_EQ(icon.left, kSystemEdgePixels);
+    EXPECT_EQ(icon.top, kSystemEdgePixels);
+    EXPECT_EQ(icon.bottom - icon.top, scene->toolPanel->rowHeight);
+    ASSERT_NE(scene->tipsPanel, nullptr);
+    RECT tips;
+    scene->tipsPanel->GetWindowRect(tips);
+    EXPECT_EQ(tips.left, (320 - 400) / 2);
+    EXPECT_EQ(tips.top, 240 - 150);
 }
 
 TEST_F(MachineSceneTest, LoadWithoutModelPackageFailsNamingItAndReleasesTheMutex) {

@@ -214,6 +214,10 @@ public:
     bool IsFeedHold() override { return feedHold; }
     void OnFeedHold() override { Record("OnFeedHold"); }
     void OnCycStart() override { Record("OnCycStart"); }
+    bool PrepareProgramRun(const std::wstring&) override {
+        Record("PrepareProgramRun");
+        return true;
+    }
     void SetSceneCallbacks(int (*redraw)(double), void (*soundVolume)(unsigned char, int),
                            void (*soundControl)(unsigned char, int), void (*coolant)(int),
                            void (*chips)(int)) override {

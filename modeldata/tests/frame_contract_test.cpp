@@ -148,11 +148,16 @@ TEST(frame_contract_Machine, ThePocketAtTheChangePositionMeetsTheSpindle) {
         if (k == fc::kChangePocket) continue;
         EXPECT_GT(Distance(PocketPosition(first, centre, k), spindleMount), Distance(change, spindleMount) + 1.0f) << k;
     }
-    // A library tool (place ratio 1) lies at the holder's length offset from
-    // the disc centre, where the pockets are; their numbers stand beside them.
-    EXPECT_NEAR(Distance(first, centre), fc::kHolderLengthOffset, 0.01f);
-    EXPECT_NEAR(Distance(first, centre), fc::kNumberCircleRadius, 5.0f);
+    // A tool in a pocket lies at the holder's length offset times its place
+    // ratio from the disc's axis, where the pockets are; their numbers stand
+    // inside them on the disc's face.
+    const float radius = std::hypot(first.y - centre.y, first.z - centre.z);
+    EXPECT_NEAR(radius, fc::kHolderLengthOffset * fc::kPlaceRatio, 0.01f);
+    EXPECT_LT(fc::kNumberCircleRadius, radius);
+    EXPECT_GT(MeshBox(machine.Get("ToolMagzine")).maximum.y, fc::kNumberCircleRadius) << "the numbers would be off the disc";
     EXPECT_GT(MeshBox(machine.Get("ToolMagzine")).minimum.x, fc::kNumberOffsetX) << "the numbers would be inside the disc";
+    // The holder's gauge line in a pocket meets the top of the tool laid in it.
+    EXPECT_NEAR(first.x + fc::kPocketMountX - fc::kHolderGaugeY, centre.x + fc::kHolderSideOffset, 0.01f);
 
     // A holder lies in a pocket along the disc's axis: the pocket's y axis is
     // the scene's x, so tilting the pocket down by a quarter turn about z
@@ -212,6 +217,9 @@ TEST(frame_contract_Models, TheDefaultConfigurationFitsTheModels) {
     EXPECT_EQ(platform::getProfileInt(config, machine, L"xmax", 0), static_cast<int>(fc::kTravelX));
     EXPECT_EQ(platform::getProfileInt(config, machine, L"ymax", 0), static_cast<int>(fc::kTravelY));
     EXPECT_EQ(platform::getProfileInt(config, machine, L"zmax", 0), static_cast<int>(fc::kTravelZ));
+    // The magazine lays out as many pockets as the disc carries: its tools
+    // turn by as much as its pockets are apart.
+    EXPECT_EQ(platform::getProfileInt(config, machine, L"tools", 0), fc::kPocketCount);
 }
 
 }  // namespace

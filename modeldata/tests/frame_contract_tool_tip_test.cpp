@@ -40,6 +40,10 @@ TEST(frame_contract_ToolTip, TheSpindleToolHangsBelowTheSpindleNoseItsLengthBelo
         const double tip = magazine.GetSpindleToolTipHeight();
         EXPECT_LT(tip, spindleNose) << "first corner y " << first.y;
         EXPECT_NEAR(tip, magazine.GetSpindleNoseHeight() - length, 1e-3);
+        // The tool hangs from the holder's gauge line at the spindle nose, so
+        // that its length is what the offsets and the work zero count from
+        // and all of it below the holder shows.
+        EXPECT_NEAR(magazine.GetSpindleNoseHeight(), spindleFrame._42 + fc::kSpindleNoseY, 1e-3);
         // The tool starts inside the holder, at or below its top.
         const float mount = spindleFrame._42 + fc::kSpindleMountY;
         EXPECT_LE(magazine.GetSpindleToolMatrix()->_42, mount + holder.maximum.y + 1e-3f);

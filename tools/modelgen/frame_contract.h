@@ -164,7 +164,16 @@ inline constexpr float kPocketStepDegrees = 15.0f;
 inline constexpr int kChangePocket = 13;             // the pocket at the change position at start
 inline constexpr float kPocketMountX = -90.0f;       // holder in a pocket: pocket matrix x translation(-90, 0, 0)
 inline constexpr float kSpindleMountY = -112.0f;     // holder in the spindle: spindle matrix x translation(0, -112, 0)
-inline constexpr float kHolderLengthOffset = 302.0f;  // a library tool lies this far from the disc centre
+inline constexpr float kSpindleNoseY = -147.0f;      // the spindle nose below the spindle frame
+inline constexpr float kHolderLengthOffset = 302.0f;  // a tool's distance from the disc centre, times its place ratio
+inline constexpr float kHolderSideOffset = -80.0f;    // a tool's top in a pocket, along x from the disc centre
+// The place ratio of every tool in a pocket: the pocket file and the tool
+// dialog give it to each tool they mount, laid along the pocket.
+inline constexpr float kPlaceRatio = 1.35f;
+// The holder's box top above its mount: the magazine hangs the spindle's
+// tool this far below the mount, so it is the holder's gauge line, which
+// sits at the spindle nose.
+inline constexpr float kHolderGaugeY = 35.0f;
 inline constexpr float kNumberCircleRadius = 300.0f;  // pocket numbers about the disc centre
 inline constexpr float kNumberOffsetX = -55.5f;       // pocket numbers stand on the disc's -x face
 

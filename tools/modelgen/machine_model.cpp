@@ -34,16 +34,22 @@ constexpr float kSpindleY = 1500.0f;          // MainSpindle frame, Z home
 constexpr float kColumnFront = 350.0f;
 constexpr float kHeadBack = 300.0f;  // the Z screw runs between the head and the column
 constexpr float kEnclosureFront = -950.0f;
-constexpr float kDiscRadius = 340.0f;
-// The magazine lays a library tool (place ratio 1) out at the holder's length
-// offset from the disc centre; the pockets stand there, their numbers beside them.
-constexpr float kPocketRadius = fc::kHolderLengthOffset;
+// The magazine lays a tool out at the holder's length offset times the place
+// ratio from the disc centre; the pockets stand there on the disc's rim, their
+// numbers inside them on the disc's face.
+constexpr float kPocketRadius = fc::kHolderLengthOffset * fc::kPlaceRatio;
+constexpr float kDiscRadius = kPocketRadius + 32.0f;
 // The change position is the lowest pocket. Tilted down there, its holder
 // hangs 90 below the pocket at the height of the spindle's holder.
 constexpr float kDiscX = -400.0f;
 constexpr float kDiscY = kSpindleY + fc::kSpindleMountY - fc::kPocketMountX + kPocketRadius;
+// The pockets stand off the disc centre along x so that the holder's gauge
+// line meets the top of the tool the magazine lays in it.
+constexpr float kPocketX = kDiscX + fc::kHolderSideOffset - fc::kPocketMountX + fc::kHolderGaugeY;
 // The arm turns halfway between the spindle axis and the tilted pocket.
-constexpr float kArmX = kDiscX / 2.0f;
+constexpr float kArmX = kPocketX / 2.0f;
+// The enclosure's roof, above the magazine disc.
+constexpr float kRoofTop = 2400.0f;
 constexpr float kArmY = kSpindleY + fc::kSpindleMountY - 42.0f;  // at the holders' flange
 
 // A machine frame placed by its height above the floor.
@@ -118,9 +124,9 @@ Shape HeadShape() {
     return head;
 }
 
-// The spindle, its nose 147 below the frame, where the holder's taper ends.
+// The spindle, its nose below the frame where the holder's taper ends.
 Shape SpindleShape() {
-    Shape spindle = Cylinder(70, -147, 147, 256);
+    Shape spindle = Cylinder(70, fc::kSpindleNoseY, -fc::kSpindleNoseY, 256);
     Append(spindle, Placed(Tube(40, 78, 0, 8, 128), At({0, -150, 0})), 0);
     // Drive keys on the nose.
     Append(spindle, Box({-48, -157, -8}, {-36, -147, 8}), 0);
@@ -236,17 +242,18 @@ Shape HandleShape() {
 // The enclosure: back, sides with window openings, roof, and the front
 // panels round the door opening (x -600 to 600, y 250 to 1850).
 Shape EnclosureShape() {
-    Shape body = Box({-1150, 150, 880}, {1050, 2300, 900});
-    Append(body, Box({-1150, 2280, kEnclosureFront}, {1050, 2300, 900}), 0);
+    constexpr float roof = kRoofTop - 20;
+    Shape body = Box({-1150, 150, 880}, {1050, kRoofTop, 900});
+    Append(body, Box({-1150, roof, kEnclosureFront}, {1050, kRoofTop, 900}), 0);
     for (const float x : {-1150.0f, 1030.0f}) {
         Append(body, Box({x, 150, kEnclosureFront}, {x + 20, 800, 900}), 0);
-        Append(body, Box({x, 1800, kEnclosureFront}, {x + 20, 2280, 900}), 0);
+        Append(body, Box({x, 1800, kEnclosureFront}, {x + 20, roof, 900}), 0);
         Append(body, Box({x, 800, kEnclosureFront}, {x + 20, 1800, -500}), 0);
         Append(body, Box({x, 800, 500}, {x + 20, 1800, 900}), 0);
     }
-    Append(body, Box({-1150, 150, kEnclosureFront}, {-600, 2280, kEnclosureFront + 10}), 0);
-    Append(body, Box({600, 150, kEnclosureFront}, {1050, 2280, kEnclosureFront + 10}), 0);
-    Append(body, Box({-600, 1850, kEnclosureFront}, {600, 2280, kEnclosureFront + 10}), 0);
+    Append(body, Box({-1150, 150, kEnclosureFront}, {-600, roof, kEnclosureFront + 10}), 0);
+    Append(body, Box({600, 150, kEnclosureFront}, {1050, roof, kEnclosureFront + 10}), 0);
+    Append(body, Box({-600, 1850, kEnclosureFront}, {600, roof, kEnclosureFront + 10}), 0);
     Append(body, Box({-600, 150, kEnclosureFront}, {600, 250, kEnclosureFront + 10}), 0);
     return body;
 }
@@ -269,15 +276,17 @@ Shape AlarmLightShape() {
     return lamp;
 }
 
-// The holder's body in its own axes: taper up to y = 0 (inside the spindle),
-// flange with its groove, collet nose down to y = -80, pull stud on top.
+// The holder's body in its own axes: taper up from the gauge line at y = -35
+// (inside the spindle), flange with its groove below it, collet nose down to
+// y = -80, pull stud on top, ending at the gauge line's height above the mount.
 Shape HolderShape() {
-    Shape holder = Frustum(22, 14, -35, 35, 64);
+    constexpr float studHeight = 12.0f;
+    Shape holder = Frustum(22, 14, -fc::kHolderGaugeY, 2 * fc::kHolderGaugeY - studHeight, 64);
     Append(holder, Cylinder(32, -50, 6, 64), 0);
     Append(holder, Frustum(26, 32, -44, 3, 64), 0);
     Append(holder, Cylinder(32, -41, 6, 64), 0);
     Append(holder, Frustum(24, 17, -80, 30, 64), 0);
-    Append(holder, Cylinder(7, 0, 12, 32), 0);
+    Append(holder, Cylinder(7, fc::kHolderGaugeY - studHeight, studHeight, 32), 0);
     return holder;
 }
 
@@ -333,7 +342,7 @@ std::string MachineModel() {
         // Pocket 1 at the top of the disc, turned so that a holder in it lies
         // along the disc's axis with its tool towards -x.
         const float m[16] = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0,
-                             kDiscX, kDiscY + kPocketRadius - kOriginHeight, 0, 1};
+                             kPocketX, kDiscY + kPocketRadius - kOriginHeight, 0, 1};
         x.BeginFrame("pocket", m);
         x.AddMesh("pocketMesh", PocketShape(), {Paint("PocketGrey", 0.45f, 0.47f, 0.5f)});
         x.EndFrame();
@@ -370,7 +379,7 @@ std::string MachineModel() {
     MachinePart(x, "bigglasses2", {1040, 1300, 0}, Box({-4, -500, -500}, {4, 500, 500}), {glass});
     MachinePart(x, "Background", {0, 1200, 878}, Box({-1120, -1000, -2}, {1020, 1060, 0}), {Paint("Backdrop", 0.3f, 0.4f, 0.52f)});
     MachinePart(x, "logo", {0, 2060, kEnclosureFront - 1}, Box({-300, -50, -2}, {300, 50, 0}), {blue});
-    MachinePart(x, "AlarmLight", {900, 2300, 700}, AlarmLightShape(), {green});
+    MachinePart(x, "AlarmLight", {900, kRoofTop, 700}, AlarmLightShape(), {green});
     // The rack stands out from the front panel left of the door opening, in
     // the main view and clear of the opened left door; the pendant hangs on
     // its left with its front, which faces -x, outwards.

@@ -1,13 +1,18 @@
 // ncrun: runs an NC program on a machine controller without a scene and
 // prints what its system window receives. The controller is bound to the
-// null device and stand-in frames, powered, referenced and set to MEM (MDI
-// with --mdi); the program is loaded and cycle-started on a manual clock, so
-// the run takes as long as it computes. Holds (single block, M00, M01) are
-// answered with cycle start. With --instant the program is replayed in
-// instant mode instead and the time report written to REPORT.
+// null device and stand-in frames of the default machine, set up as the
+// program's scene load sets it up (the user data folder's tool library, the
+// magazine from its pocket file, the stock of config.ini in the vise),
+// powered, referenced and set to MEM (MDI with --mdi); the program is loaded
+// and cycle-started on a manual clock, so the run takes as long as it
+// computes, and the stock is cut frame by frame as the redraw thread cuts
+// it. Holds (single block, M00, M01) are answered with cycle start. With
+// --instant the program is replayed in instant mode instead and the time
+// report written to REPORT.
 //
 // Output: one line per notification, "N <id> <wParam> <lParam or its text>",
-// then "POS <work X> <work Y> <work Z>", "PARTS <n>", "TIME <run time>".
+// then "POS <work X> <work Y> <work Z>", "PARTS <n>", "TIME <run time>", and
+// with --removed-volume "REMOVED <mm3>", the volume cut from the stock's top.
 // Boxes go to standard error.
 //
 // A run in which no axis moves for 10 s of real time is stopped with a
@@ -18,6 +23,7 @@
 #include "headless_machine.h"
 #include "notice_printer.h"
 #include "run_options.h"
+#include "stock_volume.h"
 
 #include "controller/controller_config.h"
 #include "controller/engine_lock.h"
@@ -43,7 +49,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -141,9 +149,10 @@ std::array<double, 3> MachinePositions(CMachineControllor& controller)
             controller.Drive(2)->GetMachinePosition()};
 }
 
-// Cycle start, then cycle start again at every hold until the run ends; a
-// run in which nothing moves for kStallLimit is stopped.
-RunResult RunProgram(CMachineControllor& controller, testing_support::ManualClock& clock)
+// Cycle start, then cycle start again at every hold until the run ends, with
+// a frame between; a run in which nothing moves for kStallLimit is stopped.
+RunResult RunProgram(CMachineControllor& controller, testing_support::ManualClock& clock,
+                     const std::function<void()>& frame)
 {
     RunResult result;
     const double start = clock.now();
@@ -165,8 +174,10 @@ RunResult RunProgram(CMachineControllor& controller, testing_support::ManualCloc
             result.stalled = true;
             controller.StopCycle();
         }
+        frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    frame();
     result.seconds = clock.now() - start;
     return result;
 }
@@ -208,7 +219,11 @@ int main(int argc, char** argv)
 
     const int exitCode = [&] {
         auto clock = std::make_shared<testing_support::ManualClock>(0.001);
-        HeadlessMachine machine(clock);
+        // The spindle's spin only turns its picture, and would pace the
+        // clock on its own thread.
+        WorkerJobs jobs = DefaultWorkerJobs();
+        jobs[kThreadSpindleSpin] = [](CMachineControllor&) {};
+        HeadlessMachine machine(clock, jobs);
         CMachineControllor& controller = *machine.controller;
         conSetController(&controller);
         short flag = 1;
@@ -216,6 +231,7 @@ int main(int argc, char** argv)
         Code_Initialize(&flag, &OnCodeMotion, &OnCodeError, &OnCodeSetAxis, &OnCodeToolOffset, &language);
         Code_SwitchRule(L"coderule\\ostrel.cmt", L"coderule\\ostrel_macro.cmt");
         Code_SwitchData(dataFolder->parent_path().wstring().c_str(), dataFolder->filename().wstring().c_str());
+        machine.LoadLikeTheScene();
 
         // The machine starts at its reference point: marked referenced, then
         // powered, in the mode of the run.
@@ -256,7 +272,22 @@ int main(int argc, char** argv)
                 return 2;
             }
         } else {
-            const RunResult run = RunProgram(controller, *clock);
+            // The redraw thread's share of a run: the stock placed and cut
+            // where the tool is, under the engine mutex, at most 50 frames a
+            // second of the run's time.
+            constexpr double kFrameSeconds = 0.02;
+            D3DXMATRIX world;
+            D3DXMatrixIdentity(&world);
+            double lastFrame = clock->now();
+            const auto frame = [&] {
+                const double now = clock->now();
+                if (now - lastFrame < kFrameSeconds && controller.IsWorkerThreadRunning(kThreadAutoRun))
+                    return;
+                std::lock_guard lock(engineMutex);
+                controller.OnFrameMove(now - lastFrame, world);
+                lastFrame = now;
+            };
+            const RunResult run = RunProgram(controller, *clock, frame);
             if (run.refused)
                 std::cerr << "ncrun: cycle start refused\n";
             if (run.stalled)
@@ -270,6 +301,11 @@ int main(int argc, char** argv)
                     Fixed3(controller.Drive(1)->GetWorkPosition()).c_str(),
                     Fixed3(controller.Drive(2)->GetWorkPosition()).c_str(), controller.PartCount(),
                     platform::wideToUtf8(time).c_str());
+        if (options->removedVolume) {
+            std::lock_guard lock(engineMutex);
+            const CMachineWorkpiece* stock = controller.Stock();
+            std::printf("REMOVED %s\n", Fixed3(stock ? RemovedVolume(*stock) : 0.0).c_str());
+        }
         std::fflush(stdout);
         const bool failed =
             stalled || printer.SawAlarm() || controller.HasAxisAlarm() || boxes->count() > boxesBefore;

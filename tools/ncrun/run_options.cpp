@@ -1,7 +1,8 @@
 #include "run_options.h"
 
 const char* const kRunUsage =
-    "usage: ncrun [--lang cn|en] [--data DIR] [--mdi] [--single-block] [--instant REPORT] PROGRAM\n";
+    "usage: ncrun [--lang cn|en] [--data DIR] [--mdi] [--single-block] [--instant REPORT] [--removed-volume] "
+    "PROGRAM\n";
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& arguments, std::string& error)
 {
@@ -34,6 +35,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& argume
             options.mdi = true;
         } else if (argument == "--single-block") {
             options.singleBlock = true;
+        } else if (argument == "--removed-volume") {
+            options.removedVolume = true;
         } else if (argument.size() > 1 && argument[0] == '-') {
             error = "unknown option " + argument;
             return std::nullopt;

@@ -11,6 +11,7 @@ struct RunOptions {
     bool mdi = false;
     bool singleBlock = false;
     std::optional<std::filesystem::path> instantReport;
+    bool removedVolume = false;  // print the stock's removed volume at the end
     std::filesystem::path program;
 };
 

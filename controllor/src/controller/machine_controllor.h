@@ -111,6 +111,9 @@ public:
     // tool).
     virtual bool ExecuteInstruction(int n, int line, int reserved, int type, const InstructionValues& values,
                                     double feed);
+    // A program error reported while the run's path was built: the run
+    // does not reach the program's end and makes no part.
+    void NoteProgramError() { runCutShort_ = true; }
     // One step of one axis toward target: 0 refused, 1 moved, 2 already there.
     virtual int StepAxis(unsigned char axis, int direction, double target, double step, double position,
                          double remaining);
@@ -429,6 +432,7 @@ private:
 
     // Instruction execution.
     bool IsRunAllowed() const;
+    bool RunInstruction(int n, int line, int type, const InstructionValues& values, double feed);
     // Cycle state off, then holds until cycle start (or stop).
     void WaitForCycleStart();
     void RunMCode(int m);
@@ -496,6 +500,9 @@ private:
     CRunClock runClock_;
     std::int32_t lastLine_ = -1;
     std::int16_t partCount_ = 0;
+    // An instruction of the current run was refused or its program had an
+    // error: the replay ends short of the program's end.
+    std::atomic<bool> runCutShort_{false};
     std::atomic<unsigned char> instantMode_{0};
     std::atomic<unsigned char> measureMode_{0};
     WorkerJobs jobs_;

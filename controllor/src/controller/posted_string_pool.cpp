@@ -5,6 +5,7 @@
 #include <platform/message.h>
 
 #include <algorithm>
+#include <vector>
 
 CPostedStringPool::~CPostedStringPool()
 {

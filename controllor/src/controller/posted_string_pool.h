@@ -10,8 +10,8 @@
 #include <platform/wintypes.h>
 
 #include <cstddef>
+#include <deque>
 #include <mutex>
-#include <vector>
 
 class CPostedStringPool {
 public:
@@ -45,7 +45,9 @@ private:
     void Remove(const wchar_t* text);
 
     mutable std::mutex m_;
-    std::vector<Entry> texts_;
+    // In posting order: texts come back mostly oldest first, which a deque
+    // lets go without moving the rest (a long run posts a readout per step).
+    std::deque<Entry> texts_;
 };
 
 CPostedStringPool& PostedStringPool();

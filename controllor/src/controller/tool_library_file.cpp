@@ -116,9 +116,10 @@ void WriteToolRecord(platform::IniFile& file, int oneBasedPosition, const TOOL_I
 std::vector<std::wstring> ReadToolTypeNames(const platform::IniFile& file, unsigned char language)
 {
     const std::wstring section = L"TOOLTYPE" + std::to_wstring(language);
-    // A count beyond the keys present is a damaged file, not a long list.
-    const int count = std::min<long long>(IntegerOf(file.string(section, L"Count")),
-                                          static_cast<long long>(file.keys(section).size()));
+    // Names are keyed by their type code, so the codes between them have no
+    // key; a type code is a byte, which bounds a damaged count.
+    constexpr long long kTypeCodes = 256;
+    const int count = static_cast<int>(std::clamp<long long>(IntegerOf(file.string(section, L"Count")), 0, kTypeCodes));
     std::vector<std::wstring> names;
     for (int i = 0; i < count; ++i)
         names.push_back(file.string(section, L"Type" + std::to_wstring(i)));

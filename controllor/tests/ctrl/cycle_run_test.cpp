@@ -171,6 +171,32 @@ TEST_F(CycleRunTest, AProgramRunsToM30AndASecondCycleStartRunsItAgain)
     EXPECT_EQ(controller->PartCount(), 2);
 }
 
+// A part is made when the program reached its end, and not when a refused
+// block or a program error cut the run short.
+TEST_F(CycleRunTest, OnlyARunThatReachesTheProgramsEndMakesAPart)
+{
+    struct Case {
+        const char* name;
+        const char* program;
+        int parts;
+    };
+    const Case cases[] = {
+        {"M30", "O0001\nG90 G01 X-10 F600\nM30\n", 1},
+        {"M02", "O0001\nG90 G01 X-20 F600\nM02\n", 1},
+        {"its last block", "O0001\nG90 G01 X-10 F600\n", 1},
+        {"a dwell without a time at the first block", "O0001\nG04 X0\nG90 G01 X-20 F600\nM30\n", 0},
+        {"a program error", "O0001\nG90 G01 X-10 F600\nG999\nM30\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program(c.program);
+        const int before = controller->PartCount();
+        ASSERT_EQ(controller->CycleStart(), 0);
+        ASSERT_TRUE(RunEnds());
+        EXPECT_EQ(controller->PartCount() - before, c.parts);
+    }
+}
+
 TEST_F(CycleRunTest, StopInTheLoadingDialogLeavesTheMachineStoppedWithoutATrace)
 {
     Program("O0001\nG90 G01 X-10 Y-5 F600\nM30\n");
@@ -345,10 +371,9 @@ TEST_F(CycleRunTest, InstantAnalysisOfAThousandUnitsAtF1000ReportsOneMinute)
     const auto file = data.write("O0002.cnc", "O0002\nG90 G01 X1000 F1000\nM30\n");
     controller->SetInstantMode(1);
     controller->InstantAnalysis(file.wstring(), L"O0002");
-    const std::wstring report = controller->RunClock().Report();
-    EXPECT_NE(report.find(L"O0002"), std::wstring::npos) << std::string(report.begin(), report.end());
-    EXPECT_NE(report.find(L"00H01M00S"), std::wstring::npos) << std::string(report.begin(), report.end());
-    EXPECT_NE(report.find(L"100%"), std::wstring::npos);
+    // In the interface's language, English here.
+    EXPECT_EQ(std::wstring(controller->RunClock().Report()),
+              L"Program name: O0002\r\nMachining time: 00H01M00S\r\nFeed override: 100%");
     // Nothing moved, and the run is over.
     EXPECT_EQ(Position(0), 0.0);
     EXPECT_FALSE(controller->Interpolation().IsRunning());

@@ -1,19 +1,28 @@
 // The developer tool ncrun, run as a user runs it: a program on the headless
 // controller, its notifications printed, its exit status telling how the run
 // ended.
+#include "controller/tool_library_file.h"
+
+#include <platform/ini.h>
 #include <testing/temp_dir.h>
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,13 +31,16 @@ struct ToolRun {
     std::vector<std::string> lines;
 };
 
-// Runs ncrun of the program folder (the built one unless given) with its
-// output; with errors, the lines it writes to standard error are included.
+// Runs ncrun of the program folder (the built one unless given) on a fresh
+// user data folder, as a new user's first start, with its output; with
+// errors, the lines it writes to standard error are included.
 ToolRun RunNcrun(const std::string& arguments, bool errors = false,
                  const std::string& programFolder = NCSIM_BIN_DIR)
 {
     ToolRun run;
-    const std::string command = programFolder + "/ncrun " + arguments + (errors ? " 2>&1" : " 2>/dev/null");
+    const testing_support::TempDir dataHome("ncsim-ncrun-home");
+    const std::string command = "XDG_DATA_HOME=" + dataHome.path().string() + " " + programFolder + "/ncrun " +
+                                arguments + (errors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
         return run;
@@ -62,10 +74,12 @@ protected:
 };
 
 // Without --data the tool runs on the shipped data of the default control,
-// whose G54 puts the work zero over the table's centre.
+// whose G54 puts the work zero on the centre of the stock's top, over the
+// table's centre. A feed move needs a tool in the spindle: T1 is in the
+// shipped magazine.
 TEST_F(NcrunTest, AProgramRunsToM30OnTheShippedOffsetsAndTheNotificationsComeInOrder)
 {
-    const ToolRun run = RunNcrun(Program("O0001\nG90 G54 G01 X10 Y5 F600\nM30\n"));
+    const ToolRun run = RunNcrun(Program("O0001\nT1 M06\nG90 G54 G01 X10 Y5 F600\nM30\n"));
     EXPECT_EQ(run.status, 0);
     ASSERT_GE(run.lines.size(), 3u);
     EXPECT_EQ(run.lines.front(), "N 1336 1 1");
@@ -86,8 +100,8 @@ TEST_F(NcrunTest, AProgramRunsToM30OnTheShippedOffsetsAndTheNotificationsComeInO
 
 TEST_F(NcrunTest, AMovePastTheTravelEndsWithAnAlarmLineAndStatus1)
 {
-    // G54 lies 420 below the plus end of X, so X500 is 80 past it.
-    const ToolRun run = RunNcrun("--lang en " + Program("O0001\nG90 G54 G01 X500 F6000\nM30\n"));
+    // G54 lies 400 below the plus end of X, so X500 is 100 past it.
+    const ToolRun run = RunNcrun("--lang en " + Program("O0001\nT1 M06\nG90 G54 G01 X500 F6000\nM30\n"));
     EXPECT_EQ(run.status, 1);
     const std::string raised = "N 1335 " + std::to_string(1 << 16 | 6) + " X+ travel limit";
     EXPECT_GE(Find(run.lines, raised), 0);
@@ -103,7 +117,7 @@ TEST_F(NcrunTest, TheDataFolderGivenIsTheOneWhoseOffsetsCount)
     std::memcpy(&partZero[3 * sizeof(double)], g54, sizeof g54);
     folder.write("0imd/partzero.dat", partZero);
     folder.write("0imd/variables.txt", "");
-    const std::string program = Program("O0001\nG90 G54 G01 X300 F6000\nM30\n");
+    const std::string program = Program("O0001\nT1 M06\nG90 G54 G01 X300 F6000\nM30\n");
 
     EXPECT_EQ(RunNcrun(program).status, 0);
     const ToolRun run = RunNcrun("--lang en --data " + (folder.path() / "0imd").string() + " " + program);
@@ -114,9 +128,9 @@ TEST_F(NcrunTest, TheDataFolderGivenIsTheOneWhoseOffsetsCount)
 TEST_F(NcrunTest, InstantModeWritesTheTimeReport)
 {
     const std::string report = (folder.path() / "report.txt").string();
-    // The estimate starts at the machine zero; the shipped G54 lies 420 below
-    // it in X, so work X-580 is 1000 away.
-    const ToolRun run = RunNcrun("--instant " + report + " " + Program("O0001\nG90 G54 G01 X-580 F1000\nM30\n"));
+    // The estimate starts at the machine zero; the shipped G54 lies 400 below
+    // it in X, so work X-600 is 1000 away.
+    const ToolRun run = RunNcrun("--instant " + report + " " + Program("O0001\nG90 G54 G01 X-600 F1000\nM30\n"));
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(testing_support::TempDir::read(report).find("00H01M00S"), std::string::npos);
     EXPECT_EQ(run.lines.back(), "TIME 00H01M00S");
@@ -229,6 +243,147 @@ TEST_F(NcrunTest, BadUsageGivesStatus2)
         SCOPED_TRACE(arguments);
         EXPECT_EQ(RunNcrun(arguments).status, 2);
     }
+}
+
+// The control folders that ship starter programs, by machine: a new one
+// must be listed here, so that its programs are run too.
+const std::set<std::string> kMillingControls = {"ostrel/0imd", "ostrel/mf", "tarvisk/e68m", "vintrel/vintrelm",
+                                                "welmarc/21m"};
+const std::set<std::string> kTurningControls = {"ostrel/td", "ostrel/tf", "vintrel/vintrelt", "welmarc/21t"};
+
+std::set<std::string> ControlsWithStarterPrograms()
+{
+    std::set<std::string> controls;
+    const fs::path data = fs::path(NCSIM_SOURCE_DIR) / "data";
+    for (const auto& maker : fs::directory_iterator(data)) {
+        if (!maker.is_directory())
+            continue;
+        for (const auto& control : fs::directory_iterator(maker.path()))
+            if (fs::exists(control.path() / "ProgramFile" / "O0001.cnc"))
+                controls.insert(maker.path().filename().string() + "/" + control.path().filename().string());
+    }
+    return controls;
+}
+
+// A new user's first start: with the shipped data, each starter program of
+// every milling control runs to its end, with the tools in the magazine,
+// their offsets and the work zero on the stock.
+TEST_F(NcrunTest, EveryMillingControlsStarterProgramsRunToM30OnTheShippedData)
+{
+    std::set<std::string> listed = kMillingControls;
+    listed.insert(kTurningControls.begin(), kTurningControls.end());
+    EXPECT_EQ(ControlsWithStarterPrograms(), listed);
+    for (const std::string& control : kMillingControls) {
+        for (const char* name : {"O0001", "O0002"}) {
+            const fs::path program = fs::path(NCSIM_BIN_DIR) / control / "ProgramFile" / (std::string(name) + ".cnc");
+            for (const bool instant : {false, true}) {
+                SCOPED_TRACE(control + " " + name + (instant ? " instant" : ""));
+                // The run saves the tables in its data folder: a copy of the shipped one.
+                const testing_support::TempDir copy("ncsim-ncrun-data");
+                const fs::path data = copy.path() / fs::path(control).filename();
+                fs::copy(fs::path(NCSIM_BIN_DIR) / control, data, fs::copy_options::recursive);
+                const std::string report = (copy.path() / "report.txt").string();
+                const ToolRun run = RunNcrun("--lang en --data " + data.string() +
+                                             (instant ? " --instant " + report : "") + " " + program.string());
+                // Status 0: no alarm, no box (a missing tool shows one).
+                EXPECT_EQ(run.status, 0);
+                for (const std::string& line : run.lines)
+                    EXPECT_NE(line.rfind("N 1335 ", 0), 0u) << line;
+                if (!instant) {
+                    EXPECT_GE(Find(run.lines, "N 1341 30 0"), 0);
+                    EXPECT_GE(Find(run.lines, "PARTS 1"), 0);
+                }
+            }
+        }
+    }
+}
+
+// The starter programs' G43 H01 and H02 take the lengths of T1 and T2.
+TEST(StarterData, EveryMillingControlShipsTheStarterToolsLengthsAsH01AndH02)
+{
+    const platform::IniFile library(fs::path(NCSIM_BIN_DIR) / "Tool_mill.ini");
+    for (const std::string& control : kMillingControls) {
+        SCOPED_TRACE(control);
+        const std::string bytes = testing_support::TempDir::read(fs::path(NCSIM_BIN_DIR) / control / "offset.dat");
+        ASSERT_EQ(bytes.size(), 401u * 4u * sizeof(double));
+        for (const int tool : {1, 2}) {
+            double length = 0;
+            std::memcpy(&length, bytes.data() + tool * 4 * sizeof(double), sizeof length);
+            const TOOL_INFO record = ReadToolRecord(library, tool);
+            EXPECT_EQ(record.T_TN, tool);
+            EXPECT_DOUBLE_EQ(length, record.T_L) << "H0" << tool;
+        }
+    }
+}
+
+// The area a flat tool of that radius sweeps along the segments, on a grid
+// of that cell size.
+double SweptArea(const std::vector<std::pair<double, double>>& path, double radius, double cell)
+{
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    for (const auto& [x, y] : path) {
+        minX = std::min(minX, x - radius);
+        maxX = std::max(maxX, x + radius);
+        minY = std::min(minY, y - radius);
+        maxY = std::max(maxY, y + radius);
+    }
+    long swept = 0;
+    for (double x = minX + cell / 2; x < maxX; x += cell)
+        for (double y = minY + cell / 2; y < maxY; y += cell)
+            for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+                const auto [ax, ay] = path[i];
+                const auto [bx, by] = path[i + 1];
+                const double dx = bx - ax, dy = by - ay;
+                const double length2 = dx * dx + dy * dy;
+                const double t = length2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length2, 0.0, 1.0) : 0.0;
+                if (std::hypot(x - ax - t * dx, y - ay - t * dy) <= radius) {
+                    ++swept;
+                    break;
+                }
+            }
+    return static_cast<double>(swept) * cell * cell;
+}
+
+// The starter facing program takes off, over the area its tool sweeps, as
+// deep as it cuts: the work zero lies on the stock's top and the tool cuts
+// where the program says.
+TEST_F(NcrunTest, TheFacingStarterProgramRemovesWhatItsPathSweeps)
+{
+    const fs::path program = fs::path(NCSIM_BIN_DIR) / "ostrel/0imd/ProgramFile/O0001.cnc";
+    // The path below the top: the absolute moves at the cutting depth.
+    std::istringstream text(testing_support::TempDir::read(program));
+    const std::regex word("([XYZ])(-?[0-9.]+)");
+    double x = 0, y = 0, z = 100;
+    std::vector<std::pair<double, double>> path;
+    double depth = 0;
+    for (std::string line; std::getline(text, line);) {
+        if (line.find("G91") != std::string::npos)
+            break;
+        if (line.empty() || line[0] == '(')
+            continue;
+        for (std::sregex_iterator it(line.begin(), line.end(), word), end; it != end; ++it) {
+            const double value = std::stod((*it)[2]);
+            ((*it)[1] == "X" ? x : (*it)[1] == "Y" ? y : z) = value;
+        }
+        if (z < 0) {
+            path.emplace_back(x, y);
+            depth = -z;
+        }
+    }
+    ASSERT_GE(path.size(), 2u);
+    ASSERT_GT(depth, 0.0);
+    const platform::IniFile library(fs::path(NCSIM_BIN_DIR) / "Tool_mill.ini");
+    const double radius = ReadToolRecord(library, 1).T_D / 2;
+    ASSERT_GT(radius, 0.0);
+    const double expected = SweptArea(path, radius, 0.25) * depth;
+
+    const ToolRun run = RunNcrun("--removed-volume " + program.string());
+    EXPECT_EQ(run.status, 0);
+    ASSERT_FALSE(run.lines.empty());
+    const std::string& last = run.lines.back();
+    ASSERT_EQ(last.rfind("REMOVED ", 0), 0u) << last;
+    const double removed = std::stod(last.substr(8));
+    EXPECT_NEAR(removed, expected, expected * 0.05) << "removed " << removed << " of " << expected;
 }
 
 }  // namespace

@@ -235,4 +235,37 @@ TEST_F(MagazineServicesTest, ReadingAPocketFileGivesTheSpindleItsToolAgain)
     EXPECT_DOUBLE_EQ(ctrl->ToolRadius(), 5.0);
 }
 
+// Records of a 24-pocket pocket file: tool numbers and stations by holder.
+std::string PocketFile(std::initializer_list<std::pair<int, int>> toolsAtPockets)
+{
+    std::string bytes(25 * 5, '\0');
+    for (const auto& [tool, pocket] : toolsAtPockets) {
+        bytes[static_cast<std::size_t>(pocket - 1) * 5] = static_cast<char>(tool);
+        bytes[static_cast<std::size_t>(pocket - 1) * 5 + 4] = static_cast<char>(pocket);
+    }
+    return bytes;
+}
+
+// A first start finds the starter tools in their pockets: the pocket file
+// beside the program is taken until the user has one of their own.
+TEST_F(MagazineServicesTest, AFirstStartTakesThePocketFileShippedBesideTheProgram)
+{
+    program.write("default_tools_On_Turret_milling.tls", PocketFile({{1, 1}, {2, 2}}));
+    MakeLibrary({1, 2});
+    MakeMagazine();
+    EXPECT_EQ(conTurretGetToolNum(0), 1);
+    EXPECT_EQ(conTurretGetToolNum(1), 2);
+    EXPECT_TRUE(std::filesystem::exists(dataHome.path() / "NCSimData" / "default_tools_On_Turret_milling.tls"));
+}
+
+TEST_F(MagazineServicesTest, TheUsersOwnPocketFileIsKept)
+{
+    program.write("default_tools_On_Turret_milling.tls", PocketFile({{1, 1}, {2, 2}}));
+    dataHome.write("NCSimData/default_tools_On_Turret_milling.tls", PocketFile({{2, 5}}));
+    MakeLibrary({1, 2});
+    MakeMagazine();
+    EXPECT_EQ(conTurretGetToolNum(0), 0);
+    EXPECT_EQ(conTurretGetToolNum(4), 2);
+}
+
 }  // namespace

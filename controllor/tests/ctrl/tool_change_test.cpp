@@ -90,6 +90,18 @@ TEST_F(ToolChangeTest, ATForAToolInNoPocketStopsTheRun)
     EXPECT_EQ(controller->SpindleToolNumber(), 1);
 }
 
+// Instant mode estimates the time of the whole program: a tool it does not
+// know only costs a change.
+TEST_F(ToolChangeTest, InInstantModeATForAToolInNoPocketGoesOn)
+{
+    ASSERT_TRUE(ToolCode(1));
+    controller->SetInstantMode(1);
+    EXPECT_TRUE(ToolCode(9));
+    controller->SetInstantMode(0);
+    EXPECT_TRUE(boxes->requests().empty());
+    EXPECT_EQ(magazine->GetSpindleToolNumber(), 1);
+}
+
 TEST_F(ToolChangeTest, ATForTheSpindleToolMovesNothing)
 {
     ASSERT_TRUE(ToolCode(1));

@@ -262,15 +262,67 @@ TEST_F(ToolLibraryTest, TypeNamesFollowTheLanguage)
     EXPECT_EQ(CToolMag(File(), folder.path() / "ToolList.ini", 0, KeyText).GetToolTypeText(0), std::wstring(L"钻头"));
 }
 
+// The dialog offers each named type with its index as the type code, so the
+// names stand at their codes with none between them.
+TEST_F(ToolLibraryTest, TypeNamesStandAtTheirTypeCodes)
+{
+    folder.write("ToolList.ini", "[TOOLTYPE1]\nCount=19\nType4=Drill\nType14=End mill\nType18=Edge finder\n"
+                                 "[TOOLTYPE0]\nCount=100000\nType4=钻头\n");
+    auto library = Open();
+    EXPECT_EQ(library->TypeCount(), 19);
+    EXPECT_EQ(std::wstring(library->GetToolTypeText(4)), L"Drill");
+    EXPECT_EQ(std::wstring(library->GetToolTypeText(14)), L"End mill");
+    EXPECT_EQ(std::wstring(library->GetToolTypeText(18)), L"Edge finder");
+    EXPECT_EQ(std::wstring(library->GetToolTypeText(5)), L"");
+    // A damaged count reaches no further than the byte of a type code.
+    EXPECT_EQ(CToolMag(File(), folder.path() / "ToolList.ini", 0, KeyText).TypeCount(), 256);
+}
+
+TEST(ShippedToolList, NamesEveryTypeWithGeometryAtItsCodeInBothLanguages)
+{
+    const platform::IniFile file(std::filesystem::path(NCSIM_SOURCE_DIR) / "data/ToolList.ini");
+    for (const unsigned char language : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        const std::vector<std::wstring> names = ReadToolTypeNames(file, language);
+        for (std::size_t code = 0; code < 256; ++code) {
+            const bool named = code < names.size() && !names[code].empty();
+            const bool withGeometry = code == 4 || code == 10 || (code >= 13 && code <= 18);
+            EXPECT_EQ(named, withGeometry) << "type " << code;
+        }
+    }
+}
+
 TEST(StarterToolLibrary, EveryToolPassesTheChecks)
 {
-    const std::filesystem::path file = std::filesystem::path(NCSIM_SOURCE_DIR) / "data/SystemData/mill/Tool_mill.ini";
+    const std::filesystem::path file = std::filesystem::path(NCSIM_SOURCE_DIR) / "data/Tool_mill.ini";
     const platform::IniFile library(file);
     const int count = ReadToolCount(library);
     EXPECT_GE(count, 8);
     for (int i = 1; i <= count; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(CheckToolParameters(ReadToolRecord(library, i), KeyText), std::nullopt);
+    }
+}
+
+// The starter programs call T1, a 10 mm flat end mill, and T2, a drill; the
+// shipped pocket file mounts them in pockets 1 and 2, lying along the pocket
+// as every tool the dialog or the pocket file mounts.
+TEST(StarterToolLibrary, HoldsTheStarterProgramsToolsMountedInPockets1And2)
+{
+    const platform::IniFile library(std::filesystem::path(NCSIM_SOURCE_DIR) / "data/Tool_mill.ini");
+    const TOOL_INFO mill = ReadToolRecord(library, 1);
+    const TOOL_INFO drill = ReadToolRecord(library, 2);
+    EXPECT_EQ(mill.T_TN, 1);
+    EXPECT_EQ(mill.T_TYPE, 17);
+    EXPECT_DOUBLE_EQ(mill.T_D, 10.0);
+    EXPECT_EQ(mill.T_SN, 1);
+    EXPECT_EQ(drill.T_TN, 2);
+    EXPECT_EQ(drill.T_TYPE, 4);
+    EXPECT_EQ(drill.T_SN, 2);
+    for (int i = 1; i <= ReadToolCount(library); ++i) {
+        const TOOL_INFO tool = ReadToolRecord(library, i);
+        EXPECT_EQ(tool.T_Horizontal, 1) << i;
+        EXPECT_DOUBLE_EQ(tool.T_PlaceRatio, 1.35) << i;
     }
 }
 

@@ -129,7 +129,7 @@ TEST_F(RunClockTest, TheReportGivesTheEstimateInWholeSecondsAndTheOverride)
     EXPECT_DOUBLE_EQ(clock.Estimate(), 20.0);
     clock.ClearEstimate();
     clock.AddDwellTime(3725.9);
-    clock.MakeTimeReport(L"O0001", 1.0);
+    clock.MakeTimeReport(L"O0001", 1.0, {L"程序名称", L"所需时间", L"进给倍率"});
     EXPECT_EQ(std::wstring(clock.Report()), L"程序名称: O0001\r\n所需时间: 01H02M05S\r\n进给倍率: 100%");
     EXPECT_EQ(clock.Estimate(), 0.0);
 }
@@ -137,7 +137,8 @@ TEST_F(RunClockTest, TheReportGivesTheEstimateInWholeSecondsAndTheOverride)
 TEST_F(RunClockTest, ALongProgramNameIsCutSoThatTheTimeStillFits)
 {
     clock.AddDwellTime(61.0);
-    clock.MakeTimeReport(std::wstring(1000, L'N').c_str(), 1.2);
+    clock.MakeTimeReport(std::wstring(1000, L'N').c_str(), 1.2,
+                         {std::wstring(500, L'P'), std::wstring(500, L'T'), std::wstring(500, L'F')});
     const std::wstring report = clock.Report();
     EXPECT_EQ(report.size(), CRunClock::kReportLength - 1u);
     EXPECT_NE(report.find(L"00H01M01S"), std::wstring::npos);

@@ -10,6 +10,8 @@ bool ParseDeveloperOptions(const std::vector<std::string>& arguments, DeveloperO
         }
         if (argument == "--screenshot" && i + 1 < arguments.size()) {
             options.screenshot = arguments[++i];
+        } else if (argument == "--run" && i + 1 < arguments.size()) {
+            options.run = arguments[++i];
         } else if (argument == "--quit") {
             options.quit = true;
         } else {

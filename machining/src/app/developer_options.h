@@ -2,11 +2,15 @@
 // Options for scripts and tests, not shown to users:
 //   --screenshot FILE [--quit]  save the 3D view as PNG 30 frames after the
 //                               load, then (with --quit) close the program.
+//   --run PROGRAM               after the load: power on, MEM, open PROGRAM
+//                               (a name of the current program folder) and
+//                               cycle start; a screenshot waits for its end.
 #include <string>
 #include <vector>
 
 struct DeveloperOptions {
     std::string screenshot;
+    std::string run;
     bool quit = false;
 };
 

@@ -47,7 +47,7 @@ bool CMachiningApp::InitInstance() {
     for (const QString& argument : QCoreApplication::arguments().mid(1)) arguments.push_back(argument.toStdString());
     std::string error;
     if (!ParseDeveloperOptions(arguments, options_, error)) {
-        std::fprintf(stderr, "Machining: %s\nusage: Machining [--screenshot FILE.png [--quit]]\n", error.c_str());
+        std::fprintf(stderr, "Machining: %s\nusage: Machining [--run PROGRAM] [--screenshot FILE.png [--quit]]\n", error.c_str());
         exitStatus_ = kExitBadUsage;
         return false;
     }
@@ -88,6 +88,37 @@ bool CMachiningApp::InitInstance() {
 
 void CMachiningApp::OnSceneLoaded(bool loaded) {
     panelHost_->SetSceneLoaded(loaded);
+    if (loaded && !options_.run.empty()) {
+        StartDeveloperRun();
+        return;
+    }
+    CaptureIfAsked(loaded);
+}
+
+void CMachiningApp::StartDeveloperRun() {
+    const std::wstring name = QString::fromStdString(options_.run).toStdWString();
+    if (!Controller().PrepareProgramRun(name)) {
+        std::fprintf(stderr, "Machining: cannot open the program %s\n", options_.run.c_str());
+        exitStatus_ = kExitBadUsage;
+        CaptureIfAsked(true);
+        return;
+    }
+    // Cycle start runs the loading dialog; the run goes on after it.
+    QTimer::singleShot(0, frame_.get(), [this] {
+        Controller().OnCycStart();
+        WaitForRunEnd();
+    });
+}
+
+void CMachiningApp::WaitForRunEnd() {
+    if (Controller().IsAutoRun()) {
+        QTimer::singleShot(200, frame_.get(), [this] { WaitForRunEnd(); });
+        return;
+    }
+    CaptureIfAsked(true);
+}
+
+void CMachiningApp::CaptureIfAsked(bool loaded) {
     if (options_.screenshot.empty()) return;
     if (!loaded) {
         exitStatus_ = kExitSceneNotLoaded;

@@ -30,6 +30,11 @@ public:
 
 private:
     void OnSceneLoaded(bool loaded);
+    // The screenshot of --screenshot, once the scene is loaded (and the
+    // program of --run has ended).
+    void CaptureIfAsked(bool loaded);
+    void StartDeveloperRun();
+    void WaitForRunEnd();
     void WaitForScreenshot();
 
     std::unique_ptr<QApplication> application_;

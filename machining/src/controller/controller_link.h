@@ -123,6 +123,9 @@ public:
     virtual bool IsFeedHold() = 0;
     virtual void OnFeedHold() = 0;
     virtual void OnCycStart() = 0;
+    // The developer run: power on, mode MEM and the program of that name
+    // opened from the current program folder; false when it did not open.
+    virtual bool PrepareProgramRun(const std::wstring& name) = 0;
     // The scene's five controller callbacks.
     virtual void SetSceneCallbacks(int (*redraw)(double), void (*soundVolume)(unsigned char, int),
                                    void (*soundControl)(unsigned char, int), void (*coolant)(int),

@@ -152,6 +152,14 @@ public:
     bool IsFeedHold() override { return conIsFeedHold() != 0; }
     void OnFeedHold() override { conOnFeedHold(); }
     void OnCycStart() override { conOnCycStart(); }
+    bool PrepareProgramRun(const std::wstring& name) override {
+        constexpr int kModeMem = 2;
+        conOnPowerOnControllor(1);
+        conSysModeSelect(kModeMem);
+        unsigned char isPath = 0;
+        unsigned char keepPath = 1;
+        return conSysOpenFile(nullptr, name.c_str(), name.c_str(), &isPath, &keepPath) != nullptr;
+    }
     void SetSceneCallbacks(RedrawCallback redraw, SoundVolCallback soundVolume, SoundCtrlCallback soundControl,
                            CoolantCallback coolant, ChipsCallback chips) override {
         conSetCallBackRedraw(redraw);

@@ -216,6 +216,8 @@ private:
     void LoadViseAtStart(const struct ClampSettings& clamp);
     void RegisterMachineParts(D3DXFRAME* frames);
     void CreateTipsPanel();
+    // The tool and tips panels laid out for a view of that size.
+    void LayOutPanels(int width, int height);
     // The frame of that name in the machine model (any case), null without.
     D3DXFRAME_EXTENDED* MachineFrame(const wchar_t* name);
     std::wstring DataPath(const wchar_t* relative) const;

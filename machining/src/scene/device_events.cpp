@@ -25,8 +25,7 @@ void CDerivedMachineModel::OnResize(int width, int height) {
     if (width == m_nLastWidth && height == m_nLastHeight) return;
     if (tipText) tipText->Resize(width, height);
     if (bigText) bigText->Resize(width, height);
-    if (toolPanel) toolPanel->ResizePanel(width, height);
-    if (tipsPanel) tipsPanel->Resize(width, height);
+    LayOutPanels(width, height);
 
     const auto subWidth = static_cast<DWORD>(static_cast<float>(width) * kPendantShare);
     const auto subHeight = static_cast<DWORD>(static_cast<float>(height) * kPendantShare);

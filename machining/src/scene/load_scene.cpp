@@ -4,6 +4,8 @@
 
 #include "app/shell_messages.h"
 #include "controller/controller_link.h"
+#include "scene/tips_panel.h"
+#include "scene/tool_panel.h"
 
 #include <engine/machine_texts.h>
 #include <platform/codec.h>
@@ -59,6 +61,12 @@ bool CDerivedMachineModel::LoadScene(LoadProgress& progress) {
         StepText(L"APP_LOAD_CREATEWH", progress);
         InitializeEffect(DataPath(L"/effect/shadowvolume.fx").c_str());
         CreateCoord(L"X", L"Z", L"Y");
+        // The panels take their places in the view before the first frame
+        // draws them: unplaced, the tool icon covers the machine and the tips
+        // panel stands anywhere. The view's resize may not come, or later.
+        LayOutPanels(static_cast<int>(m_d3dpp.BackBufferWidth), static_cast<int>(m_d3dpp.BackBufferHeight));
+        if (toolPanel) toolPanel->ResetDevice();
+        if (tipsPanel) tipsPanel->ResetDevice();
         sceneLoaded.store(1);
     }
     // The view hands its size to the render window and shows it.

@@ -39,6 +39,11 @@ void CDerivedMachineModel::CreateTipsPanel() {
     tipsPanel->SetCaption(Controller().LanguageText(L"APP_LOAD_TIPS").c_str());
 }
 
+void CDerivedMachineModel::LayOutPanels(int width, int height) {
+    if (toolPanel) toolPanel->ResizePanel(width, height);
+    if (tipsPanel) tipsPanel->Resize(width, height);
+}
+
 bool CDerivedMachineModel::IsToolPanelShown() const {
     if (!toolPanel) return false;
     // A panel still sliding counts as where it is going.

@@ -12,7 +12,7 @@
 
 namespace {
 
-// O0001 faces a block and ends at X120 Y90 with M30. The machine is
+// O0001 faces a block and ends at X60 Y40 with M30. The machine is
 // referenced first, the feeds run twenty times over so that the run takes
 // seconds, and the O search opens the program (a fresh data folder has no
 // last opened program).
@@ -98,8 +98,8 @@ TEST(CheckPageProbe, SampleProgramRunsFromCycleStartToItsFinalPositions)
     const auto positions = LastBlockCells(run.output, "998");
     ASSERT_EQ(positions.size(), 4u) << run.output;
     EXPECT_EQ(positions[0], (std::vector<std::string>{"(ABSOLUTE)", "(DISTOGO)"}));
-    EXPECT_EQ(positions[1], (std::vector<std::string>{"X", "120.000", "X", "0.000"}));
-    EXPECT_EQ(positions[2], (std::vector<std::string>{"Y", "90.000", "Y", "0.000"}));
+    EXPECT_EQ(positions[1], (std::vector<std::string>{"X", "60.000", "X", "0.000"}));
+    EXPECT_EQ(positions[2], (std::vector<std::string>{"Y", "40.000", "Y", "0.000"}));
     ASSERT_EQ(positions[3].size(), 4u);
     EXPECT_EQ(positions[3][3], "0.000");
     // The value block (996) ends on the program's last M code.

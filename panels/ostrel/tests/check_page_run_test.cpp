@@ -53,7 +53,7 @@ TEST_F(CheckPageRunTest, SampleProgramEndsOnItsFinalPositions)
     window.Create(OstrelSystem::kTemplateId, nullptr);
     window.resize(720, 426);
     window.show();
-    // O0001 faces a block and ends at X120 Y90 with Z back at its reference.
+    // O0001 faces a block and ends at X60 Y40 with Z back at its reference.
     conSysSetLastOpenedCNC(1);
     window.OnPowerOn();
     CPagePrg& page = *window.ProgramPage();
@@ -89,8 +89,8 @@ TEST_F(CheckPageRunTest, SampleProgramEndsOnItsFinalPositions)
 
     CWelmarcCoordinateStatic& block = check.PositionBlock();
     EXPECT_EQ(block.GetCellText(0, 0), "(ABSOLUTE)");
-    EXPECT_EQ(block.GetCellText(1, 1).trimmed(), "120.000");
-    EXPECT_EQ(block.GetCellText(2, 1).trimmed(), "90.000");
+    EXPECT_EQ(block.GetCellText(1, 1).trimmed(), "60.000");
+    EXPECT_EQ(block.GetCellText(2, 1).trimmed(), "40.000");
     for (int row = 1; row <= 3; ++row)
         EXPECT_EQ(block.GetCellText(row, 3).trimmed(), "0.000") << row;
     // The last M code of the program.

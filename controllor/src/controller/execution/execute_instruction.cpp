@@ -64,6 +64,16 @@ bool CMachineControllor::ExecuteInstruction(int n, int line, int reserved, int t
 {
     if (interpolation_.IsInstantRun() && !instantStepLocked_)
         return ExecuteInstantStep(n, line, reserved, type, v, feed);
+    const bool done = RunInstruction(n, line, type, v, feed);
+    // A refusal stops the replay; the final instruction follows however it
+    // stopped.
+    if (!done && type != kStopAuto)
+        runCutShort_ = true;
+    return done;
+}
+
+bool CMachineControllor::RunInstruction(int n, int line, int type, const InstructionValues& v, double feed)
+{
     if (!IsRunAllowed())
         return false;
     // Single block stops before every new line once a line has run, also
@@ -192,8 +202,12 @@ void CMachineControllor::RunMCode(int m)
         }
         if (state_.GetMode() == kModeMdi)
             state_.PostMdiEnd();
-        partCount_ = static_cast<std::int16_t>(partCount_ + 1);
-        state_.PostPartCount(partCount_);
+        // A part is made only when the program reached its end: M30 or M02,
+        // or its last block; not when an error or an alarm cut it short.
+        if (m == 30 || !runCutShort_) {
+            partCount_ = static_cast<std::int16_t>(partCount_ + 1);
+            state_.PostPartCount(partCount_);
+        }
         if (m == 30 && !instantMode_)
             SendProgramText();
         break;
@@ -307,8 +321,9 @@ void CMachineControllor::ToolOffset(unsigned char tool, double& x, double& y, do
 
 bool CMachineControllor::ProgrammedToolChange(int tool)
 {
+    // Instant mode only charges the change: the magazine is not consulted.
     bool known = true;
-    {
+    if (!instantMode_) {
         EngineLock lock;
         known = !magazine_ || tool == 0 || magazine_->HasToolNumber(tool);
     }

@@ -48,6 +48,8 @@ std::wstring ProgramErrorText(const wchar_t* programName, int lineIndex, int nNu
 
 void OnCodeError(const wchar_t* programName, int* lineIndex, int* nNumber, const wchar_t* errorText)
 {
+    if (CMachineControllor* controller = ControllerInstance())
+        controller->NoteProgramError();
     const std::wstring text =
         ProgramErrorText(programName, lineIndex ? *lineIndex : 0, nNumber ? *nNumber : 0, errorText);
     platform::messageBox(text, LoadLanString(L"DLL_ALARM_PROGERROR"), platform::BoxButtons::Ok,

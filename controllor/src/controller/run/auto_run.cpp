@@ -71,6 +71,7 @@ void CMachineControllor::AutoRunThread()
 
 void CMachineControllor::ParseAndBuildPath(int bufferKind, int startLine, double x, double y, double z)
 {
+    runCutShort_ = false;
     int slot = bufferKind;
     const std::wstring text = Copy(Code_GetCodeStr(&slot));
     const std::wstring folder = Copy(Code_GetFolder(&slot));

@@ -3,6 +3,7 @@
 // the engine mutex on its own, so the 3D view is drawn between two, and a box
 // an instruction raises is shown after its lock is released.
 #include "controller/engine_lock.h"
+#include "controller/language_text.h"
 #include "controller/machine_controllor.h"
 #include "controller/system_controller.h"
 
@@ -49,7 +50,9 @@ void CMachineControllor::InstantAnalysis(std::wstring_view programFile, std::wst
     interpolation_.SetInstantRun(0);
     interpolation_.SetRunning(0);
     const std::wstring name(programName);
-    runClock_.MakeTimeReport(name.c_str(), state_.FeedOverride());
+    const TimeReportLabels labels{LoadLanString(L"DLL_TIMEREPORT_PROGRAM"), LoadLanString(L"DLL_TIMEREPORT_TIME"),
+                                  LoadLanString(L"DLL_TIMEREPORT_FEED")};
+    runClock_.MakeTimeReport(name.c_str(), state_.FeedOverride(), labels);
 }
 
 bool CMachineControllor::ExecuteInstantStep(int n, int line, int reserved, int type, const InstructionValues& values,

@@ -38,8 +38,16 @@ void CMachineControllor::CreateMagazine(RenderDevice* device)
         pocketLabels_ = std::make_unique<DeviceTextMeshFactory>(device);
     else
         pocketLabels_ = std::make_unique<NoPocketLabels>();
+    // A first start takes the pocket file shipped beside the program, so
+    // that the starter tools are in their pockets; a failed copy leaves the
+    // path, which the magazine then finds empty.
+    std::wstring path;
+    if (const CSystemController* system = conSysGetSysController())
+        system->CopyFromProgramFolderOnce(std::wstring_view(kDefaultToolsFile).substr(1), path);
+    else
+        GetUserDataPath(path, kDefaultToolsFile);
     std::filesystem::path toolsFile;
-    if (std::wstring path; GetUserDataPath(path, kDefaultToolsFile))
+    if (!path.empty())
         toolsFile = platform::nativePath(path);
     SetMagazine(std::make_unique<CMachineTurret>(*libraryLink_, *magazineTexts_, *pocketLabels_, toolsFile));
 }

@@ -93,14 +93,18 @@ void CRunClock::AddMoveTime(double feed, double length, double feedOverride)
     estimate_ += length * 60.0 / perMinute;
 }
 
-void CRunClock::MakeTimeReport(const wchar_t* programName, double feedOverride)
+void CRunClock::MakeTimeReport(const wchar_t* programName, double feedOverride, const TimeReportLabels& labels)
 {
     const double percent = feedOverride * 100.0;
     const int overridePercent =
         std::isfinite(percent) && std::fabs(percent) < 1.0e9 ? static_cast<int>(percent) : 0;
-    const std::wstring head = L"程序名称: ";
-    const std::wstring tail = L"\r\n所需时间: " + FormatHoursMinutesSeconds(WholeSeconds(estimate_)) +
-                              L"\r\n进给倍率: " + std::to_wstring(overridePercent) + L"%";
+    // Labels are cut so that, with the longest name cut too, the report
+    // stays within its buffer.
+    constexpr std::size_t kLabelLength = 48;
+    const auto label = [](const std::wstring& text) { return text.substr(0, kLabelLength); };
+    const std::wstring head = label(labels.program) + L": ";
+    const std::wstring tail = L"\r\n" + label(labels.time) + L": " + FormatHoursMinutesSeconds(WholeSeconds(estimate_)) +
+                              L"\r\n" + label(labels.feedOverride) + L": " + std::to_wstring(overridePercent) + L"%";
     // The report is a fixed buffer at the interface: a long name is cut so
     // that the time still fits.
     std::wstring name = programName ? programName : L"";

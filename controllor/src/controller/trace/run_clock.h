@@ -7,6 +7,13 @@
 #include <cstdint>
 #include <string>
 
+// The labels of the time report's three lines, in the interface's language.
+struct TimeReportLabels {
+    std::wstring program;
+    std::wstring time;
+    std::wstring feedOverride;
+};
+
 class CRunClock {
 public:
     static constexpr int kReportLength = 256;
@@ -24,7 +31,7 @@ public:
     // override is 0.
     void AddMoveTime(double feed, double length, double feedOverride);
     void AddDwellTime(double seconds) { estimate_ += seconds; }
-    void MakeTimeReport(const wchar_t* programName, double feedOverride);
+    void MakeTimeReport(const wchar_t* programName, double feedOverride, const TimeReportLabels& labels);
 
     const wchar_t* Report() const { return report_.c_str(); }
     double Estimate() const { return estimate_; }
