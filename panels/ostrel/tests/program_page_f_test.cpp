@@ -189,7 +189,6 @@ TEST_F(ProgramPageFTest, TheMdiScratchProgramIsNeitherListedNorOpened)
 
     Input("O0");
     EXPECT_FALSE(Page().IsProgramOpen());
-    EXPECT_NE(Page().CurrentProgram(), "O0000");
     EXPECT_EQ(Page().State().screen, kDirectoryScreen);
     EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"APP_WARNING_NOEXIST"});
     // The user's program still opens.

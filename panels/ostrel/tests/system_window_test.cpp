@@ -152,9 +152,9 @@ TEST_F(SystemWindowTest, TheLcdFacesAreTheBundledSegmentFace)
 TEST_F(SystemWindowTest, CustomKeyLeavesNoSoftKeyChosen)
 {
     PowerOn();
-    // The position page chooses its first soft key; CUSTOM offers two keys
-    // and chooses none.
-    Click(OstrelSystem::kPosKey);
+    // SYSTEM chooses its first soft key; CUSTOM offers two keys and chooses
+    // none.
+    Click(OstrelSystem::kSystemKey);
     ASSERT_TRUE(SoftKeyHighlighted(1));
     Click(OstrelSystem::kCustomKey);
     EXPECT_EQ(SoftKeyLabel(1), " PARAM ");

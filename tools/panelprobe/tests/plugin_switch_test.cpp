@@ -20,12 +20,18 @@ namespace {
 struct Plugin {
     const char* family;  // as the plug-in reports itself
     const char* module;
+    const char* openProgram;  // the keys that select the program to run
 };
 
 const std::vector<Plugin>& Plugins()
 {
     static const std::vector<Plugin> plugins = {
-        {"Ostrel", OSTREL_MODULE}, {"Tarvisk", TARVISK_MODULE}, {"Vintrel", VINTREL_MODULE}, {"Welmarc", WELMARC_MODULE}};
+        // Ostrel opens the sample O0001 by an O search; the others run the
+        // program they have selected.
+        {"Ostrel", OSTREL_MODULE, "key PROG\nkey O\nkey 1\nkey DOWN\n"},
+        {"TARVISK", TARVISK_MODULE, ""},
+        {"Vintrel", VINTREL_MODULE, ""},
+        {"Welmarc", WELMARC_MODULE, ""}};
     return plugins;
 }
 
@@ -53,13 +59,15 @@ std::vector<std::size_t> EveryOrderedPair(std::size_t count)
 
 // What each plug-in does while it is the active one: power on, a short run
 // of the selected program in MEM mode, and a look at every visible control.
-std::string Session()
+std::string Session(const Plugin& plugin)
 {
-    return "key POWER_ON\n"
-           "wait 100\n"
-           "key AUTO\n"
+    return std::string("key POWER_ON\n"
+                       "wait 100\n"
+                       "key AUTO\n") +
+           plugin.openProgram +
            "feed 2000\n"
            "key START\n"
+           "wait 500\n"
            "waitrun 20000\n"
            "key RESET\n"
            "wait 100\n"
@@ -88,7 +96,7 @@ TEST(PluginSwitchProbe, EveryPluginFollowsEveryOtherAfterARun)
         const Plugin& plugin = Plugins()[walk[step]];
         if (step > 0)
             script += std::string("switch ") + plugin.module + " 0 1\n";
-        script += Session();
+        script += Session(plugin);
     }
     const testing_support::TempDir folder("plugin-switch-probe");
     const auto scriptFile = folder.write("script.txt", script);
