@@ -68,6 +68,25 @@ bool PlayOnController(ControllerBinding& controller, const ScriptCommand& comman
     }
 }
 
+// The host's menu choice of another control: the plug-in's starter data is
+// there as the host's enumeration left it, then the other library starts.
+bool SwitchPlugin(PluginHost& host, ControllerBinding& controller, ProbeOptions options, const ScriptCommand& command,
+                  std::string& error)
+{
+    if (command.numbers[0] < 0 || command.numbers[0] > 255 || command.numbers[1] < 0 || command.numbers[1] > 255) {
+        error = "switch takes a variant and an operator panel from 0 to 255";
+        return false;
+    }
+    if (!host.SwitchTo(command.text, error))
+        return false;
+    options.plugin = command.text;
+    options.variant = static_cast<int>(command.numbers[0]);
+    options.panel = static_cast<int>(command.numbers[1]);
+    controller.CopyStarterData(host.Describe());
+    host.Open(options, controller.Controller(), controller.SystemController());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -113,6 +132,14 @@ int main(int argc, char** argv)
         controller->CopyStarterData(host->Describe());
         host->Open(*options, controller->Controller(), controller->SystemController());
         for (const ScriptCommand& command : commands) {
+            if (command.kind == ScriptCommand::Kind::Switch) {
+                if (!SwitchPlugin(*host, *controller, *options, command, error)) {
+                    std::cerr << "panelprobe: line " << command.line << ": " << error << '\n';
+                    status = 1;
+                    break;
+                }
+                continue;
+            }
             if (!PlayOnController(*controller, command) && !host->Play(command, error)) {
                 std::cerr << "panelprobe: line " << command.line << ": " << error << '\n';
                 status = 1;

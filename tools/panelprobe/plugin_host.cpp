@@ -81,7 +81,7 @@ void RunEvents(int ms)
 }
 
 template <typename F>
-bool Bind(const platform::DynamicLibrary& library, const char* name, F& target, std::string& error)
+bool BindExport(const platform::DynamicLibrary& library, const char* name, F& target, std::string& error)
 {
     target = library.function<F>(name);
     if (target == nullptr && error.empty())
@@ -94,38 +94,50 @@ bool Bind(const platform::DynamicLibrary& library, const char* name, F& target, 
 std::unique_ptr<PluginHost> PluginHost::Load(const std::filesystem::path& plugin, std::string& error)
 {
     std::unique_ptr<PluginHost> host(new PluginHost);
-    if (!host->library_.load(plugin)) {
-        error = host->library_.error();
-        return nullptr;
-    }
-    host->sys_ = std::make_unique<Exports>();
-    Exports& s = *host->sys_;
-    const platform::DynamicLibrary& l = host->library_;
-    const bool found[] = {
-        Bind(l, "sysPlugin", s.plugin, error),
-        Bind(l, "sysSetMachineControllorInstance", s.setMachine, error),
-        Bind(l, "sysSetFont", s.setFont, error),
-        Bind(l, "sysPC2VMC", s.setLamps, error),
-        Bind(l, "sysSetCoolantCallBack", s.setCoolant, error),
-        Bind(l, "sysCreatDlg", s.createSystem, error),
-        Bind(l, "sysGetSYSInstance", s.system, error),
-        Bind(l, "sysCreatSubSysPanel", s.createPanel, error),
-        Bind(l, "sysGetSubSysPanelInstance", s.panel, error),
-        Bind(l, "sysDestroyDlg", s.destroySystem, error),
-        Bind(l, "sysDestroySubSysPanel", s.destroyPanel, error),
-        Bind(l, "sysDllPreTranslateMessage", s.preTranslate, error),
-        Bind(l, "sysVMC2PC", s.externalKey, error),
-        Bind(l, "sysCheckIfFileOpened", s.fileOpened, error),
-        Bind(l, "sysGetChildRect", s.screenRect, error),
-        Bind(l, "sysImportCnc", s.importProgram, error),
-        Bind(l, "sysExprotCnc", s.exportProgram, error)};
-    const bool bound = std::all_of(std::begin(found), std::end(found), [](bool f) { return f; });
-    if (!bound)
+    if (!host->Bind(plugin, error))
         return nullptr;
     host->hostWindow_ = std::make_unique<QWidget>();
     host->hostWindow_->setObjectName(QStringLiteral("host"));
     host->hostHandle_ = platform::qt::bindWindow(host->hostWindow_.get(), [](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
     return host;
+}
+
+bool PluginHost::Bind(const std::filesystem::path& plugin, std::string& error)
+{
+    sys_.reset();
+    if (!library_.load(plugin)) {
+        error = library_.error();
+        return false;
+    }
+    auto exports = std::make_unique<Exports>();
+    Exports& s = *exports;
+    const platform::DynamicLibrary& l = library_;
+    // Every lookup runs, in order, so the error names the first missing export.
+    const bool found[] = {
+        BindExport(l, "sysPlugin", s.plugin, error),
+        BindExport(l, "sysSetMachineControllorInstance", s.setMachine, error),
+        BindExport(l, "sysSetFont", s.setFont, error),
+        BindExport(l, "sysPC2VMC", s.setLamps, error),
+        BindExport(l, "sysSetCoolantCallBack", s.setCoolant, error),
+        BindExport(l, "sysCreatDlg", s.createSystem, error),
+        BindExport(l, "sysGetSYSInstance", s.system, error),
+        BindExport(l, "sysCreatSubSysPanel", s.createPanel, error),
+        BindExport(l, "sysGetSubSysPanelInstance", s.panel, error),
+        BindExport(l, "sysDestroyDlg", s.destroySystem, error),
+        BindExport(l, "sysDestroySubSysPanel", s.destroyPanel, error),
+        BindExport(l, "sysDllPreTranslateMessage", s.preTranslate, error),
+        BindExport(l, "sysVMC2PC", s.externalKey, error),
+        BindExport(l, "sysCheckIfFileOpened", s.fileOpened, error),
+        BindExport(l, "sysGetChildRect", s.screenRect, error),
+        BindExport(l, "sysImportCnc", s.importProgram, error),
+        BindExport(l, "sysExprotCnc", s.exportProgram, error)};
+    const bool bound = std::all_of(std::begin(found), std::end(found), [](bool f) { return f; });
+    if (!bound) {
+        library_.unload();
+        return false;
+    }
+    sys_ = std::move(exports);
+    return true;
 }
 
 PluginHost::~PluginHost()
@@ -253,7 +265,8 @@ bool PluginHost::Play(const ScriptCommand& command, std::string& error)
         break;
     case ScriptCommand::Kind::Feed:
     case ScriptCommand::Kind::WaitRun:
-        error = "a controller command, not one for the plug-in";
+    case ScriptCommand::Kind::Switch:
+        error = "a command for the controller or the host, not one for the plug-in";
         return false;
     }
     QCoreApplication::processEvents();
@@ -268,6 +281,17 @@ void PluginHost::Close()
     sys_->destroySystem();
     sys_->destroyPanel();
     std::fflush(stdout);
+}
+
+bool PluginHost::SwitchTo(const std::filesystem::path& plugin, std::string& error)
+{
+    Close();
+    sys_.reset();
+    library_.unload();
+    // Whatever the old plug-in left queued runs now, with its code gone, as
+    // it would in the host's event loop.
+    QCoreApplication::processEvents();
+    return Bind(plugin, error);
 }
 
 void PluginHost::Dump()

@@ -39,9 +39,15 @@ public:
     bool Play(const ScriptCommand& command, std::string& error);
     // Destroys the plug-in's windows as the host does before unloading it.
     void Close();
+    // As the host's menu switches controls: the windows destroyed, the
+    // library unloaded, the other one loaded and bound, in the same host
+    // window. False, with the reason in error, when it does not bind (no
+    // plug-in is loaded then).
+    bool SwitchTo(const std::filesystem::path& plugin, std::string& error);
 
 private:
     PluginHost() = default;
+    bool Bind(const std::filesystem::path& plugin, std::string& error);
     void Dump();
     QWidget* VisibleWidgetNamed(const QString& name) const;
 

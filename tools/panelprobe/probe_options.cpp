@@ -24,7 +24,10 @@ const char* const kProbeHelp =
     "  dump            print the visible widgets and their texts\n"
     "  feed PERCENT    set the controller's feed override (100 = as programmed)\n"
     "  waitrun MS      wait until the automatic run has ended, at most MS milliseconds;\n"
-    "                  prints RUN ENDED, or RUN GOING when it still runs or is held\n";
+    "                  prints RUN ENDED, or RUN GOING when it still runs or is held\n"
+    "  switch PATH V P switch to the plug-in library PATH, variant V, operator panel P, as the\n"
+    "                  main program's menu does (the old windows destroyed, the old library\n"
+    "                  unloaded, the new one loaded and started)\n";
 
 namespace {
 

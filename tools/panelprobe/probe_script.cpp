@@ -29,7 +29,7 @@ constexpr Verb kVerbs[] = {
     {"pc", ScriptCommand::Kind::Pc, true, 0},       {"click", ScriptCommand::Kind::Click, true, 0},
     {"notify", ScriptCommand::Kind::Notify, false, 3}, {"wait", ScriptCommand::Kind::Wait, false, 1},
     {"dump", ScriptCommand::Kind::Dump, false, 0},  {"feed", ScriptCommand::Kind::Feed, false, 1},
-    {"waitrun", ScriptCommand::Kind::WaitRun, false, 1},
+    {"waitrun", ScriptCommand::Kind::WaitRun, false, 1}, {"switch", ScriptCommand::Kind::Switch, true, 2},
 };
 
 }  // namespace
@@ -68,10 +68,13 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
         command.line = number;
         if (verb->takesText)
             command.text = parts[1];
+        // The numbers follow the text.
+        const std::size_t firstNumber = verb->takesText ? 2 : 1;
         for (int i = 0; i < verb->numbers; ++i) {
-            const std::optional<std::int64_t> value = Number(parts[1 + i]);
+            const std::string& word = parts[firstNumber + static_cast<std::size_t>(i)];
+            const std::optional<std::int64_t> value = Number(word);
             if (!value)
-                return fail("not a number: " + parts[1 + i]);
+                return fail("not a number: " + word);
             command.numbers[i] = *value;
         }
         commands.push_back(command);

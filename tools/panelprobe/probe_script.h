@@ -10,13 +10,16 @@
 //   feed PERCENT    set the controller's feed override (100 = as programmed)
 //   waitrun MS      let the GUI thread run until the automatic run has ended
 //                   (or MS milliseconds passed); prints RUN ENDED or RUN GOING
+//   switch PATH V P switch to another plug-in library as the host's menu does:
+//                   the windows destroyed, the library unloaded, the new one
+//                   loaded and started with variant V and operator panel P
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct ScriptCommand {
-    enum class Kind { Key, Ext, Pc, Click, Notify, Wait, Dump, Feed, WaitRun };
+    enum class Kind { Key, Ext, Pc, Click, Notify, Wait, Dump, Feed, WaitRun, Switch };
     Kind kind = Kind::Dump;
     std::string text;  // key name, PC key or object name
     std::int64_t numbers[3] = {0, 0, 0};

@@ -2,11 +2,15 @@
 // count and time lines, and which values it shows or leaves alone.
 #include "system_window_fixture.h"
 
+#include "painted_grid.h"
+
 #include "pages/program_check_page_f.h"
 #include "pages/program_page_f.h"
 #include "plugin/plugin_state.h"
 
 #include <controllor/messages.h>
+
+#include <QFontInfo>
 
 #include <cstdint>
 #include <deque>
@@ -76,6 +80,28 @@ TEST_F(CheckPageFTest, TheFPageHasItsOwnCheckScreenWithItsBlocks)
     Check().TitleBar().GetText(title);
     EXPECT_EQ(title, "PROGRAM");
     EXPECT_TRUE(Check().ProgramView().IsLineMode());
+}
+
+TEST_F(CheckPageFTest, TheFeedDigitsUseTheSevenSegmentFace)
+{
+    const auto& feedRow = Check().FeedLine().Rows().at(0);
+    for (std::size_t col : {0u, 1u}) {
+        ASSERT_NE(feedRow.at(col).font, nullptr) << col;
+        EXPECT_EQ(QFontInfo(*feedRow.at(col).font).family().toStdString(), "DSEG7 Classic") << col;
+    }
+}
+
+TEST_F(CheckPageFTest, EveryBlockOfTheCheckScreenIsPainted)
+{
+    // The blocks are placed as plain widgets: what they show must follow.
+    ShowCheckScreen();
+    const char* const names[] = {"relative", "absolute", "machine", "to go"};
+    for (int block = 0; block < 4; ++block) ExpectGridPainted(Check().PositionBlockOf(Block(block)), names[block]);
+    ExpectGridPainted(Check().FeedLine(), "feed");
+    ExpectGridPainted(Check().CountLine(), "count");
+    ExpectGridPainted(Check().TimeBlock(), "time");
+    ExpectGridPainted(Check().ModalValues(), "modal values");
+    ExpectGridPainted(Check().GCodeBlock(), "G codes");
 }
 
 TEST_F(CheckPageFTest, CheckScreenAsksForAllReadoutsAndShowsTheMachineOne)

@@ -4,6 +4,8 @@
 // refusal of key-in names that would leave the root.
 #include "system_window_fixture.h"
 
+#include "painted_grid.h"
+
 #include "pages/program_page_f.h"
 #include "pages/program_soft_keys.h"
 
@@ -158,6 +160,40 @@ TEST_F(ProgramPageFTest, ListsTheReturnRowFoldersThenPrograms)
     EXPECT_EQ(Title(), "PROGRAM FOLDER");
     EXPECT_EQ(SoftKeyLabel(2), "FOLDER");
     EXPECT_TRUE(SoftKeyHighlighted(2));
+}
+
+TEST_F(ProgramPageFTest, TheMdiValueBoxesArePainted)
+{
+    PowerOn();
+    int mode = kMdi;
+    fakeconSetMode(mode);
+    window->OnModeChanged(&mode);
+    Click(OstrelSystem::kProgKey);
+    ASSERT_TRUE(Page().ModalBox().isVisible());
+    ASSERT_TRUE(Page().FeedBox().isVisible());
+    ExpectGridPainted(Page().ModalBox(), "modal box");
+    ExpectGridPainted(Page().FeedBox(), "feed box");
+}
+
+TEST_F(ProgramPageFTest, TheMdiScratchProgramIsNeitherListedNorOpened)
+{
+    Make({"O0005.cnc"});
+    ShowFolders();
+    // Power-on made it again in the current folder, as the controller keeps it.
+    tree.write(fs::path("root") / "O0000.cnc", "O0000\nG0X1\n");
+    Page().FillFolderList();
+    const QStringList rows = Rows();
+    EXPECT_TRUE(rows.contains("O0005|11[KBYTE]")) << rows.join(", ").toStdString();
+    EXPECT_TRUE(rows.filter("O0000").isEmpty()) << rows.join(", ").toStdString();
+    for (const FolderEntry& entry : Page().Entries()) EXPECT_NE(entry.name, L"O0000");
+
+    Input("O0");
+    EXPECT_FALSE(Page().IsProgramOpen());
+    EXPECT_EQ(Page().State().screen, kDirectoryScreen);
+    EXPECT_EQ(Boxes(), std::vector<std::wstring>{L"APP_WARNING_NOEXIST"});
+    // The user's program still opens.
+    Input("O5");
+    EXPECT_EQ(Page().CurrentProgram(), "O0005");
 }
 
 TEST_F(ProgramPageFTest, EnteringAndLeavingFoldersKeepsTheUpperFolder)

@@ -2,10 +2,13 @@
 // switch pages and the soft keys that go to the page shown.
 #include "system_window_fixture.h"
 
+#include "panel/ostrel_control.h"
 #include "plugin/plugin_state.h"
 #include "plugin/screen_layout.h"
 
 #include <panelframe/sysplugin.h>
+
+#include <QFontInfo>
 
 namespace {
 
@@ -135,6 +138,43 @@ TEST_F(SystemWindowTest, OffsetKeyAsksForTheMachineReadout)
     EXPECT_TRUE(window->OffsetPage()->isVisible());
     EXPECT_TRUE(Logged("conSetPosDisplayMode(2)"));
     EXPECT_TRUE(Logged("conUpdatePos(2)"));
+}
+
+TEST_F(SystemWindowTest, TheLcdFacesAreTheBundledSegmentFace)
+{
+    // Asked for by the face the screens name, found through the font table.
+    for (const QFont* font : {window->LcdFont(), window->LargeLcdFont()}) {
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(QFontInfo(*font).family().toStdString(), "DSEG14 Classic");
+    }
+}
+
+TEST_F(SystemWindowTest, CustomKeyLeavesNoSoftKeyChosen)
+{
+    PowerOn();
+    // SYSTEM chooses its first soft key; CUSTOM offers two keys and chooses
+    // none.
+    Click(OstrelSystem::kSystemKey);
+    ASSERT_TRUE(SoftKeyHighlighted(1));
+    Click(OstrelSystem::kCustomKey);
+    EXPECT_EQ(SoftKeyLabel(1), " PARAM ");
+    EXPECT_EQ(SoftKeyLabel(2), " GRAPH ");
+    for (int key = 1; key <= 5; ++key) EXPECT_FALSE(SoftKeyHighlighted(key)) << key;
+}
+
+TEST_F(SystemWindowTest, TheFirstOperatorPanelTellsThePageItsStartingJogMode)
+{
+    // The panel selects JOG when it is made; after power-on the program page
+    // shows JOG's soft keys, not what the position page left on the strip.
+    OstrelControl panel;
+    panel.SetOwner(window.get());
+    panel.Create(OstrelControl::kTemplateId, nullptr);
+    PowerOn();
+    Click(OstrelSystem::kPosKey);
+    Click(OstrelSystem::kProgKey);
+    const char* const labels[] = {" PRGRM ", "", "CURRNT", "NEXT", "(OPRT)"};
+    for (int key = 1; key <= 5; ++key) EXPECT_EQ(SoftKeyLabel(key), QString::fromUtf8(labels[key - 1])) << key;
+    EXPECT_TRUE(SoftKeyHighlighted(1));
 }
 
 TEST_F(SystemWindowTest, FunctionKeysDoNothingUnpowered)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+
 #include <string>
 
 namespace {
@@ -36,6 +38,13 @@ TEST_F(TarviskWindow, StartSequenceLaysTheScreenOut)
         EXPECT_TRUE(Logged(line)) << line << "\n" << fakeconLogText();
     for (int id = 1000; id <= 1055; ++id) EXPECT_NE(window->Key(id), nullptr) << id;
     EXPECT_TRUE(window->Key(1000)->isVisible()) << "not hidden when the host gives no size";
+}
+
+TEST_F(TarviskWindow, TheScreenDigitsUseTheSevenSegmentFace)
+{
+    // The face the screen names, found through the program's font table.
+    ASSERT_TRUE(window->HasScreenFont());
+    EXPECT_EQ(QFontInfo(*window->ScreenFont()).family().toStdString(), "DSEG7 Classic");
 }
 
 // Every key is square: its face reaches the corner pixel a rounded key

@@ -15,51 +15,56 @@ namespace platform::qt {
 
 namespace {
 
-const QString kSans = QStringLiteral("Liberation Sans");
-const QString kMono = QStringLiteral("Liberation Mono");
-const QString kCjk = QStringLiteral("WenQuanYi Micro Hei");
-const QString kLcd = QStringLiteral("DSEG14 Classic");
-const QString kDigits = QStringLiteral("DSEG7 Classic");
-const QString kLastFallback = QStringLiteral("DejaVu Sans");
+// The family names are copied onto the heap whenever a font takes them: Qt's
+// font caches outlive a plug-in that made a font, and a QString literal would
+// leave them pointing into the plug-in's unloaded memory.
+constexpr const char16_t* kSans = u"Liberation Sans";
+constexpr const char16_t* kMono = u"Liberation Mono";
+constexpr const char16_t* kCjk = u"WenQuanYi Micro Hei";
+constexpr const char16_t* kLcd = u"DSEG14 Classic";
+constexpr const char16_t* kDigits = u"DSEG7 Classic";
+constexpr const char16_t* kLastFallback = u"DejaVu Sans";
+
+QString heapString(const char16_t* text) { return QString::fromUtf16(text); }
 
 struct Substitution {
     const char16_t* face;
-    const QString* family;
+    const char16_t* family;
 };
 
 // The faces the screens name, and the bundled families whose metrics come
 // closest to them.
 const Substitution kTable[] = {
-    {u"Arial", &kSans},
-    {u"Verdana", &kSans},
-    {u"Tahoma", &kSans},
-    {u"Microsoft Sans Serif", &kSans},
-    {u"MS Sans Serif", &kSans},
-    {u"MS Shell Dlg", &kSans},
-    {u"MS Shell Dlg 2", &kSans},
-    {u"Segoe UI", &kSans},
-    {u"Helvetica", &kSans},
-    {u"Courier New", &kMono},
-    {u"Courier", &kMono},
-    {u"Consolas", &kMono},
-    {u"Lucida Console", &kMono},
-    {u"Fixedsys", &kMono},
-    {u"宋体", &kCjk},
-    {u"SimSun", &kCjk},
-    {u"新宋体", &kCjk},
-    {u"NSimSun", &kCjk},
-    {u"黑体", &kCjk},
-    {u"SimHei", &kCjk},
-    {u"微软雅黑", &kCjk},
-    {u"Microsoft YaHei", &kCjk},
-    {u"STHeiti", &kCjk},
-    {u"华文黑体", &kCjk},
-    {u"楷体", &kCjk},
-    {u"KaiTi", &kCjk},
-    {u"仿宋", &kCjk},
-    {u"FangSong", &kCjk},
-    {u"White Rabbit", &kLcd},
-    {u"Panel AD Mono", &kDigits},
+    {u"Arial", kSans},
+    {u"Verdana", kSans},
+    {u"Tahoma", kSans},
+    {u"Microsoft Sans Serif", kSans},
+    {u"MS Sans Serif", kSans},
+    {u"MS Shell Dlg", kSans},
+    {u"MS Shell Dlg 2", kSans},
+    {u"Segoe UI", kSans},
+    {u"Helvetica", kSans},
+    {u"Courier New", kMono},
+    {u"Courier", kMono},
+    {u"Consolas", kMono},
+    {u"Lucida Console", kMono},
+    {u"Fixedsys", kMono},
+    {u"宋体", kCjk},
+    {u"SimSun", kCjk},
+    {u"新宋体", kCjk},
+    {u"NSimSun", kCjk},
+    {u"黑体", kCjk},
+    {u"SimHei", kCjk},
+    {u"微软雅黑", kCjk},
+    {u"Microsoft YaHei", kCjk},
+    {u"STHeiti", kCjk},
+    {u"华文黑体", kCjk},
+    {u"楷体", kCjk},
+    {u"KaiTi", kCjk},
+    {u"仿宋", kCjk},
+    {u"FangSong", kCjk},
+    {u"White Rabbit", kLcd},
+    {u"Panel AD Mono", kDigits},
 };
 
 QString toQString(std::wstring_view text) {
@@ -73,14 +78,14 @@ constexpr int kDefaultPixelSize = 12;
 QString substituteFamily(std::wstring_view face, bool fixedPitch) {
     const QString name = toQString(face).trimmed();
     for (const Substitution& entry : kTable)
-        if (name.compare(QString::fromUtf16(entry.face), Qt::CaseInsensitive) == 0) return *entry.family;
-    return fixedPitch ? kMono : kSans;
+        if (name.compare(QString::fromUtf16(entry.face), Qt::CaseInsensitive) == 0) return heapString(entry.family);
+    return heapString(fixedPitch ? kMono : kSans);
 }
 
 QStringList familiesFor(std::wstring_view face, bool fixedPitch) {
     QStringList families{substituteFamily(face, fixedPitch)};
-    if (families.front() != kCjk) families << kCjk;
-    families << kLastFallback;
+    if (families.front() != QStringView(kCjk)) families << heapString(kCjk);
+    families << heapString(kLastFallback);
     return families;
 }
 

@@ -45,6 +45,17 @@ TEST(FontTableTest, NamedFacesMapToTheBundledFamilies) {
             << QString::fromWCharArray(c.face).toStdString();
 }
 
+TEST_F(FontsTest, FamilyNamesLiveOnTheHeap) {
+    // Qt's font caches keep the family names of every font made; a name in a
+    // plug-in's read-only data would dangle once the plug-in is unloaded.
+    const auto owned = [](const QString& name) { return QString(name).data_ptr().isMutable(); };
+    for (const wchar_t* face : {L"Arial", L"Courier New", L"SimSun", L"White Rabbit", L"Panel AD Mono", L"Other"}) {
+        EXPECT_TRUE(owned(substituteFamily(face))) << QString::fromWCharArray(face).toStdString();
+        for (const QString& family : makeFont(face, -12).families())
+            EXPECT_TRUE(owned(family)) << family.toStdString();
+    }
+}
+
 TEST_F(FontsTest, BundledFacesAreRegisteredAndChosen) {
     ASSERT_TRUE(platform::qt::registerBundledFonts());
     const QStringList families = QFontDatabase::families();

@@ -68,6 +68,10 @@ public:
     // 0 never started, kBlinkTimer running, -1 stopped.
     int BlinkTimerId() const { return m_timerId; }
 
+protected:
+    // A new size leaves a blank buffer: the cells are drawn again.
+    void OnBufferRebuilt() override { DrawAll(); }
+
 private:
     void AppendRows(int rows, const std::function<panelframe::GridRow(int top, int height)>& makeRow);
     void DrawAll();

@@ -12,10 +12,29 @@ BOOL CStaticEx::SetWindowPos(int x, int y, int cx, int cy, UINT flags) {
     return 1;
 }
 
-void CStaticEx::RebuildBuffer(const QRect& client) {
+QImage* CStaticEx::GetMemDC() {
+    FollowSize();
+    return &m_buffer;
+}
+
+const QRect& CStaticEx::ClientRect() const {
+    FollowSize();
+    return m_client;
+}
+
+void CStaticEx::RebuildBuffer(const QRect& client) const {
     m_client = client;
+    m_built = true;
     m_buffer = QImage(client.size().expandedTo(QSize(0, 0)), QImage::Format_RGB32);
     if (!m_buffer.isNull()) m_buffer.fill(panelframe::ToQColor(m_clearColor));
+}
+
+bool CStaticEx::FollowSize() const {
+    // A size set without SetWindowPos (setGeometry, resize, a layout) is
+    // already the widget's, even before its resize event arrives.
+    if (m_built && m_client.size() == size()) return false;
+    RebuildBuffer(rect());
+    return true;
 }
 
 void CStaticEx::PaintBuffer(QPainter& painter) const {
@@ -24,6 +43,12 @@ void CStaticEx::PaintBuffer(QPainter& painter) const {
 }
 
 void CStaticEx::paintEvent(QPaintEvent*) {
+    if (FollowSize()) OnBufferRebuilt();
     QPainter painter(this);
     PaintBuffer(painter);
+}
+
+void CStaticEx::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (FollowSize()) OnBufferRebuilt();
 }

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 CHeadStatic::CHeadStatic(QWidget* parent)
-    : QWidget(parent), m_font(ScreenFont(QStringLiteral("Arial"), 14, 400))
+    : QWidget(parent), m_font(ScreenFont(L"Arial", 14, 400))
 {
 }
 

@@ -29,6 +29,9 @@ public:
     QString GetCellText(int row, int col) const;
     const Cell& CellOf(int row, int col) const { return m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
 
+protected:
+    void OnBufferRebuilt() override { DrawAll(); }
+
 private:
     Cell* CellAt(int row, int col);
     void DrawAll();

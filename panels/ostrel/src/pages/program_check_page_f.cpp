@@ -52,9 +52,8 @@ CPagePrgCheckF::CPagePrgCheckF(const CPagePrg* page)
     NameControl(m_modalValues, kModalBlockId);
     NameControl(m_gCodes, kGCodeBlockId);
     NameControl(m_titleBar, kTitleBarId);
-    // The face is not installed with the plug-in: without it a substitute
-    // draws the digits.
-    m_digitFont = ScreenFont(QStringLiteral("Panel AD Mono"), static_cast<int>(PluginLayout().pageHeight * 0.12), 400);
+    // The panel's digit face: the font table gives its seven-segment stand-in.
+    m_digitFont = ScreenFont(L"Panel AD Mono", static_cast<int>(PluginLayout().pageHeight * 0.12), 400);
 }
 
 void CPagePrgCheckF::OnInitDialog()

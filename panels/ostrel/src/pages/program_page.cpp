@@ -80,7 +80,7 @@ void CPagePrg::PlaceControls()
     m_view.setGeometry(2, 2, w, p - 2 * r);
     m_view.show();
 
-    m_pageFont = ScreenFont(QStringLiteral("Arial"), layout.largeFontHeight, 400);
+    m_pageFont = ScreenFont(L"Arial", layout.largeFontHeight, 400);
     m_tipLine.setFont(m_pageFont);
     m_tipLine.setGeometry(2, p - 2 * r, w, 2 * r);
     m_tipLine.show();

@@ -66,6 +66,8 @@ void CPagePrgF::FillFolderList()
 {
     m_folderCount = 0;
     CFolderUtil::ListProgramFolder(Wide(CurrentSystemPath()), m_entries, m_folderCount);
+    // O0000 is the MDI program's scratch file, not a program of the user's.
+    std::erase_if(m_entries, [](const FolderEntry& entry) { return entry.isFolder == 0 && entry.number == 0; });
     m_folderList.DeleteAllItems();
     m_folderList.InsertItem(0, QString::fromLatin1(kReturnRowText));
     int row = 1;
@@ -310,6 +312,12 @@ bool CPagePrgF::OpenProgram(const QString& name, int number, bool clearKeyIn)
 {
     if (number == -1)
         return false;
+    if (number == 0) {
+        // The MDI program's scratch file opens in MDI mode only.
+        ClearKeyInLine();
+        ShowNoSuchName(name);
+        return false;
+    }
     if (conSysDirectOpenNCForFormattedStr(nullptr, Wide(name).c_str(), 0) == nullptr) {
         ClearKeyInLine();
         return false;

@@ -121,6 +121,12 @@ void OstrelControl::OnInitDialog()
     conResetControlParam();
     conSetRapid(0);
     conSysModeSelect(6);
+    // The screen learns the mode the knob starts at, as from a turn of it:
+    // the program page offers that mode's soft keys from the first press.
+    if (MachineKeyOwner* owner = GetOwner()) {
+        int jog = 6;
+        owner->OnModeChanged(&jog);
+    }
 
     SetButtonPictures(kPowerOn, kGreenUnlit);
     SetButtonPictures(kPowerOff, kRedUnlit);

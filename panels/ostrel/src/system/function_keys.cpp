@@ -93,6 +93,8 @@ void OstrelSystem::OnFunctionKey(int controlId)
     case kCustomKey:
         SwitchTo(kPageGraph);
         ShowSoftKeyLabels(m_statusStrip, chinese, kCustomLabels);
+        // No key of this page is chosen: the last page's choice goes.
+        m_statusStrip.SetSoftKeyHighlights(0, 0, 0, 0, 0);
         SetTitle(TextIn(chinese, "PARAM(SETTING)", "参数(SETTING)"));
         ShowKeyInLine();
         break;

@@ -52,12 +52,12 @@ OstrelSystem::OstrelSystem(std::wstring systemFolder, int variantId, int)
     m_statusStrip.SetBoxedStyle(true);
     const ScreenLayout& layout = PluginLayout();
     OstrelScreenFonts& fonts = PluginScreenFonts();
-    fonts.plain = ScreenFont(QString(), layout.largeFontHeight, 400);
-    fonts.small = ScreenFont(QString(), layout.smallFontHeight, 400);
-    fonts.arial = ScreenFont(QStringLiteral("Arial"), layout.largeFontHeight, 400);
-    m_labelFont = ScreenFont(QStringLiteral("Arial"), layout.largeFontHeight, 500);
-    m_fixedFont = ScreenFont(QStringLiteral("Courier New"), static_cast<int>(0.95 * layout.rowHeight), 600);
-    m_modelFont = ScreenFont(QStringLiteral("Arial"), static_cast<int>(0.95 * layout.rowHeight), 500);
+    fonts.plain = ScreenFont(L"", layout.largeFontHeight, 400);
+    fonts.small = ScreenFont(L"", layout.smallFontHeight, 400);
+    fonts.arial = ScreenFont(L"Arial", layout.largeFontHeight, 400);
+    m_labelFont = ScreenFont(L"Arial", layout.largeFontHeight, 500);
+    m_fixedFont = ScreenFont(L"Courier New", static_cast<int>(0.95 * layout.rowHeight), 600);
+    m_modelFont = ScreenFont(L"Arial", static_cast<int>(0.95 * layout.rowHeight), 500);
     panelframe::SetControlId(&m_statusStrip, kStatusStripId);
     panelframe::SetControlId(&m_titleStrip, kTitleStripId);
     m_titleStrip.setObjectName(QStringLiteral("OstrelTitle"));
@@ -75,8 +75,8 @@ void OstrelSystem::OnInitDialog()
     m_lcdInstalled = panelframe::InstallProgramFont(L"White Rabbit", L"lcd.ttf");
     const ScreenLayout& layout = PluginLayout();
     if (m_lcdInstalled) {
-        m_largeScreenFont = ScreenFont(QStringLiteral("White Rabbit"), static_cast<int>(0.12 * layout.pageHeight), 400);
-        m_lcdFont = ScreenFont(QStringLiteral("White Rabbit"), layout.largeFontHeight, 400);
+        m_largeScreenFont = ScreenFont(L"White Rabbit", static_cast<int>(0.12 * layout.pageHeight), 400);
+        m_lcdFont = ScreenFont(L"White Rabbit", layout.largeFontHeight, 400);
     }
     // The keys move to their template places at 96 DPI.
     RegisterSystemTemplate();

@@ -1,5 +1,7 @@
 #include "system/screen_fonts.h"
 
+#include <platform/qt/fonts.h>
+
 #include <algorithm>
 
 OstrelScreenFonts& PluginScreenFonts()
@@ -8,12 +10,8 @@ OstrelScreenFonts& PluginScreenFonts()
     return fonts;
 }
 
-QFont ScreenFont(const QString& face, int height, int weight)
+QFont ScreenFont(std::wstring_view face, int height, int weight)
 {
-    QFont font;
-    if (!face.isEmpty())
-        font.setFamily(face);
-    font.setPixelSize(std::max(1, height));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
-    return font;
+    // The em height in pixels (a negative height for the font table).
+    return platform::qt::makeFont(face, -std::max(1, height), std::clamp(weight, 100, 900));
 }

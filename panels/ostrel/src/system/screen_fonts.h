@@ -3,6 +3,8 @@
 // it is constructed, dropped when its window is destroyed. GUI thread only.
 #include <QFont>
 
+#include <string_view>
+
 struct OstrelScreenFonts {
     QFont plain;
     QFont small;
@@ -10,6 +12,6 @@ struct OstrelScreenFonts {
 };
 
 OstrelScreenFonts& PluginScreenFonts();
-// A font of face (empty: the default face) with pixel height and weight
-// (100 - 900).
-QFont ScreenFont(const QString& face, int height, int weight);
+// A font of face (empty: the default face), found through the program's font
+// table, with pixel (em) height and weight (100 - 900).
+QFont ScreenFont(std::wstring_view face, int height, int weight);

@@ -7,21 +7,22 @@
 #include <panelframe/gdi.h>
 
 #include <controllor/con.h>
+#include <platform/qt/fonts.h>
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QResizeEvent>
 
+#include <string_view>
+
 namespace {
 
-// A font as the screens name it: face, pixel height, weight (400 normal,
-// 600 semi-bold, 700 bold).
-QFont MakeFont(const QString& face, int height, int weight)
+// A font as the screens name it, found through the program's font table:
+// face, pixel (em) height (0: the default), weight (400 normal, 600
+// semi-bold, 700 bold).
+QFont MakeFont(std::wstring_view face, int height, int weight)
 {
-    QFont font(face);
-    if (height > 0) font.setPixelSize(height);
-    font.setWeight(static_cast<QFont::Weight>(weight));
-    return font;
+    return platform::qt::makeFont(face, height > 0 ? -height : 0, weight);
 }
 
 void CopyCut(std::wstring& target, const QString& text, std::size_t capacity)
@@ -38,13 +39,13 @@ CTarviskSys::CTarviskSys() : CSystemBase(kTemplateId)
     const TarviskLayoutMetrics& metrics = LayoutMetrics();
     screenRect_ = RECT{metrics.screenLeft, metrics.screenTop, metrics.screenLeft + metrics.screenWidth,
                        metrics.screenTop + metrics.screenHeight};
-    keyFont_ = MakeFont(QStringLiteral("Verdana"), 16, 700);
-    titleFont_ = MakeFont(QStringLiteral("Arial"), metrics.smallFontHeight, 400);
-    menuFont_ = MakeFont(QStringLiteral("Arial"), metrics.smallFontHeight, 400);
-    arrowFont_ = MakeFont(QStringLiteral("Arial"), 22, 400);
-    splashFont_ = MakeFont(QStringLiteral("Arial"), static_cast<int>(0.15 * metrics.screenHeight), 400);
-    largeFont_ = MakeFont(QStringLiteral("Courier New"), metrics.largeFontHeight, 600);
-    inputFont_ = MakeFont(QStringLiteral("Courier New"), metrics.inputFontHeight, 600);
+    keyFont_ = MakeFont(L"Verdana", 16, 700);
+    titleFont_ = MakeFont(L"Arial", metrics.smallFontHeight, 400);
+    menuFont_ = MakeFont(L"Arial", metrics.smallFontHeight, 400);
+    arrowFont_ = MakeFont(L"Arial", 22, 400);
+    splashFont_ = MakeFont(L"Arial", static_cast<int>(0.15 * metrics.screenHeight), 400);
+    largeFont_ = MakeFont(L"Courier New", metrics.largeFontHeight, 600);
+    inputFont_ = MakeFont(L"Courier New", metrics.inputFontHeight, 600);
     connect(&clockTimer_, &QTimer::timeout, this, [this] { OnClockTick(); });
 }
 
@@ -58,10 +59,8 @@ void CTarviskSys::OnInitDialog()
     CSystemBase::OnInitDialog();
     if (panelframe::InstallProgramFont(L"Panel AD Mono", L"panel_ad_mono.ttf")) {
         const int height = static_cast<int>(0.15 * (screenRect_.bottom - screenRect_.top));
-        screenFont_ = MakeFont(QStringLiteral("Panel AD Mono"), height, 400);
-        // The face installed under that name is a plain monospace face, wider
-        // than the panel digits it stands for: condensed, "-420.000" fits
-        // its half of the position display.
+        screenFont_ = MakeFont(L"Panel AD Mono", height, 400);
+        // Condensed, "-420.000" fits its half of the position display.
         screenFont_->setStretch(QFont::Condensed);
     }
     CreateKeys();
