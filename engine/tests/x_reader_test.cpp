@@ -193,6 +193,37 @@ TEST(XReader, MaterialsNamedByAMeshAreBoundByName) {
     }
 }
 
+TEST(XReader, NamedAndInlineMaterialsMixInOneList) {
+    // Slot 0 is the mesh's own blue, slot 1 names the file's Red; a second
+    // frame's mesh names Green alone. The importer numbers a named entry by
+    // its place in the list, which here would be wrong for every face.
+    const std::string bytes = R"(xof 0303txt 0032
+Material Red { 1;0;0;1;; 0; 0;0;0;; 0;0;0;; }
+Material Green { 0;1;0;1;; 0; 0;0;0;; 0;0;0;; }
+Frame A {
+ Mesh { 3; 0;0;0;, 0;1;0;, 1;0;0;; 2; 3;0,1,2;, 3;0,2,1;;
+  MeshMaterialList { 2; 2; 1, 0;; Material Blue { 0;0;1;1;; 0; 0;0;0;; 0;0;0;; } {Red} }
+ }
+ Frame B {
+  Mesh { 3; 0;0;0;, 0;1;0;, 1;0;0;; 1; 3;0,1,2;; MeshMaterialList { 1; 1; 0;; {Green} } }
+ }
+}
+)";
+    Loaded loaded(bytes);
+    ASSERT_TRUE(loaded.ok);
+    const auto colourOfFace = [](const D3DXFRAME* frame, DWORD face) {
+        const auto* c = static_cast<const D3DXMESHCONTAINER_EXTENDED*>(frame->pMeshContainer);
+        return c->Materials[c->MeshData.pMesh->AttributeData()[face]].Diffuse;
+    };
+    const D3DXFRAME* a = SearchMesh(loaded.model.GetFrame(), L"A");
+    const D3DXFRAME* b = SearchMesh(loaded.model.GetFrame(), L"B");
+    ASSERT_TRUE(a && b && a->pMeshContainer && b->pMeshContainer);
+    // Subsets come in list order: the blue face (the file's face 1) first.
+    EXPECT_EQ(colourOfFace(a, 0).b, 1.0f);
+    EXPECT_EQ(colourOfFace(a, 1).r, 1.0f);
+    EXPECT_EQ(colourOfFace(b, 0).g, 1.0f);
+}
+
 // The binary form with the same checks: a little writer of its tokens.
 struct BinaryX {
     std::string bytes = "xof 0303bin 0032";
@@ -242,6 +273,12 @@ TEST(XReader, BinaryFilesAreCheckedAlike) {
     cut.name("Frame"), cut.name("F"), cut.open();
     cut.word(6), cut.dword(0x40000000);
     EXPECT_NE(Reason(cut.bytes).find("ends inside"), std::string::npos);
+    // A string whose length reads as negative, where a name is expected.
+    BinaryX negative;
+    negative.name("Frame"), negative.name("F"), negative.open();
+    negative.name("SkinWeights"), negative.open();
+    negative.word(2), negative.dword(0x80000001u);
+    EXPECT_NE(Reason(BinaryX::Triangle(2) + negative.bytes.substr(16)).find("a string of"), std::string::npos);
 }
 
 }  // namespace

@@ -92,11 +92,15 @@ bool isIdentifier(const std::string& name) {
 }
 
 std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string word; in >> word;) {
-        if (word[0] == '#' || word.rfind("//", 0) == 0) break;
-        out.push_back(word);
+    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    for (auto at = line.begin(); at != line.end();) {
+        at = std::find_if_not(at, line.end(), space);
+        if (at == line.end()) break;
+        const auto end = std::find_if(at, line.end(), space);
+        if (*at == '#' || (end - at >= 2 && at[0] == '/' && at[1] == '/')) break;
+        out.emplace_back(at, end);
+        at = end;
     }
     return out;
 }

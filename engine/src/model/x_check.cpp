@@ -119,7 +119,9 @@ private:
             case 2: {
                 if (left() < 4) return s;
                 const std::uint32_t length = binDWord();
-                if (static_cast<std::int32_t>(length) < 0 || length > left()) return s;
+                // The importer would copy a negative length as a huge one.
+                if (static_cast<std::int32_t>(length) < 0) refuse("a string of " + std::to_string(length) + " bytes");
+                if (length > left()) return s;
                 s.assign(p_, length);
                 skipBytes(std::uint64_t{length} + 2, "a string");
                 return s;
@@ -674,7 +676,7 @@ private:
     bool binary_ = false;
     unsigned floatSize_ = 4;
     std::uint32_t numbersLeft_ = 0;  // of the binary number list being read
-    int line_ = 0;
+    int line_ = 1;
     int depth_ = 0;
 };
 

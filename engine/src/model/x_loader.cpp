@@ -3,6 +3,8 @@
 // the file's. The importer splits a file mesh per material and gives every
 // face its own corners; consecutive meshes of one node with one name are
 // joined again into one container whose subsets are the materials in order.
+// The importer only reads bytes the checker (x_check.h) accepted, from
+// memory; faces of more than three corners are split into triangles here.
 #include "model/x_scene.h"
 
 #include "model/face_triangles.h"
