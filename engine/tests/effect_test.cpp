@@ -192,3 +192,20 @@ TEST_F(EffectTest, PassesSetTheirStatesAndEndRestoresThem) {
 }
 
 }  // namespace
+
+TEST(EffectFile, ManyParametersParseAndADuplicateIsStillFound) {
+    std::string text;
+    constexpr int kParameters = 100000;
+    for (int i = 0; i < kParameters; ++i) text += "parameter vec4 p" + std::to_string(i) + "\n";
+    const std::string technique =
+        "technique T\n pass P\n  vertex\n  void main() {}\n  end\n  fragment\n  void main() {}\n  end\n end\nend\n";
+    engine::effect::EffectDescription description;
+    std::string error;
+    ASSERT_TRUE(engine::effect::ParseEffectText(text + technique, &description, &error)) << error;
+    EXPECT_EQ(description.parameters.size(), static_cast<size_t>(kParameters));
+    EXPECT_FALSE(engine::effect::ParseEffectText(text + "parameter float p0\n" + technique, nullptr, &error));
+    EXPECT_EQ(error, "line " + std::to_string(kParameters + 1) + ": parameter 'p0' declared twice");
+    EXPECT_FALSE(engine::effect::ParseEffectText(
+        "technique T\n pass P\n  vertex\n  end\n  fragment\n  end\n end\n pass P\n end\nend\n", nullptr, &error));
+    EXPECT_EQ(error, "line 8: pass 'P' declared twice");
+}

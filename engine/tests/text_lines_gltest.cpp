@@ -3,6 +3,7 @@
 #include "gl_test_support.h"
 #include "text_test_support.h"
 
+#include <engine/d3dx_math.h>
 #include <engine/machine_texts.h>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,40 @@ TEST_F(TextLinesGlTest, LinesInASmallerViewportKeepRenderTargetPixels) {
     EXPECT_LE(left, 203);
     EXPECT_GE(top, 70);
     EXPECT_LT(top, 80);
+}
+
+}  // namespace
+
+namespace {
+
+// The text panel seen by a 2D pass: one unit per pixel, origin at the centre.
+TEST_F(TextLinesGlTest, TheTextPanelsOutlineRunsOnThePanelsEdgePixels) {
+    ASSERT_TRUE(texts->CreateD3DFont(16, true, L"Verdana"));
+    texts->Resize(kWidth, kHeight);
+    D3DXMATRIX identity, projection;
+    D3DXMatrixIdentity(&identity);
+    D3DXMatrixOrthoLH(&projection, kWidth, kHeight, 0.0f, 1.0f);
+    gl->device().SetTransform(D3DTS_VIEW, &identity);
+    gl->device().SetTransform(D3DTS_PROJECTION, &projection);
+    gl->device().SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
+    gl->device().SetRenderState(D3DRS_LIGHTING, FALSE);
+    gl->device().SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    const RECT rect{100, 40, 200, 70};
+    gl->begin();
+    texts->DrawTextLine(L" ", rect, 0, 0xFF000000);
+    gl->end();
+    const auto black = [&](LONG x, LONG y) { return (gl->pixel(x, y) & 0xFFFFFFu) == 0; };
+    const auto pale = [&](LONG x, LONG y) { return (gl->pixel(x, y) & 0xFFFFFFu) == 0xFFFFE1u; };
+    // Half-way down: the panel reaches from rect.left - 2 to rect.right - 1;
+    // the left line lies on its first column and the right one just past its
+    // last, as the lines' coordinates say.
+    const LONG y = 55;
+    EXPECT_TRUE(black(rect.left - 2, y));
+    EXPECT_TRUE(pale(rect.left - 1, y));
+    EXPECT_FALSE(black(rect.left - 3, y));
+    EXPECT_TRUE(pale(rect.right - 1, y));
+    EXPECT_TRUE(black(rect.right, y));
+    EXPECT_FALSE(black(rect.right + 1, y));
 }
 
 }  // namespace

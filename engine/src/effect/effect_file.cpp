@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <unordered_set>
 
 namespace engine::effect {
 namespace {
@@ -91,11 +92,15 @@ bool isIdentifier(const std::string& name) {
 }
 
 std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string word; in >> word;) {
-        if (word[0] == '#' || word.rfind("//", 0) == 0) break;
-        out.push_back(word);
+    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    for (auto at = line.begin(); at != line.end();) {
+        at = std::find_if_not(at, line.end(), space);
+        if (at == line.end()) break;
+        const auto end = std::find_if(at, line.end(), space);
+        if (*at == '#' || (end - at >= 2 && at[0] == '/' && at[1] == '/')) break;
+        out.emplace_back(at, end);
+        at = end;
     }
     return out;
 }
@@ -154,17 +159,16 @@ private:
         const auto type = types.find(w[1]);
         if (type == types.end()) return fail("unknown parameter type '" + w[1] + "'");
         if (!isIdentifier(w[2]) || w[2].rfind("gl_", 0) == 0) return fail("bad parameter name '" + w[2] + "'");
-        for (const auto& p : out->parameters)
-            if (p.name == w[2]) return fail("parameter '" + w[2] + "' declared twice");
+        if (!parameterNames_.insert(w[2]).second) return fail("parameter '" + w[2] + "' declared twice");
         out->parameters.push_back({w[2], type->second, lineNumber()});
         return true;
     }
 
     bool technique(const std::vector<std::string>& w, EffectDescription* out) {
         if (w.size() != 2 || !isIdentifier(w[1])) return fail("a technique is 'technique NAME'");
-        for (const auto& t : out->techniques)
-            if (t.name == w[1]) return fail("technique '" + w[1] + "' declared twice");
+        if (!techniqueNames_.insert(w[1]).second) return fail("technique '" + w[1] + "' declared twice");
         TechniqueDescription technique{w[1], {}, lineNumber()};
+        std::unordered_set<std::string> passNames;
         while (next()) {
             const auto v = words(lines_[index_]);
             if (v.empty()) continue;
@@ -174,15 +178,15 @@ private:
                 return true;
             }
             if (v[0] != "pass") return fail("expected 'pass' or 'end', found '" + v[0] + "'");
-            if (!pass(v, &technique)) return false;
+            if (!pass(v, &technique, passNames)) return false;
         }
         return failAt(technique.line, "technique '" + w[1] + "' has no 'end'");
     }
 
-    bool pass(const std::vector<std::string>& w, TechniqueDescription* technique) {
+    bool pass(const std::vector<std::string>& w, TechniqueDescription* technique,
+              std::unordered_set<std::string>& passNames) {
         if (w.size() != 2 || !isIdentifier(w[1])) return fail("a pass is 'pass NAME'");
-        for (const auto& p : technique->passes)
-            if (p.name == w[1]) return fail("pass '" + w[1] + "' declared twice");
+        if (!passNames.insert(w[1]).second) return fail("pass '" + w[1] + "' declared twice");
         PassDescription pass{w[1], {}, {}, {}, 0, 0, lineNumber()};
         while (next()) {
             const auto v = words(lines_[index_]);
@@ -243,6 +247,9 @@ private:
 
     std::vector<std::string> lines_;
     int index_ = -1;
+    // Names seen so far, so that a duplicate is found without a scan.
+    std::unordered_set<std::string> parameterNames_;
+    std::unordered_set<std::string> techniqueNames_;
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <engine/mesh_hierarchy.h>
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <assimp/matrix4x4.h>
@@ -24,7 +26,15 @@ SkinInfo* MakeSkinInfo(const std::vector<const aiMesh*>& parts, const Mesh* mesh
 void ReleaseSkin(SkinInfo* skin);
 D3DXMATRIX FromAssimp(const aiMatrix4x4& m);
 
+// A file refused by the checker (see x_check.h) or the importer gives E_FAIL
+// and, with NCSIM_DEBUG set, a log line with the reason.
 HRESULT LoadXScene(const wchar_t* path, ID3DXAllocateHierarchy* allocator, const SkinFactory* skinFactory,
                    D3DXFRAME** root, const AnimationFactory* animationFactory, AnimationController** controller);
+
+// The same for a file's bytes; folder is where textures are looked up;
+// reason (may be null) receives why the bytes were refused.
+HRESULT LoadXSceneFromBytes(std::string_view bytes, const std::string& folder, ID3DXAllocateHierarchy* allocator,
+                            const SkinFactory* skinFactory, D3DXFRAME** root, const AnimationFactory* animationFactory,
+                            AnimationController** controller, std::string* reason);
 
 }  // namespace engine::model

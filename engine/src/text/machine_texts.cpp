@@ -79,10 +79,14 @@ bool CMachineTexts::UpdateVertices(int w, int h) {
     }
     if (m_OutlineVB.LockVB(0, kOutlineVertices, &outlineData, 0)) {
         auto* v = static_cast<PanelVertex*>(outlineData);
+        // A line on a whole x falls between two pixel columns, and OpenGL
+        // draws it in the left one; through the column's centre it lands on
+        // the column its x names, as the panel's edges do.
+        const float lineLeft = left + 0.5f, lineRight = right + 0.5f;
         const PanelVertex outline[kOutlineVertices] = {
-            {left, top, 0.5f, kOutlineColour},     {right, top, 0.5f, kOutlineColour},
-            {right, bottom, 0.5f, kOutlineColour}, {left, bottom, 0.5f, kOutlineColour},
-            {left, top, 0.5f, kOutlineColour},
+            {lineLeft, top, 0.5f, kOutlineColour},     {lineRight, top, 0.5f, kOutlineColour},
+            {lineRight, bottom, 0.5f, kOutlineColour}, {lineLeft, bottom, 0.5f, kOutlineColour},
+            {lineLeft, top, 0.5f, kOutlineColour},
         };
         std::copy(std::begin(outline), std::end(outline), v);
         m_OutlineVB.UnlockVB();

@@ -2,17 +2,48 @@
 
 #include <QFontMetrics>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 
 namespace platform::qt {
 namespace {
 
-// The text as it is laid out: with DT_END_ELLIPSIS each line that is too
-// wide for rect loses its end to an ellipsis (a single line is one line,
-// its line feeds shown as spaces).
+// Word breaking as the format means it: lines break between words, and a
+// word wider than the line alone breaks between its characters (Qt's own
+// word wrap would let it run past the edge). Spaces at a break are dropped.
+QString brokenLines(const QFont& font, const QString& text, int width, UINT format) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (format & DT_EXPANDTABS) option.setTabStopDistance(8.0 * QFontMetricsF(font).averageCharWidth());
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const qsizetype before = lines.size();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.append(paragraph.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+        for (qsizetype i = before; i + 1 < lines.size(); ++i) {
+            while (!lines[i].isEmpty() && lines[i].back().isSpace()) lines[i].chop(1);
+        }
+        if (lines.size() == before) lines.append(QString());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The text as it is laid out: with DT_WORDBREAK broken into the lines of
+// rect's width; with DT_END_ELLIPSIS each line that is too wide for rect
+// loses its end to an ellipsis (a single line is one line, its line feeds
+// shown as spaces).
 QString shownText(const QFont& font, const QString& text, const QRect& rect, UINT format) {
-    if (!(format & DT_END_ELLIPSIS) || (format & DT_WORDBREAK)) return text;
+    if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE))
+        return brokenLines(font, text, std::max(rect.width(), 0), format);
+    if (!(format & DT_END_ELLIPSIS)) return text;
     const QFontMetrics metrics(font);
     const int width = std::max(rect.width(), 0);
     if (format & DT_SINGLELINE) {
@@ -44,8 +75,8 @@ int qtTextFlags(UINT format) {
         else
             flags |= Qt::AlignTop;
     } else {
+        // DT_WORDBREAK: the lines are broken before they are drawn.
         flags |= Qt::AlignTop;
-        if (format & DT_WORDBREAK) flags |= Qt::TextWordWrap;
     }
     if (format & DT_EXPANDTABS) flags |= Qt::TextExpandTabs;
     if (format & DT_NOCLIP) flags |= Qt::TextDontClip;

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QImage>
 
+#include <algorithm>
+
 namespace {
 
 using platform::qt::drawText;
@@ -63,6 +65,31 @@ TEST_F(DrawTextTest, WordBreakWrapsAtWordsAndOnlyWhenAsked) {
     draw(QStringLiteral("X\nY"), QRect(10, 10, 200, 100), DT_SINGLELINE, &single);
     EXPECT_TRUE(twoLinesHigh(twoLines, lineHeight())) << twoLines;
     EXPECT_EQ(single, lineHeight());
+}
+
+TEST_F(DrawTextTest, WordBreakBreaksAWordWiderThanTheLine) {
+    // A narrow tab's caption: "Tools" in a box two letters wide comes out as
+    // a column of short lines, every letter drawn and inside the box.
+    const QRect box(10, 10, QFontMetrics(font_).horizontalAdvance(QStringLiteral("To")) + 1, 190);
+    int height = 0;
+    const QRect ink = draw(QStringLiteral("Tools"), box, DT_WORDBREAK | DT_CENTER | DT_EXPANDTABS, &height);
+    EXPECT_GE(height, 3 * lineHeight() - 1) << height;
+    EXPECT_GT(ink.height(), 2 * lineHeight());
+    EXPECT_GE(ink.left(), box.left());
+    EXPECT_LE(ink.right(), box.right());
+    // Between words the break still comes first: "ab cd" in room for "ab c"
+    // breaks at the space, not after the c.
+    const QRect words(0, 0, QFontMetrics(font_).horizontalAdvance(QStringLiteral("ab c")) + 1, 100);
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setFont(font_);
+    QRect fitted = words;
+    drawText(painter, QStringLiteral("ab cd"), fitted, DT_CALCRECT | DT_WORDBREAK);
+    painter.end();
+    const QFontMetrics metrics(font_);
+    EXPECT_EQ(fitted.width(), std::max(metrics.horizontalAdvance(QStringLiteral("ab")),
+                                       metrics.horizontalAdvance(QStringLiteral("cd"))));
+    EXPECT_TRUE(twoLinesHigh(fitted.height(), lineHeight())) << fitted.height();
 }
 
 TEST_F(DrawTextTest, AlignmentFlagsPlaceTheLine) {

@@ -4,7 +4,8 @@
 //  - DT_LEFT / DT_CENTER / DT_RIGHT align each line horizontally;
 //  - DT_SINGLELINE keeps one line; only then do DT_VCENTER and DT_BOTTOM
 //    move it vertically (otherwise the text starts at the top);
-//  - DT_WORDBREAK breaks lines between words that would pass the right edge
+//  - DT_WORDBREAK breaks lines between words that would pass the right edge,
+//    and a word that alone is wider than the line between its characters
 //    (line feeds always break, except on a single line);
 //  - DT_EXPANDTABS expands tabs to stops of eight average character widths;
 //  - DT_NOCLIP draws outside the rectangle, otherwise the text is clipped;
@@ -20,7 +21,8 @@
 
 namespace platform::qt {
 
-// The Qt::AlignmentFlag and Qt::TextFlag combination for a DrawText format.
+// The Qt::AlignmentFlag and Qt::TextFlag combination for a DrawText format
+// (word breaking is done on the text itself, see textBounds and drawText).
 int qtTextFlags(UINT format);
 
 // The rectangle the text occupies when laid out in rect with format (with
