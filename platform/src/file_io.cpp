@@ -218,15 +218,6 @@ private:
     bool moved_ = false;
 };
 
-void syncFolder(const fs::path& folder)
-{
-    // Makes the rename itself durable. Some file systems refuse fsync on a
-    // folder; the file is in place by then either way.
-    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.valid())
-        ::fsync(dir.get());
-}
-
 enum class Publish { Renamed, Linked, Existed, Failed };
 
 // Gives the finished file temp the name to, unless to exists by then.
@@ -350,6 +341,15 @@ bool replaceFileAtomically(const fs::path& target, std::string_view bytes)
 {
     std::error_code ec;
     return replaceFileAtomically(target, bytes, ec);
+}
+
+void syncFolder(const fs::path& folder)
+{
+    // Makes a rename itself durable. Some file systems refuse fsync on a
+    // folder; the file is in place by then either way.
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid())
+        ::fsync(dir.get());
 }
 
 bool copyNoOverwrite(const fs::path& from, const fs::path& to)

@@ -54,4 +54,8 @@ std::optional<std::string> readFileBytes(const fs::path& path);
 bool replaceFileAtomically(const fs::path& target, std::string_view bytes, std::error_code& ec);
 bool replaceFileAtomically(const fs::path& target, std::string_view bytes);
 
+// Flushes a folder's entries (renames, removals) to disk; file systems that
+// refuse it are left as they are.
+void syncFolder(const fs::path& folder);
+
 }  // namespace platform
