@@ -19,7 +19,12 @@ std::atomic<void (*)(int)> g_stepObserver{nullptr};
 std::mutex g_setSave;
 
 fs::path Staged(const fs::path& target) {
-    return target.parent_path() / ("." + target.filename().string() + ".new");
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on
+    // "." + string in optimised builds.
+    std::string name(1, '.');
+    name.append(target.filename().string());
+    name.append(".new");
+    return target.parent_path() / name;
 }
 
 void StepDone(int& step) {
