@@ -4,18 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <csignal>
 #include <limits>
 #include <thread>
 #include <vector>
 
 #include <lomdrak/Lomdrak.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "data/file_set.h"
+
+#include <testing/file_size_limit.h>
 
 #include "data_test_folder.h"
 
@@ -310,15 +310,8 @@ TEST_F(DataTables, AWriteThatFailsPartWayThroughASaveKeepsEveryOldFile) {
     ASSERT_TRUE(lomdrak::SetTableCell(kCoordinates, 1, 0, 2.0));
     {
         // The offsets (12832 bytes) cannot be written, the work zeros (168) could.
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limit = old;
-        limit.rlim_cur = 1000;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+        testing_support::FileSizeLimit limit(1000);
         lomdrak::dataTables().SaveChanged();
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
     }
     EXPECT_EQ(Bytes(File("sys", "offset.dat")), offsets);
     EXPECT_EQ(Bytes(File("sys", "partzero.dat")), partzero);

@@ -1,6 +1,7 @@
 #include <platform/paths.h>
 
 #include <gtest/gtest.h>
+#include <testing/file_size_limit.h>
 #include <testing/temp_dir.h>
 
 #include <algorithm>
@@ -47,28 +48,7 @@ protected:
     const fs::path root_ = dir_.path();
 };
 
-// Limits the size of files this process may write, so that a write fails even
-// for root; the signal that would end the process is ignored meanwhile.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int);
-};
+using testing_support::FileSizeLimit;
 
 }  // namespace
 
