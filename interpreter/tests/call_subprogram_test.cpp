@@ -167,4 +167,32 @@ TEST_F(SubprogramCallTest, LookAheadSeesTheFirstMotionOfTheCalledProgram) {
     EXPECT_EQ(NextMotionInstruction(program->Blocks().back()), first);
 }
 
+TEST_F(SubprogramCallTest, WordsWithoutAnAxisAfterTheModalMoveLeaveTheToolWhereItIs) {
+    // "M99 P2" (the return sequence, which this dialect does not take) and a
+    // lone P under G01 make no move of their own: every report keeps the Y
+    // and Z the run started at, and the caller's next block starts there.
+    for (const char* end : {"M99 P2\n", "P2\nM99\n"}) {
+        SCOPED_TRACE(end);
+        recording_interp::ResetInterpreterRecords();
+        WriteProgram("O0019.cnc", std::string("G91 G01 X0.001 F1000\n") + end);
+        auto program = Parse(L"G90 G54\nG00 X1\nM98 P0019\nN2 G90 G0 X5\nM30", 0, VECTOR3D(0, 2, 3));
+        BuildAndReplay(*program);
+        std::vector<std::array<double, 3>> ends;
+        for (const auto& record : MotionRecords()) {
+            if (record.instructionType == InstructionRapidTraverse ||
+                record.instructionType == InstructionLineInterpolation) {
+                ends.push_back({record.values[3], record.values[4], record.values[5]});
+            }
+        }
+        ASSERT_GE(ends.size(), 3u);
+        EXPECT_EQ(ends.front(), (std::array<double, 3>{1, 2, 3}));
+        for (std::size_t i = 1; i + 1 < ends.size(); ++i) {
+            EXPECT_NEAR(ends[i][0], 1.001, 1e-9) << i;
+            EXPECT_EQ(ends[i][1], 2.0) << i;
+            EXPECT_EQ(ends[i][2], 3.0) << i;
+        }
+        EXPECT_EQ(ends.back(), (std::array<double, 3>{5, 2, 3}));
+    }
+}
+
 }  // namespace

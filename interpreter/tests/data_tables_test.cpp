@@ -10,6 +10,13 @@
 
 #include <lomdrak/Lomdrak.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "data/file_set.h"
+
+#include <testing/file_size_limit.h>
+
 #include "data_test_folder.h"
 
 namespace {
@@ -291,6 +298,84 @@ TEST_F(DataTables, ScreensMayEditWhileAProgramIsParsed) {
     ASSERT_EQ(offsets.size(), 12832u);
     for (int i = 1; i <= 200; ++i) EXPECT_EQ(DoubleAt(offsets, static_cast<std::size_t>(i) * 32), i);
     EXPECT_EQ(Bytes(File("sys", "partzero.dat")).size(), 168u);
+}
+
+TEST_F(DataTables, AWriteThatFailsPartWayThroughASaveKeepsEveryOldFile) {
+    Code_SwitchData(Folder().c_str(), L"sys");
+    Set(kOffsets, 1, 0, 1.0);
+    Set(kCoordinates, 1, 0, 1.0);
+    const std::string offsets = Bytes(File("sys", "offset.dat"));
+    const std::string partzero = Bytes(File("sys", "partzero.dat"));
+    ASSERT_TRUE(lomdrak::SetTableCell(kOffsets, 1, 0, 2.0));
+    ASSERT_TRUE(lomdrak::SetTableCell(kCoordinates, 1, 0, 2.0));
+    {
+        // The offsets (12832 bytes) cannot be written, the work zeros (168) could.
+        testing_support::FileSizeLimit limit(1000);
+        lomdrak::dataTables().SaveChanged();
+    }
+    EXPECT_EQ(Bytes(File("sys", "offset.dat")), offsets);
+    EXPECT_EQ(Bytes(File("sys", "partzero.dat")), partzero);
+    // Written whole at the next save.
+    lomdrak::dataTables().SaveChanged();
+    EXPECT_EQ(DoubleAt(Bytes(File("sys", "offset.dat")), 32), 2.0);
+    EXPECT_EQ(DoubleAt(Bytes(File("sys", "partzero.dat")), 24), 2.0);
+}
+
+// A crash at each step of a save of several tables (the end of a parse
+// that set offsets, work zeros and a variable): the next switch to that
+// control finds the old values in every table, or the new ones in every
+// table, never a mix.
+int g_crashAtStep = 0;
+void CrashAtStep(int step) {
+    if (step == g_crashAtStep) ::_exit(0);
+}
+
+TEST_F(DataTables, ACrashDuringASaveOfSeveralTablesLeavesTheOldSetOrTheNew) {
+    constexpr int kNotReached = 3;
+    int lastStep = 0;
+    for (int crashAt = 1; crashAt < 20; ++crashAt) {
+        SCOPED_TRACE(crashAt);
+        const std::wstring system = L"sys" + std::to_wstring(crashAt);
+        Code_SwitchData(Folder().c_str(), system.c_str());
+        Set(kOffsets, 1, 0, 1.0);
+        Set(kCoordinates, 1, 0, 1.0);
+        Set(kVariables, 500, 0, 1.0);
+        lomdrak::dataTables().Release();
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Code_SwitchData(Folder().c_str(), system.c_str());
+            g_crashAtStep = crashAt;
+            lomdrak::SetFileSetStepObserver(&CrashAtStep);
+            lomdrak::SetTableCell(kOffsets, 1, 0, 2.0);
+            lomdrak::SetTableCell(kCoordinates, 1, 0, 2.0);
+            lomdrak::SetTableCell(kVariables, 500, 0, 2.0);
+            lomdrak::dataTables().SaveChanged();
+            ::_exit(kNotReached);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+
+        Code_SwitchData(Folder().c_str(), system.c_str());
+        const double offset = Get(kOffsets, 1, 0);
+        EXPECT_TRUE(offset == 1.0 || offset == 2.0) << offset;
+        EXPECT_EQ(Get(kCoordinates, 1, 0), offset);
+        EXPECT_EQ(Get(kVariables, 500, 0), offset);
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_ / system))
+            if (entry.path().filename().string().front() == '.') left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{});
+        lomdrak::dataTables().Release();
+        if (WEXITSTATUS(status) == kNotReached) {
+            EXPECT_EQ(offset, 2.0);
+            break;
+        }
+        lastStep = crashAt;
+    }
+    // Three files staged, the commit, three renames: the crash points seen.
+    EXPECT_EQ(lastStep, 7);
 }
 
 }  // namespace

@@ -6,10 +6,16 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <csignal>
+#include <cstdlib>
+#include <dirent.h>
 #include <limits>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -35,6 +41,8 @@ public:
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    // Hands the descriptor to another owner.
+    int release() { return std::exchange(fd_, -1); }
     // Closes now, so that a failing close (a late write error) is seen.
     bool close()
     {
@@ -61,19 +69,110 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
+// The process number in a temporary file name of ours, ".NAME.tmp-PID-N-XXXX"
+// (N decimal, XXXX hexadecimal); nullopt for any other name.
+std::optional<pid_t> tempFileWriter(std::string_view name)
+{
+    const std::size_t mark = name.rfind(kTempMark);
+    if (name.size() < 2 || name.front() != '.' || mark == std::string_view::npos || mark < 2)
+        return std::nullopt;
+    std::string_view rest = name.substr(mark + kTempMark.size());
+    auto field = [&rest](bool hex) -> std::optional<unsigned long long> {
+        const std::size_t end = std::min(rest.find('-'), rest.size());
+        const std::string_view digits = rest.substr(0, end);
+        if (digits.empty() || digits.size() > 12 ||
+            !std::all_of(digits.begin(), digits.end(), [hex](char c) {
+                return (c >= '0' && c <= '9') || (hex && c >= 'a' && c <= 'f');
+            }))
+            return std::nullopt;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        return std::stoull(std::string(digits), nullptr, hex ? 16 : 10);
+    };
+    const auto pid = field(false);
+    const auto counter = field(false);
+    const auto ticks = field(true);
+    if (!pid || !counter || !ticks || !rest.empty() || *pid == 0 || *pid > 0x7FFFFFFFull)
+        return std::nullopt;
+    return static_cast<pid_t>(*pid);
+}
+
+// When the process of that number started, in seconds since the epoch;
+// nullopt when it cannot be told.
+std::optional<double> processStart(pid_t pid)
+{
+    const std::optional<std::string> stat = readFileBytes("/proc/" + std::to_string(pid) + "/stat");
+    const std::optional<std::string> system = readFileBytes("/proc/stat");
+    if (!stat || !system)
+        return std::nullopt;
+    // The fields after the command name, which may hold spaces and ')'.
+    const std::size_t nameEnd = stat->rfind(')');
+    const std::size_t bootLine = system->find("\nbtime ");
+    if (nameEnd == std::string::npos || bootLine == std::string::npos)
+        return std::nullopt;
+    std::istringstream fields(stat->substr(nameEnd + 1));
+    std::string field;
+    // The start time is the 22nd field; the text after ')' begins with the 3rd.
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    if (!fields)
+        return std::nullopt;
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    const double boot = std::strtod(system->c_str() + bootLine + 7, nullptr);
+    return ticksPerSecond > 0 ? boot + std::strtod(field.c_str(), nullptr) / static_cast<double>(ticksPerSecond)
+                              : std::optional<double>();
+}
+
+// Removes the temporary files of ours in folder that no writer will finish:
+// their process has ended, or a process of the same number started after
+// the file was last written (the number was reused). A writer that was
+// killed leaves such files behind; a write still going on is left alone.
+void removeStaleTempFiles(const fs::path& folder)
+{
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::unique_ptr<DIR, int (*)(DIR*)> entries(dir.valid() ? ::fdopendir(dir.get()) : nullptr, ::closedir);
+    if (!entries)
+        return;
+    dir.release();  // closed with entries
+    std::map<pid_t, std::optional<double>> starts;  // nullopt: not running
+    while (const dirent* entry = ::readdir(entries.get())) {
+        const std::optional<pid_t> pid = tempFileWriter(entry->d_name);
+        if (!pid)
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(entries.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+        auto [start, added] = starts.try_emplace(*pid);
+        if (added) {
+            const bool running = ::kill(*pid, 0) == 0 || errno == EPERM;
+            // A running process whose start cannot be read counts as older
+            // than anything: its files are kept.
+            start->second = running ? processStart(*pid).value_or(0.0) : std::optional<double>();
+        }
+        // A second of slack: the boot time is kept in whole seconds.
+        const double written = static_cast<double>(info.st_mtim.tv_sec) + info.st_mtim.tv_nsec * 1e-9;
+        if (!start->second || written < *start->second - 1.0)
+            ::unlinkat(::dirfd(entries.get()), entry->d_name, 0);
+    }
+}
+
 // A file beside target that is written first and then renamed into place. Its
 // name is hidden and unique; the file is removed unless it was moved away.
+// Stale files of this kind in the same folder are removed first.
 class TempFile {
 public:
     TempFile(const fs::path& target, std::error_code& ec)
     {
+        removeStaleTempFiles(target.parent_path());
         static std::atomic<unsigned> counter{0};
         // Leave room for the suffix within the 255-byte name limit.
         // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on
         // "." + string in optimised builds.
         std::string base(1, '.');
         base.append(target.filename().native(), 0, 200);
-        base.append(".tmp-");
+        base.append(kTempMark);
         for (int attempt = 0; attempt < 100; ++attempt) {
             const auto ticks = static_cast<unsigned long long>(
                 std::chrono::steady_clock::now().time_since_epoch().count());
@@ -121,15 +220,6 @@ private:
     std::unique_ptr<FileDescriptor> fd_;
     bool moved_ = false;
 };
-
-void syncFolder(const fs::path& folder)
-{
-    // Makes the rename itself durable. Some file systems refuse fsync on a
-    // folder; the file is in place by then either way.
-    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.valid())
-        ::fsync(dir.get());
-}
 
 enum class Publish { Renamed, Linked, Existed, Failed };
 
@@ -299,6 +389,15 @@ bool replaceFileAtomically(const fs::path& target, std::string_view bytes)
 {
     std::error_code ec;
     return replaceFileAtomically(target, bytes, ec);
+}
+
+void syncFolder(const fs::path& folder)
+{
+    // Makes a rename itself durable. Some file systems refuse fsync on a
+    // folder; the file is in place by then either way.
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valid())
+        ::fsync(dir.get());
 }
 
 bool copyNoOverwrite(const fs::path& from, const fs::path& to)

@@ -1,6 +1,7 @@
 #include <platform/paths.h>
 
 #include <gtest/gtest.h>
+#include <testing/file_size_limit.h>
 #include <testing/temp_dir.h>
 
 #include <algorithm>
@@ -11,7 +12,10 @@
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 using namespace platform;
 
@@ -44,28 +48,7 @@ protected:
     const fs::path root_ = dir_.path();
 };
 
-// Limits the size of files this process may write, so that a write fails even
-// for root; the signal that would end the process is ignored meanwhile.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int);
-};
+using testing_support::FileSizeLimit;
 
 }  // namespace
 
@@ -262,6 +245,49 @@ TEST_F(PathsTest, ReplaceFileAtomicallyFailureLeavesOldFileAndNoTemp)
     EXPECT_EQ(ec, std::errc::file_too_large);
     EXPECT_EQ(read(target), "old contents");
     EXPECT_EQ(entries(root_ / "data"), std::vector<std::string>{"settings.ini"});
+}
+
+TEST_F(PathsTest, AWriteRemovesTheTemporaryFilesThatKilledWritersLeft)
+{
+    // A process that has ended: its files will never be finished.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::string ended = std::to_string(child);
+    const std::string self = std::to_string(::getpid());
+
+    const std::vector<std::string> stale = {
+        ".stock.wp.tmp-" + ended + "-0-1a2b3c",
+        ".config.ini.tmp-" + ended + "-17-ff",
+        // Ours by number, but written before this process started: the
+        // number was reused.
+        ".stock.wp.tmp-" + self + "-3-abc",
+    };
+    const std::vector<std::string> kept = {
+        ".stock.wp.tmp-" + self + "-4-abc",  // a write of this process going on
+        ".stock.wp.tmp-1-0-abc",              // a running process's, written after it started
+        ".stock.wp.tmp-" + ended + "-0-xyz",  // not our naming
+        "stock.wp.tmp-" + ended + "-0-abc",
+        ".tmp-" + ended + "-0-abc",
+        "stock.wp",
+    };
+    for (const auto& name : stale)
+        write("data/" + name, "half");
+    for (const auto& name : kept)
+        write("data/" + name, "keep");
+    const fs::path old = root_ / "data" / stale[2];
+    fs::last_write_time(old, fs::last_write_time(old) - std::chrono::hours(24 * 365 * 30));
+    write("other/.stock.wp.tmp-" + ended + "-0-abc", "another folder");
+
+    ASSERT_TRUE(replaceFileAtomically(root_ / "data/new.ini", "x"));
+    std::vector<std::string> expected = kept;
+    expected.push_back("new.ini");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(root_ / "data"), expected);
+    EXPECT_EQ(entries(root_ / "other").size(), 1u);
 }
 
 TEST_F(PathsTest, CreateFolders)

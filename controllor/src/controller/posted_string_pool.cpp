@@ -4,13 +4,15 @@
 
 #include <platform/message.h>
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 CPostedStringPool::~CPostedStringPool()
 {
-    for (const Entry& entry : texts_)
-        DeleteText(entry.text);
+    for (const auto& [text, entry] : texts_)
+        DeleteText(const_cast<wchar_t*>(text));
+    for (const auto& [readout, state] : readouts_)
+        DeleteTexts(state.heldBack);
 }
 
 wchar_t* CPostedStringPool::NewText()
@@ -23,47 +25,93 @@ void CPostedStringPool::DeleteText(wchar_t* text)
     delete[] text;
 }
 
-void CPostedStringPool::Post(HWND window, UINT msg, WPARAM wParam, wchar_t* lParamText, int count)
+void CPostedStringPool::DeleteTexts(const Message& message)
 {
-    wchar_t* wParamText = count == 2 ? reinterpret_cast<wchar_t*>(wParam) : nullptr;
-    // Remembered before posting: the receiver may give a text back before
-    // PostMessage returns.
-    if (wParamText != nullptr)
-        Add(wParamText, window);
-    Add(lParamText, window);
-    if (!platform::PostMessage(window, msg, wParam, reinterpret_cast<LPARAM>(lParamText))) {
-        // Not queued, so nobody will give them back.
-        if (wParamText != nullptr)
-            Free(wParamText);
-        Free(lParamText);
-    }
+    DeleteText(message.wParamText);
+    DeleteText(message.lParamText);
 }
 
-void CPostedStringPool::Add(wchar_t* text, HWND window)
+std::size_t CPostedStringPool::TextCount(const Message& message)
 {
-    std::lock_guard lock(m_);
-    texts_.push_back({text, window});
+    return (message.wParamText != nullptr ? 1 : 0) + (message.lParamText != nullptr ? 1 : 0);
+}
+
+void CPostedStringPool::Post(HWND window, UINT msg, WPARAM wParam, wchar_t* lParamText, int count)
+{
+    if (lParamText == nullptr)
+        return;
+    const Message message{window, msg, wParam, count == 2 ? reinterpret_cast<wchar_t*>(wParam) : nullptr,
+                          lParamText};
+    // The run clock's wParam is a new text each time: its readout is the message.
+    const Readout readout{window, msg, message.wParamText != nullptr ? 0 : wParam};
+    Message replaced;
+    bool post = false;
+    {
+        std::lock_guard lock(m_);
+        ReadoutState& state = readouts_[readout];
+        if (state.undelivered < kMaxUndelivered) {
+            // Remembered before posting: the receiver may give a text back
+            // before PostMessage returns.
+            AddLocked(message, readout, state);
+            post = true;
+        } else {
+            // Never posted, so nobody can be reading the text it replaces.
+            replaced = std::exchange(state.heldBack, message);
+            heldBackTexts_ += TextCount(message);
+            heldBackTexts_ -= TextCount(replaced);
+        }
+    }
+    DeleteTexts(replaced);
+    if (post)
+        Send(message);
+}
+
+void CPostedStringPool::AddLocked(const Message& message, const Readout& readout, ReadoutState& state)
+{
+    if (message.wParamText != nullptr)
+        texts_.insert_or_assign(message.wParamText, Entry{message.window, readout, false});
+    texts_.insert_or_assign(message.lParamText, Entry{message.window, readout, true});
+    ++state.undelivered;
+}
+
+void CPostedStringPool::Send(const Message& message)
+{
+    if (platform::PostMessage(message.window, message.msg, message.wParam,
+                              reinterpret_cast<LPARAM>(message.lParamText)))
+        return;
+    // Not queued, so nobody will give them back.
+    Free(message.wParamText);
+    Free(message.lParamText);
 }
 
 void CPostedStringPool::Free(const wchar_t* text)
 {
     if (text == nullptr)
         return;
-    Remove(text);
-}
-
-void CPostedStringPool::Remove(const wchar_t* text)
-{
-    wchar_t* found = nullptr;
+    Message next;
     {
         std::lock_guard lock(m_);
-        const auto it = std::find_if(texts_.begin(), texts_.end(), [&](const Entry& e) { return e.text == text; });
+        const auto it = texts_.find(text);
         if (it == texts_.end())
             return;
-        found = it->text;
+        const Entry entry = it->second;
         texts_.erase(it);
+        const auto readout = entry.counted ? readouts_.find(entry.readout) : readouts_.end();
+        if (readout != readouts_.end()) {
+            ReadoutState& state = readout->second;
+            --state.undelivered;
+            if (state.heldBack.lParamText != nullptr) {
+                next = std::exchange(state.heldBack, Message{});
+                heldBackTexts_ -= TextCount(next);
+                AddLocked(next, entry.readout, state);
+            } else if (state.undelivered <= 0) {
+                readouts_.erase(readout);
+            }
+        }
     }
-    DeleteText(found);
+    DeleteText(const_cast<wchar_t*>(text));
+    if (next.lParamText != nullptr)
+        Send(next);
 }
 
 void CPostedStringPool::FreeAll()
@@ -71,11 +119,32 @@ void CPostedStringPool::FreeAll()
     std::vector<wchar_t*> unreachable;
     {
         std::lock_guard lock(m_);
-        const auto gone = std::stable_partition(texts_.begin(), texts_.end(),
-                                                [](const Entry& e) { return platform::IsWindow(e.window); });
-        for (auto it = gone; it != texts_.end(); ++it)
-            unreachable.push_back(it->text);
-        texts_.erase(gone, texts_.end());
+        std::map<HWND, bool> open;
+        auto isOpen = [&](HWND window) {
+            const auto [it, added] = open.try_emplace(window, false);
+            if (added)
+                it->second = platform::IsWindow(window);
+            return it->second;
+        };
+        for (auto it = texts_.begin(); it != texts_.end();) {
+            if (isOpen(it->second.window)) {
+                ++it;
+                continue;
+            }
+            unreachable.push_back(const_cast<wchar_t*>(it->first));
+            it = texts_.erase(it);
+        }
+        for (auto it = readouts_.begin(); it != readouts_.end();) {
+            if (isOpen(std::get<0>(it->first))) {
+                ++it;
+                continue;
+            }
+            for (wchar_t* text : {it->second.heldBack.wParamText, it->second.heldBack.lParamText})
+                if (text != nullptr)
+                    unreachable.push_back(text);
+            heldBackTexts_ -= TextCount(it->second.heldBack);
+            it = readouts_.erase(it);
+        }
     }
     for (wchar_t* text : unreachable)
         DeleteText(text);
@@ -84,7 +153,7 @@ void CPostedStringPool::FreeAll()
 std::size_t CPostedStringPool::Count() const
 {
     std::lock_guard lock(m_);
-    return texts_.size();
+    return texts_.size() + heldBackTexts_;
 }
 
 CPostedStringPool& PostedStringPool()

@@ -7,15 +7,26 @@
 // frees a text when it is given back, at once when its message could not be
 // posted, at FreeAll only when its window is gone (an unregistered window's
 // queued messages are dropped), and the rest when the library unloads.
+//
+// A slow receiver cannot pile texts up without bound: each readout (window,
+// message and axis; the run clock per window) has at most kMaxUndelivered
+// texts out at a time. A newer text beyond that is held back unposted, and
+// replaces the one held back before it (which nobody has seen, so it is
+// freed at once); when the receiver gives a text of that readout back, the
+// held one is posted. So a receiver always ends up with the latest value.
 #include <platform/wintypes.h>
 
 #include <cstddef>
-#include <deque>
+#include <map>
 #include <mutex>
+#include <tuple>
+#include <unordered_map>
 
 class CPostedStringPool {
 public:
     static constexpr std::size_t kTextLength = 32;
+    // Texts of one readout posted and not yet given back.
+    static constexpr int kMaxUndelivered = 256;
 
     CPostedStringPool() = default;
     ~CPostedStringPool();
@@ -30,24 +41,45 @@ public:
     // Posts msg to window with lParam the text; with count 2 wParam is a text
     // as well. The texts belong to the pool from here on.
     void Post(HWND window, UINT msg, WPARAM wParam, wchar_t* lParamText, int count);
-    void Add(wchar_t* text, HWND window);
-    // Frees the first entry equal to text; any other pointer is ignored.
+    // Frees the entry equal to text; any other pointer is ignored.
     void Free(const wchar_t* text);
     // Frees the texts whose window no longer exists.
     void FreeAll();
+    // Texts held: out with their windows and held back.
     std::size_t Count() const;
 
 private:
-    struct Entry {
-        wchar_t* text;
-        HWND window;
+    // One readout: its window, message and (for one text) its wParam.
+    using Readout = std::tuple<HWND, UINT, WPARAM>;
+    struct Message {
+        HWND window = nullptr;
+        UINT msg = 0;
+        WPARAM wParam = 0;
+        wchar_t* wParamText = nullptr;  // with two texts: wParam as a text
+        wchar_t* lParamText = nullptr;
     };
-    void Remove(const wchar_t* text);
+    struct Entry {
+        HWND window;
+        Readout readout;
+        bool counted;  // the lParam text: its return ends the message
+    };
+    struct ReadoutState {
+        int undelivered = 0;
+        Message heldBack;  // lParamText null when none
+    };
+
+    // Registers the texts of message as out (under the lock).
+    void AddLocked(const Message& message, const Readout& readout, ReadoutState& state);
+    // Posts a registered message; texts of a message that cannot be queued
+    // are freed.
+    void Send(const Message& message);
+    static void DeleteTexts(const Message& message);
+    static std::size_t TextCount(const Message& message);
 
     mutable std::mutex m_;
-    // In posting order: texts come back mostly oldest first, which a deque
-    // lets go without moving the rest (a long run posts a readout per step).
-    std::deque<Entry> texts_;
+    std::unordered_map<const wchar_t*, Entry> texts_;
+    std::map<Readout, ReadoutState> readouts_;
+    std::size_t heldBackTexts_ = 0;
 };
 
 CPostedStringPool& PostedStringPool();

@@ -1,5 +1,7 @@
 #include "controller/program_names.h"
 
+#include <platform/paths.h>
+
 #include <algorithm>
 #include <cwchar>
 #include <limits>
@@ -10,20 +12,13 @@ bool IsValidPrgName(std::wstring_view name)
            std::all_of(name.begin() + 1, name.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
 
-bool IsSinglePathComponent(std::wstring_view name)
-{
-    if (name.empty() || name == L"." || name == L"..")
-        return false;
-    return name.find_first_of(std::wstring_view(L"/\\:\0", 4)) == std::wstring_view::npos;
-}
-
 bool IsFolderBelow(std::wstring_view folder)
 {
     if (!folder.empty() && folder.front() == L'\\')
         folder.remove_prefix(1);
     for (;;) {
         const std::size_t end = folder.find(L'\\');
-        if (!IsSinglePathComponent(folder.substr(0, end)))
+        if (!platform::isPlainName(folder.substr(0, end)))
             return false;
         if (end == std::wstring_view::npos)
             return true;

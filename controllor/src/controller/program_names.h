@@ -10,12 +10,9 @@ bool IsValidPrgName(std::wstring_view name);
 // Creation also needs the name shorter than this.
 constexpr std::size_t kMaxCreatedNameLength = 5;
 
-// A name that stays one entry of the folder it is joined to: not empty, no
-// separator, no drive, not "." or "..".
-bool IsSinglePathComponent(std::wstring_view name);
-
-// A folder below the program folder, one level or several: "A", "A\\B" or
-// "\\A\\B" (as the folder pages keep it); every level a single component.
+// A folder or file below the program folder, one level or several: "A",
+// "A\\B" or "\\A\\B" (as the folder pages keep it); every level a plain
+// name (platform::isPlainName). Names only: links are not looked at.
 bool IsFolderBelow(std::wstring_view folder);
 
 // The decimal number after the first character ("O0012" gives 12), read as

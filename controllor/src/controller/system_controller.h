@@ -57,8 +57,9 @@ public:
     // and "\" plus the current folder when one is set.
     const wchar_t* CurSysPath();
     // The folder below "ProgramFile" that program names are looked up in;
-    // empty for "ProgramFile" itself. A name that is not one folder entry is
-    // refused with the not-exist warning and changes nothing.
+    // empty for "ProgramFile" itself. A name that is not one folder entry,
+    // or that leads out of "ProgramFile" through a link, is refused with the
+    // not-exist warning and changes nothing.
     bool SetCurFolder(std::wstring_view folder);
     const std::wstring& CurFolder() const { return currentFolder_; }
 
@@ -84,6 +85,10 @@ public:
     // Program files. Names must be valid program names; a name that is not
     // is refused as a program that does not exist.
     std::filesystem::path ProgramFile(std::wstring_view name) const;
+    // The program file of a name when it lies inside "ProgramFile" with
+    // links resolved (the current folder may have become a link since it
+    // was set); what is created, written or deleted by name.
+    std::optional<std::filesystem::path> ProgramFileInside(std::wstring_view name) const;
     // Creates the program file (a name of at most 5 characters) and answers
     // its text: a new program's is the name, a line feed and "%"; an
     // existing non-empty program is kept and its text read. Nullopt, and no

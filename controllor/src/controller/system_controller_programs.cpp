@@ -44,9 +44,29 @@ void CSystemController::ShowWriteFailed() const
     platform::messageBox(ReadLanguageText(programFolder_, language_, L"APP_WRITEFAILED"));
 }
 
+namespace {
+
+// The native path of a folder or file below root ("A", "\\A\\B\\O1.cnc")
+// when every level is a plain name and it lies inside root with links
+// resolved.
+std::optional<std::filesystem::path> BelowRoot(const std::wstring& root, std::wstring_view relative)
+{
+    if (!IsFolderBelow(relative))
+        return std::nullopt;
+    if (relative.front() == L'\\')
+        relative.remove_prefix(1);
+    const std::size_t last = relative.rfind(L'\\');
+    if (last == std::wstring_view::npos)
+        return platform::pathInsideRoot(root, root, relative);
+    return platform::pathInsideRoot(root, root + L"\\" + std::wstring(relative.substr(0, last)),
+                                    relative.substr(last + 1));
+}
+
+}  // namespace
+
 bool CSystemController::SetCurFolder(std::wstring_view folder)
 {
-    if (!folder.empty() && !IsFolderBelow(folder)) {
+    if (!folder.empty() && !BelowRoot(SystemFolder() + L"\\ProgramFile", folder)) {
         ShowNotExist(folder);
         return false;
     }
@@ -109,14 +129,21 @@ std::filesystem::path CSystemController::ProgramFile(std::wstring_view name) con
                                 L".cnc");
 }
 
+std::optional<std::filesystem::path> CSystemController::ProgramFileInside(std::wstring_view name) const
+{
+    return BelowRoot(SystemFolder() + L"\\ProgramFile", currentFolder_ + L"\\" + std::wstring(name) + L".cnc");
+}
+
 std::optional<std::wstring> CSystemController::CreateProgram(std::wstring_view name)
 {
     if (!IsValidPrgName(name) || name.size() > kMaxCreatedNameLength)
         return std::nullopt;
-    const std::filesystem::path file = ProgramFile(name);
-    std::optional<std::wstring> text = ReadProgramFile(file);
+    const std::optional<std::filesystem::path> file = ProgramFileInside(name);
+    if (!file)
+        return std::nullopt;
+    std::optional<std::wstring> text = ReadProgramFile(*file);
     if (!text || text->empty()) {
-        if (!platform::replaceFileAtomically(file, {}))
+        if (!platform::replaceFileAtomically(*file, {}))
             return std::nullopt;
         text = std::wstring(name) + L"\n%";
     }
@@ -152,8 +179,9 @@ bool CSystemController::DeleteCNCFile(std::wstring_view name) const
 {
     if (!IsValidPrgName(name))
         return false;
+    const std::optional<std::filesystem::path> file = ProgramFileInside(name);
     std::error_code ec;
-    return std::filesystem::remove(ProgramFile(name), ec);
+    return file && std::filesystem::remove(*file, ec);
 }
 
 bool CSystemController::WriteFileForChar(std::wstring_view nameOrPath, std::wstring_view content, bool isPath)
@@ -162,8 +190,9 @@ bool CSystemController::WriteFileForChar(std::wstring_view nameOrPath, std::wstr
         ShowNotExist(nameOrPath);
         return false;
     }
-    const std::filesystem::path file = isPath ? platform::nativePath(nameOrPath) : ProgramFile(nameOrPath);
-    if (platform::replaceFileAtomically(file, platform::encodeAnsiText(content)))
+    const std::optional<std::filesystem::path> file =
+        isPath ? platform::nativePath(nameOrPath) : ProgramFileInside(nameOrPath);
+    if (file && platform::replaceFileAtomically(*file, platform::encodeAnsiText(content)))
         return true;
     ShowWriteFailed();
     return false;
@@ -175,9 +204,12 @@ bool CSystemController::WriteFile(std::wstring_view nameOrPath, bool isPath)
         ShowNotExist(nameOrPath);
         return false;
     }
-    const std::wstring file = (isPath ? platform::nativePath(nameOrPath) : ProgramFile(nameOrPath)).wstring();
+    const std::optional<std::filesystem::path> file =
+        isPath ? platform::nativePath(nameOrPath) : ProgramFileInside(nameOrPath);
+    if (!file)
+        return false;
     int buffer = 0;
-    return Code_WriteBuffer(&buffer, file.c_str()) != 0;
+    return Code_WriteBuffer(&buffer, file->wstring().c_str()) != 0;
 }
 
 bool CSystemController::Analysis(int* buffer, std::wstring_view name, const wchar_t* text)
@@ -201,7 +233,7 @@ const wchar_t* CSystemController::ReadProgramText(const std::filesystem::path& f
 const wchar_t* CSystemController::OpenFileForChar(std::wstring_view folder, std::wstring_view fileName,
                                                   std::wstring_view programName)
 {
-    if (!IsSinglePathComponent(fileName)) {
+    if (!platform::isPlainName(fileName)) {
         programText_.reset();
         return nullptr;
     }

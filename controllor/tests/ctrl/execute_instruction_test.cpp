@@ -287,7 +287,14 @@ TEST_F(ExecuteInstructionTest, G92AndWorkCoordinatesSetTheWorkZeros)
     g92[3] = 10.0;
     g92[4] = 20.0;
     g92[5] = 30.0;
+    g92[6] = 2.0;  // the work coordinate the screens show (G55)
+    ClearWindow();
     EXPECT_TRUE(Execute(1, kChangeG92, g92));
+    window.flush();
+    const std::vector<Notice> g92Notices = Notices(WM_CON_WORK_COORD);
+    ASSERT_EQ(g92Notices.size(), 1u);
+    EXPECT_EQ(g92Notices[0].wParam, 2u);
+    EXPECT_EQ(g92Notices[0].lParam, 55);
     // Without a tool the Z zero is taken from the spindle nose: 300 - 100.
     const double noseOffset = kSpindleHeight - kSpindleTop;
     EXPECT_DOUBLE_EQ(controller->Drive(0)->GetWorkPosition(), Position(0) - 10.0);

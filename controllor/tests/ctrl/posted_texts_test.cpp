@@ -135,3 +135,44 @@ TEST_F(PostedTextsTest, SystemReadyIsSentAndAnswered)
     EXPECT_EQ(conSystemReady(), 7);
     EXPECT_EQ(window.ids(), (std::vector<UINT>{WM_CON_SYSTEM_READY}));
 }
+
+TEST_F(PostedTextsTest, ASlowReceiverGetsAtMostABoundedNumberOfTextsPerReadoutAndTheLatestLast)
+{
+    RecordingWindow window;  // reads each text, gives them back only when told
+    conSetSystemHwnd(window.handle());
+    const std::size_t before = PostedStringPool().Count();
+    constexpr int kPosted = CPostedStringPool::kMaxUndelivered * 4;
+    for (int i = 0; i < kPosted; ++i) {
+        PostTextToSystem(WM_CON_POS_MACHINE, 0, Text(std::to_wstring(i).c_str()));
+        PostTextToSystem(WM_CON_POS_MACHINE, 1, Text(L"y"));
+        PostTwoTextsToSystem(WM_CON_RUN_TIME, Text(L"00H00M"), Text(std::to_wstring(i).c_str()));
+    }
+    std::vector<recording_window::Notice> xs = window.arrived(WM_CON_POS_MACHINE);
+    std::erase_if(xs, [](const auto& n) { return n.wParam != 0; });
+    const std::vector<recording_window::Notice> clocks = window.arrived(WM_CON_RUN_TIME);
+    // Per readout: the texts out, and one held back for each.
+    ASSERT_EQ(xs.size(), std::size_t{CPostedStringPool::kMaxUndelivered});
+    ASSERT_EQ(clocks.size(), std::size_t{CPostedStringPool::kMaxUndelivered});
+    EXPECT_EQ(PostedStringPool().Count(), before + 4 * CPostedStringPool::kMaxUndelivered + 4);
+    EXPECT_EQ(xs.back().lParamText, std::to_wstring(CPostedStringPool::kMaxUndelivered - 1));
+
+    // Giving one back lets the newest value through; nothing in between.
+    conFree(reinterpret_cast<wchar_t*>(xs.front().lParam));
+    conFree(reinterpret_cast<wchar_t*>(clocks.front().wParam));
+    conFree(reinterpret_cast<wchar_t*>(clocks.front().lParam));
+    const std::vector<recording_window::Notice> later = window.arrived(WM_CON_POS_MACHINE);
+    ASSERT_EQ(later.size(), 2 * std::size_t{CPostedStringPool::kMaxUndelivered} + 1);
+    EXPECT_EQ(later.back().wParam, WPARAM{0});
+    EXPECT_EQ(later.back().lParamText, std::to_wstring(kPosted - 1));
+    EXPECT_EQ(window.arrived(WM_CON_RUN_TIME).back().lParamText, std::to_wstring(kPosted - 1));
+
+    for (const auto& notice : window.notices()) {
+        if (notice.id == WM_CON_RUN_TIME)
+            conFree(reinterpret_cast<wchar_t*>(notice.wParam));
+        conFree(reinterpret_cast<wchar_t*>(notice.lParam));
+    }
+    // The y readout's held-back text went out when its first was returned.
+    for (const auto& notice : window.arrived(WM_CON_POS_MACHINE))
+        conFree(reinterpret_cast<wchar_t*>(notice.lParam));
+    EXPECT_EQ(PostedStringPool().Count(), before);
+}

@@ -50,6 +50,14 @@ protected:
         return texts;
     }
 
+    static std::vector<std::string> FolderEntries(const fs::path& folder)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
     CSystemController* system = nullptr;
     fs::path systemFolder;
 };
@@ -179,6 +187,34 @@ TEST_F(ProgramFilesTest, NamesThatLeaveTheirFolderAreRefusedAndCreateNothing)
     // still names the program folder.
     EXPECT_NE(system->CreatCodeForChar(L"O6"), nullptr);
     EXPECT_TRUE(fs::exists(Programs() / "O6.cnc"));
+}
+
+TEST_F(ProgramFilesTest, AFolderLinkLeadingOutOfTheProgramFolderIsNeitherEnteredNorWritten)
+{
+    const fs::path outside = systemFolder.parent_path() / "outside";
+    fs::create_directories(outside);
+    fs::create_directories(Programs() / "parts");
+    fs::create_directory_symlink(outside, Programs() / "away");
+    fs::create_directory_symlink(Programs() / "parts", Programs() / "alias");
+
+    EXPECT_FALSE(system->SetCurFolder(L"away"));
+    EXPECT_FALSE(system->SetCurFolder(L"\\away\\deeper"));
+    EXPECT_EQ(system->CurFolder(), L"");
+    // A link that stays inside is a folder like any other.
+    EXPECT_TRUE(system->SetCurFolder(L"alias"));
+    EXPECT_TRUE(system->WriteFileForChar(L"O7", L"O7\n%", false));
+    EXPECT_TRUE(fs::exists(Programs() / "parts" / "O7.cnc"));
+
+    // The current folder turned into a link after it was set.
+    EXPECT_TRUE(system->SetCurFolder(L"moved"));
+    fs::create_directory_symlink(outside, Programs() / "moved");
+    EXPECT_FALSE(system->WriteFileForChar(L"O8", L"O8\n%", false));
+    EXPECT_EQ(system->CreatCodeForChar(L"O9"), nullptr);
+    WriteBytes(outside / "O1.cnc", "O1\n%");
+    EXPECT_FALSE(system->DeleteCNCFile(L"O1"));
+    EXPECT_FALSE(system->WriteFile(L"O1", false));
+    EXPECT_EQ(FolderEntries(outside), std::vector<std::string>{"O1.cnc"});
+    EXPECT_EQ(testing_support::TempDir::read(outside / "O1.cnc"), "O1\n%");
 }
 
 TEST_F(ProgramFilesTest, AWriteThatCannotHappenIsNotReportedAsDone)

@@ -191,13 +191,15 @@ int CGCBlock::ParseLine(std::wstring& line, CGCInstruction** current) {
 void CGCBlock::FinishScan(std::wstring& line, CGCInstruction** blockInstruction, CGCInstruction** current,
                           CGCInstruction* currentAtStart) {
     if (!ParseWords()->pending.empty()) {
+        // Words without a code of their own repeat the modal motion. Such a
+        // move may still have no axis word (the P of "M99 P2"): it is held
+        // where it is below, as a written G01 without axes is.
         const lomdrak::RuleEntry* motion = program_->MotionCode();
         if (motion != nullptr && (motion->group == 1 || motion->group == 9)) {
             int position = static_cast<int>(line.size());
             DispatchEntry(line, motion->codename, *motion, position, blockInstruction, current, currentAtStart, true);
         }
         ParseWords()->pending.clear();
-        return;
     }
     CGCInstruction* move = *blockInstruction;
     if (move == nullptr || !IsStraightMoveKind(move->Kind())) return;

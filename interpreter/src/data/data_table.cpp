@@ -87,6 +87,23 @@ void CData::NoteFileContent(std::string bytes) {
     fileContentKnown_ = true;
 }
 
+CData::SetSave::SetSave(CData& table, bool onlyWhenChanged) : table_(table), lock_(table.saveMutex_) {
+    path_ = table_.FilePath();
+    if (path_.empty() || !table_.HasFileContent()) return;
+    std::string bytes = table_.FileBytes();
+    if (onlyWhenChanged && table_.fileContentKnown_ && bytes == table_.fileContent_) return;
+    bytes_ = std::move(bytes);
+}
+
+bool CData::SetSave::WriteTo(const std::wstring& path) const { return bytes_ && table_.WriteBytes(path, *bytes_); }
+
+void CData::SetSave::Done() {
+    if (!bytes_) return;
+    table_.fileContent_ = std::move(*bytes_);
+    table_.fileContentKnown_ = true;
+    bytes_.reset();
+}
+
 bool CData::Persist(bool onlyWhenChanged) {
     std::lock_guard saving(saveMutex_);
     const std::wstring path = FilePath();

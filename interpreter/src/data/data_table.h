@@ -6,6 +6,7 @@
 // Every table is safe to use from several threads: the controller's screens
 // edit cells while a program is parsed on the automatic-run thread.
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace lomdrak {
@@ -36,6 +37,29 @@ public:
     // Saves only when the table differs from what its file last held, so
     // that it can be called after every change and every parse.
     bool SaveIfChanged();
+
+    // One table's part in a save of several tables as one set
+    // (DataTableSet): holds the table's save lock from construction to
+    // destruction, so that no single save comes between.
+    class SetSave {
+    public:
+        SetSave(CData& table, bool onlyWhenChanged);
+        SetSave(const SetSave&) = delete;
+        SetSave& operator=(const SetSave&) = delete;
+        // Whether the table has something to write.
+        bool Pending() const { return bytes_.has_value(); }
+        std::wstring Path() const { return path_; }
+        // Writes the content to a path given in Windows form.
+        bool WriteTo(const std::wstring& path) const;
+        // The content is now what the table's file holds.
+        void Done();
+
+    private:
+        CData& table_;
+        std::unique_lock<std::mutex> lock_;
+        std::wstring path_;
+        std::optional<std::string> bytes_;
+    };
 
     // The counts given when the table was bound (0 before).
     virtual int RowCount() const;

@@ -1,6 +1,14 @@
 #include "data/data_tables.h"
 
 #include <atomic>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <platform/log.h>
+
+#include "data/file_set.h"
+#include "file_utils.h"
 
 namespace lomdrak {
 
@@ -26,17 +34,41 @@ std::shared_ptr<CData> DataTableSet::ByNumber(unsigned number) const {
     }
 }
 
-void DataTableSet::SaveAll() const {
+namespace {
+
+// Saves the tables of a set that have something to write together: a
+// single one straight over its file, several as one file set.
+void SaveTogether(const DataTableSet& set, bool variablesWhole) {
+    std::vector<std::unique_ptr<CData::SetSave>> saves;
     for (unsigned n = DataToolOffsets; n <= DataMacroVariables; ++n) {
-        if (auto table = ByNumber(n)) table->Save();
+        const auto table = set.ByNumber(n);
+        if (!table) continue;
+        auto save = std::make_unique<CData::SetSave>(*table, !(variablesWhole && n == DataMacroVariables));
+        if (save->Pending()) saves.push_back(std::move(save));
     }
+    if (saves.size() == 1) {
+        if (saves.front()->WriteTo(saves.front()->Path())) saves.front()->Done();
+        else platform::debugLog(L"cannot write data table " + saves.front()->Path());
+        return;
+    }
+    std::vector<FileSetMember> members;
+    for (const auto& save : saves) {
+        members.push_back({NativeFilePath(save->Path()), [&save](const std::filesystem::path& staged) {
+                               return save->WriteTo(staged.wstring());
+                           }});
+    }
+    if (!ReplaceFileSet(members)) {
+        platform::debugLog(L"cannot write the data tables of " + saves.front()->Path());
+        return;
+    }
+    for (const auto& save : saves) save->Done();
 }
 
-void DataTableSet::SaveChanged() const {
-    for (unsigned n = DataToolOffsets; n <= DataMacroVariables; ++n) {
-        if (auto table = ByNumber(n)) table->SaveIfChanged();
-    }
-}
+}  // namespace
+
+void DataTableSet::SaveAll() const { SaveTogether(*this, true); }
+
+void DataTableSet::SaveChanged() const { SaveTogether(*this, false); }
 
 void DataTables::Switch(const std::wstring& dataFolder, const std::wstring& systemName) {
     DataTableSet fresh;
@@ -47,6 +79,8 @@ void DataTables::Switch(const std::wstring& dataFolder, const std::wstring& syst
 
     std::lock_guard lock(mutex_);
     set_.SaveAll();
+    // A set save that a crash cut short is completed or undone first.
+    RecoverFileSet(NativeFilePath(dataFolder + L"\\" + systemName));
     fresh.offsets->Load(DataFilePath(dataFolder, systemName, L"offset.dat"));
     fresh.coordinates->Load(DataFilePath(dataFolder, systemName, L"partzero.dat"));
     fresh.parameter->Load(DataFilePath(dataFolder, systemName, L"params.dat"));

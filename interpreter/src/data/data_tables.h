@@ -32,9 +32,10 @@ struct DataTableSet {
     // The table of a DataTableKind number, null for any other number or
     // without tables.
     std::shared_ptr<CData> ByNumber(unsigned number) const;
-    // Writes every table to its file, in the order 0 to 3.
+    // Writes the macro variables, and every other table that differs from
+    // its file, as one set (a crash leaves the old files or the new ones).
     void SaveAll() const;
-    // Writes the tables that differ from their files.
+    // Writes the tables that differ from their files, as one set.
     void SaveChanged() const;
 };
 

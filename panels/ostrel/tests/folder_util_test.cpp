@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using ostrel::program::CheckedRelativeFolder;
-using ostrel::program::IsPlainName;
-using ostrel::program::PathInsideRoot;
+using platform::isPlainName;
+using platform::pathInsideRoot;
 
 // Entries written one after the other, each a second later than the last,
 // so that the search finds them in this order.
@@ -122,9 +122,9 @@ TEST(FolderUtil, CreateFolderPathMakesTheFoldersButNoFileAndRefusesBadDrives)
 TEST(FolderPolicy, KeyInNamesStayOneComponentInsideTheRoot)
 {
     for (const wchar_t* plain : {L"A", L"O0001.cnc", L"a b", L"..x", L"x.."})
-        EXPECT_TRUE(IsPlainName(plain));
+        EXPECT_TRUE(isPlainName(plain));
     for (const wchar_t* refused : {L"", L".", L"..", L"../x", L"a/b", L"A\\..\\..", L"C:x", L"a\tb", L"a\nb"})
-        EXPECT_FALSE(IsPlainName(refused));
+        EXPECT_FALSE(isPlainName(refused));
 
     testing_support::TempDir dir("folder-policy");
     fs::create_directories(dir.path() / "root" / "A");
@@ -133,16 +133,16 @@ TEST(FolderPolicy, KeyInNamesStayOneComponentInsideTheRoot)
     fs::create_directory_symlink(dir.path() / "root" / "A", dir.path() / "root" / "A2");
     const std::wstring root = W(dir.path() / "root");
 
-    EXPECT_EQ(PathInsideRoot(root, root, L"A"), dir.path() / "root" / "A");
-    EXPECT_TRUE(PathInsideRoot(root, root + L"\\A", L"new"));
-    EXPECT_TRUE(PathInsideRoot(root, root, L"A2"));
+    EXPECT_EQ(pathInsideRoot(root, root, L"A"), dir.path() / "root" / "A");
+    EXPECT_TRUE(pathInsideRoot(root, root + L"\\A", L"new"));
+    EXPECT_TRUE(pathInsideRoot(root, root, L"A2"));
     // A link that leads out of the root is outside, whatever its name.
-    EXPECT_FALSE(PathInsideRoot(root, root, L"away"));
-    EXPECT_FALSE(PathInsideRoot(root, root + L"\\away", L"x"));
+    EXPECT_FALSE(pathInsideRoot(root, root, L"away"));
+    EXPECT_FALSE(pathInsideRoot(root, root + L"\\away", L"x"));
     // A current folder outside the root keeps every name outside.
-    EXPECT_FALSE(PathInsideRoot(root, W(dir.path()), L"outside"));
+    EXPECT_FALSE(pathInsideRoot(root, W(dir.path()), L"outside"));
     for (const wchar_t* refused : {L"..", L"../x", L"a/b", L"A\\..\\..", L"C:x", L""})
-        EXPECT_FALSE(PathInsideRoot(root, root, refused));
+        EXPECT_FALSE(pathInsideRoot(root, root, refused));
 }
 
 TEST(FolderPolicy, FolderInfoKeepsOnlyPlainLevels)

@@ -45,6 +45,16 @@ std::vector<fs::path> listFolder(const fs::path& dir, std::wstring_view wildcard
 // the target. True when nothing failed.
 bool copyNoOverwrite(const fs::path& from, const fs::path& to);
 
+// One component of a path: not empty, not "." or "..", without "/", "\\",
+// ":" or control characters.
+bool isPlainName(std::wstring_view name);
+
+// The native path of folder\name when name is plain and that path, with its
+// links resolved, lies strictly inside root; nullopt otherwise. folder and
+// root are Windows-form paths. Keeps what a user names (a program, a folder)
+// inside the folder it belongs to, even through a link made in that folder.
+std::optional<fs::path> pathInsideRoot(std::wstring_view root, std::wstring_view folder, std::wstring_view name);
+
 // Whole file as bytes; nullopt when it cannot be read.
 std::optional<std::string> readFileBytes(const fs::path& path);
 // The same for a file of at most maxBytes: a longer one is refused before
@@ -61,5 +71,9 @@ std::optional<std::string> readFileHead(const fs::path& path, std::size_t count)
 // the temporary file is removed; the error is returned through ec.
 bool replaceFileAtomically(const fs::path& target, std::string_view bytes, std::error_code& ec);
 bool replaceFileAtomically(const fs::path& target, std::string_view bytes);
+
+// Flushes a folder's entries (renames, removals) to disk; file systems that
+// refuse it are left as they are.
+void syncFolder(const fs::path& folder);
 
 }  // namespace platform

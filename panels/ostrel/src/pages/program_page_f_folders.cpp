@@ -145,7 +145,7 @@ void CPagePrgF::EnterFolderOrOpen()
             m_currentProgram = name;
         return;
     }
-    const auto path = PathInsideRoot(Wide(m_programRoot), Wide(CurrentSystemPath()), Wide(target));
+    const auto path = platform::pathInsideRoot(Wide(m_programRoot), Wide(CurrentSystemPath()), Wide(target));
     if (!path || !CFolderUtil::IsFolder(path->wstring())) {
         ShowNoSuchName(target);
         return;
@@ -174,7 +174,7 @@ void CPagePrgF::MakeFolder()
     if (name.isEmpty())
         return;
     const QString folder = CurrentSystemPath();
-    if (!PathInsideRoot(Wide(m_programRoot), Wide(folder), Wide(name))) {
+    if (!platform::pathInsideRoot(Wide(m_programRoot), Wide(folder), Wide(name))) {
         ShowNoSuchName(name);
         return;
     }
@@ -218,8 +218,8 @@ void CPagePrgF::RenameSelectedProgram()
     QString to;
     FormatProgramName(keyIn, &to);
     const QString folder = CurrentSystemPath();
-    const auto source = PathInsideRoot(Wide(m_programRoot), Wide(folder), Wide(from + kProgramExtension));
-    const auto target = PathInsideRoot(Wide(m_programRoot), Wide(folder), Wide(to + kProgramExtension));
+    const auto source = platform::pathInsideRoot(Wide(m_programRoot), Wide(folder), Wide(from + kProgramExtension));
+    const auto target = platform::pathInsideRoot(Wide(m_programRoot), Wide(folder), Wide(to + kProgramExtension));
     if (!source || !target)
         return;
     if (CFolderUtil::RenamePath(Wide(folder + QLatin1Char('\\') + from + kProgramExtension),
@@ -230,7 +230,7 @@ void CPagePrgF::RenameSelectedProgram()
 bool CPagePrgF::DeleteFileOrFolder(const QString& name)
 {
     const QString folder = CurrentSystemPath();
-    if (!PathInsideRoot(Wide(m_programRoot), Wide(folder), Wide(name)))
+    if (!platform::pathInsideRoot(Wide(m_programRoot), Wide(folder), Wide(name)))
         return false;
     const std::wstring path = Wide(folder + QLatin1Char('\\') + name);
     const bool isFolder = CFolderUtil::IsFolder(path);
