@@ -470,6 +470,8 @@ TEST_F(PanelFixture, TheCaptionIsDrawnAfterAResize) {
 }
 
 TEST_F(PanelFixture, AHiddenPanelDrawsNothingAndAHiddenSlidingPanelOnlyItsTab) {
+    // With the text facility, as in the program: the tab's caption is drawn too.
+    engine_test::ensureTextApplication();
     TestPanel captioned;
     Make(captioned, 0x01, 100, 100, 300, 200);
     captioned.ShowWindow(false);
@@ -483,8 +485,9 @@ TEST_F(PanelFixture, AHiddenPanelDrawsNothingAndAHiddenSlidingPanelOnlyItsTab) {
     device->ClearCalls();
     sliding.Render();
     EXPECT_TRUE(device->CallsNamed("DrawIndexedPrimitive").empty());
+    // The tab's gradient strip, then its caption; none of the panel's body.
     const auto strips = device->CallsNamed("DrawPrimitive");
-    ASSERT_EQ(strips.size(), 1u);
+    ASSERT_EQ(strips.size(), 2u);
     EXPECT_EQ(strips[0].arguments, "5, 11, 2");
 }
 

@@ -170,8 +170,11 @@ TEST_F(CompensationPropertyTest, LineArcCornersLieOnTheOffsetLineAndCircle)
             continue;
         }
         ++found;
+        // Where the offset line nearly touches the offset circle, their
+        // crossing is fixed only to about the square root of the rounding
+        // error along the line.
         EXPECT_NEAR(SignedDistance(corner, p0, p1), r, 1e-8) << i;
-        EXPECT_NEAR(SignedDistanceFromArc(corner, original), r, 1e-8) << i;
+        EXPECT_NEAR(SignedDistanceFromArc(corner, original), r, 1e-6) << i;
     }
     EXPECT_GT(found, kCases / 2);
 }

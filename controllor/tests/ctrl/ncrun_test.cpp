@@ -212,7 +212,7 @@ protected:
 
 TEST_F(NcrunConfigTest, AnUnusableRapidOrTravelRunsOnTheDefaultAfterSayingSo)
 {
-    const std::string program = Program("O0001\nG90 G54 G00 X10 Y5\nG91 G28 X0\nG90 G00 X10\nM30\n");
+    const std::string program = Program("O0001\nT1 M06\nG90 G54 G00 X10 Y5\nG91 G28 X0\nG90 G00 X10\nM30\n");
     const struct {
         const char* line;
         const char* by;

@@ -128,7 +128,7 @@ TEST_F(TarviskOfs, EnteringShowsTheToolOffsetsLabelsAndKeyInLines)
     ASSERT_EQ(Tools().Rows()[0].size(), 5u);
     EXPECT_EQ(CellOf(Tools(), 0, 0), "001");
     EXPECT_EQ(CellOf(Tools(), 0, 199), "200");
-    EXPECT_EQ(CellOf(Tools(), 1, 0), "    0.000");
+    EXPECT_EQ(CellOf(Tools(), 1, 0), "  100.000");  // the shipped H01
     EXPECT_EQ(CellOf(Tools(), 3, 2), "   -1.250");
     EXPECT_EQ(CellOf(Tools(), 4, 199), "   12.500");
     // The grid fills the page between the heading row and the tool strip.

@@ -188,7 +188,7 @@ TEST_F(VintrelOffset, LengthCompensationRefillsAndPutsTheCursorHome)
     Start(false);
     List().SetCurrentCell(7, 3);
     SetOffset(1, 0, 3.5);
-    EXPECT_EQ(List().GetItemText(0, 1), "    0.000");  // read at creation only
+    EXPECT_EQ(List().GetItemText(0, 1), "  100.000");  // the shipped H01, read at creation only
     Page().OnLengthCompOn();
     EXPECT_EQ(List().GetItemText(0, 1), "    3.500");
     EXPECT_EQ(List().GetCurrentRow(), 0);
