@@ -73,10 +73,11 @@ function(ncsim_add_tests)
       NCSIM_CONTROLLER "${controller}")
     add_dependencies(${exe} ncsim_data)
     if(T_GL)
-      # The software GL driver renders on the calling thread: its own worker
-      # threads are not instrumented (ThreadSanitizer reports their locking)
-      # and, still running at exit, can crash the leak checker.
-      set(env ALSOFT_DRIVERS=null LP_NUM_THREADS=0)
+      # The software GL driver renders on the calling thread and keeps no
+      # shader cache: its worker threads and the cache's writer thread are
+      # not instrumented (ThreadSanitizer reports their locking) and, still
+      # running at exit, crash the leak checker.
+      set(env ALSOFT_DRIVERS=null LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true)
     else()
       set(env QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null)
     endif()

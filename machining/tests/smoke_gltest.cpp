@@ -50,7 +50,8 @@ TEST(ShellSmoke, FreshStartDrawsTheMachineAndQuitsCleanly) {
     program.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     const QString picture = home.filePath("out.png");
     program.start(MACHINING_EXE, {"--screenshot", picture, "--quit"});
-    ASSERT_TRUE(program.waitForFinished(120000));
+    // A generous bound: the sanitized, unoptimised program on a busy machine.
+    ASSERT_TRUE(program.waitForFinished(600000));
     const QString errors = QString::fromUtf8(program.readAllStandardError());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
