@@ -111,7 +111,10 @@ HRESULT Loader::buildContainer(const aiNode* node, unsigned first, unsigned coun
     DWORD base = 0, face = 0;
     std::vector<D3DXMATERIAL> materials;
     std::vector<std::string> textureNames;
-    bool fileMaterials = false;
+    // Without a material of the file's, the container gets one default
+    // material, and every face uses it.
+    const bool fileMaterials = std::any_of(partMaterials.begin(), partMaterials.end(),
+                                           [](const aiMaterial* m) { return !isInventedMaterial(m); });
     for (DWORD subset = 0; subset < parts.size(); ++subset) {
         const aiMesh* part = parts[subset];
         for (unsigned v = 0; v < part->mNumVertices; ++v) {
@@ -136,11 +139,10 @@ HRESULT Loader::buildContainer(const aiNode* node, unsigned first, unsigned coun
                 else
                     static_cast<std::uint16_t*>(indexData)[face * 3 + c] = static_cast<std::uint16_t>(index);
             }
-            attributes[face++] = subset;
+            attributes[face++] = fileMaterials ? subset : 0;
         }
         base += part->mNumVertices;
         const aiMaterial* material = partMaterials[subset];
-        if (!isInventedMaterial(material)) fileMaterials = true;
         D3DXMATERIAL record;
         record.MatD3D.Diffuse = colour(material, AI_MATKEY_COLOR_DIFFUSE);
         record.MatD3D.Specular = colour(material, AI_MATKEY_COLOR_SPECULAR);
