@@ -75,9 +75,12 @@ function(ncsim_add_tests)
     if(T_GL)
       # The software GL driver renders on the calling thread and keeps no
       # shader cache: its worker threads and the cache's writer thread are
-      # not instrumented (ThreadSanitizer reports their locking) and, still
-      # running at exit, crash the leak checker.
-      set(env ALSOFT_DRIVERS=null LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true)
+      # not instrumented (ThreadSanitizer reports their locking). The leak
+      # checker of clang 14 still crashes now and then at the exit of a
+      # process that had a GL display (its thread tracer faults), so the GL
+      # tests and the programs they start check memory errors, not leaks.
+      set(env ALSOFT_DRIVERS=null LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
+              ASAN_OPTIONS=detect_leaks=0:abort_on_error=0)
     else()
       set(env QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null)
     endif()
