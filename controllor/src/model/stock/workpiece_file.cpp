@@ -261,8 +261,8 @@ std::unique_ptr<CSquare> ReadFace(Reader& r, const StockSharedState& shared, con
     std::vector<float> xs(heights.size()), zs(heights.size());
     const double highest = expected->top + 1e-6 * std::max(1.0, expected->top);
     for (std::size_t i = 0; i < heights.size(); ++i) {
-        float f[6];
-        std::uint32_t colour[2];
+        float f[6] = {};
+        std::uint32_t colour[2] = {};
         for (float& x : f) r.Float(x);
         for (std::uint32_t& c : colour) r.Int(c);
         for (float x : f)
