@@ -3,12 +3,11 @@
 #include <platform/paths.h>
 
 #include <gtest/gtest.h>
+#include <testing/file_size_limit.h>
 #include <testing/temp_dir.h>
 
-#include <csignal>
 #include <fstream>
 #include <random>
-#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -181,16 +180,8 @@ TEST_F(IniTest, FailedWriteLeavesTheOldFile)
     const fs::path path = write("keep.ini", old);
     {
         // Writes beyond 8 bytes fail, even for root.
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = 8;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const bool written = writeProfileString(path, L"A", L"key", L"a much longer new value");
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-        EXPECT_FALSE(written);
+        const testing_support::FileSizeLimit limit(8);
+        EXPECT_FALSE(writeProfileString(path, L"A", L"key", L"a much longer new value"));
     }
     EXPECT_EQ(read(path), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1);
